@@ -1,0 +1,62 @@
+// The one record that crosses between TOLVANI and ZARVO, and ZARVO's exports.
+// Kept free of <windows.h> so the pure logic of both sides also builds on the host.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+#if defined(_WIN32)
+#define ZARVO_CALL __stdcall
+#else
+#define ZARVO_CALL
+#endif
+
+// Every field in record order: the struct, the settings file keys and the
+// front end's tables are all generated from this one list.
+#define ZARVO_SETTINGS_FIELDS(X) \
+    X(boTVFlag)                  \
+    X(boLVFlag)                  \
+    X(boTBFlag)                  \
+    X(boTCFlag)                  \
+    X(boHDFlag)                  \
+    X(boPBFlag)                  \
+    X(boTRFlag)                  \
+    X(dwTVExStyle)               \
+    X(dwLVExStyle)               \
+    X(iLVAutoWidth)              \
+    X(dwTBExStyle)               \
+    X(dwTCExStyle)               \
+    X(dwTCExStyle2)              \
+    X(dwHDExStyle)               \
+    X(dwPBExStyle)               \
+    X(dwTRExStyle)               \
+    X(boSingleClk)               \
+    X(boMenuHotTrack)            \
+    X(boExitFlag)
+
+struct StyleSettings {
+#define ZARVO_DECLARE_FIELD(name) int32_t name;
+    ZARVO_SETTINGS_FIELDS(ZARVO_DECLARE_FIELD)
+#undef ZARVO_DECLARE_FIELD
+};
+
+constexpr int kStyleSettingsFieldCount = 19;
+static_assert(sizeof(StyleSettings) == 76, "StyleSettings is 19 packed 32-bit fields");
+static_assert(offsetof(StyleSettings, dwTVExStyle) == 28, "field 7 at offset 28");
+static_assert(offsetof(StyleSettings, iLVAutoWidth) == 36, "field 9 at offset 36");
+static_assert(offsetof(StyleSettings, boSingleClk) == 64, "field 16 at offset 64");
+static_assert(offsetof(StyleSettings, boExitFlag) == 72, "field 18 at offset 72");
+
+// The window handle is passed as an opaque pointer, ABI-identical to HWND.
+extern "C" {
+int32_t ZARVO_CALL ZARVOSetData(const StyleSettings* settings);
+int32_t ZARVO_CALL ZARVOSetHook(const StyleSettings* settings);
+int32_t ZARVO_CALL ZARVOUnsetHook();
+int32_t ZARVO_CALL ZARVOSetHeaderWidth(void* window, int32_t width);
+}
+
+// Types for callers that bind the exports by name.
+typedef int32_t(ZARVO_CALL* ZARVOSetDataProc)(const StyleSettings* settings);
+typedef int32_t(ZARVO_CALL* ZARVOSetHookProc)(const StyleSettings* settings);
+typedef int32_t(ZARVO_CALL* ZARVOUnsetHookProc)();
+typedef int32_t(ZARVO_CALL* ZARVOSetHeaderWidthProc)(void* window, int32_t width);

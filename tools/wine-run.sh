@@ -1,0 +1,76 @@
+#!/usr/bin/env bash
+# Runs a command in this project's Wine environment: a display (Xvfb when none is
+# set), a 32-bit prefix made once, no install dialogs. A first argument ending in
+# .exe runs under wine; anything else (ctest, a test script) runs with the same
+# environment. Everything started here is stopped here, by process id.
+#
+#   tools/wine-run.sh prog.exe args...      tools/wine-run.sh ctest --test-dir build/win
+#
+# WINEPREFIX picks another prefix (default: build/wineprefix in the checkout).
+set -euo pipefail
+
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+
+run_target() {
+    case "$1" in
+        *.exe|*.EXE) exec wine "$@" ;;
+        *) exec "$@" ;;
+    esac
+}
+
+# Nested call (CTest's emulator inside a harnessed ctest): reuse what is running.
+if [ -n "${ZARVO_HARNESS:-}" ]; then
+    run_target "$@"
+fi
+
+export WINEPREFIX=${WINEPREFIX:-$root/build/wineprefix}
+export WINEARCH=win32
+export WINEDEBUG=-all
+export WINEDLLOVERRIDES="mscoree,mshtml="
+export ZARVO_HARNESS=1
+
+xvfb_pid=
+cleanup() {
+    wineserver -k >/dev/null 2>&1 || true
+    if [ -n "$xvfb_pid" ]; then
+        kill "$xvfb_pid" 2>/dev/null || true
+        wait "$xvfb_pid" 2>/dev/null || true
+    fi
+}
+trap cleanup EXIT
+
+if [ -z "${DISPLAY:-}" ]; then
+    n=91
+    while [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ]; do n=$((n + 1)); done
+    Xvfb ":$n" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xvfb_pid=$!
+    export DISPLAY=":$n"
+    for _ in $(seq 100); do
+        [ -e "/tmp/.X11-unix/X$n" ] && break
+        sleep 0.05
+    done
+fi
+
+if [ ! -f "$WINEPREFIX/system.reg" ]; then
+    mkdir -p "$(dirname "$WINEPREFIX")"
+    wineboot -i >/dev/null 2>&1
+    # Japanese UI fonts map to the installed IPA face, as a Japanese system has them.
+    for face in 'ＭＳ Ｐゴシック' 'MS PGothic' 'ＭＳ ゴシック' 'MS Gothic' 'MS UI Gothic'; do
+        wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /t REG_SZ /d IPAPGothic /f >/dev/null 2>&1
+    done
+    wineserver -w
+fi
+
+# One wineserver and one set of Wine's own services (devices, desktop) for the whole
+# run, started here with no inherited output: a service started by a test would hold
+# the test's output pipe open and its runner would wait for it forever.
+wineserver -p >/dev/null 2>&1 </dev/null || true
+wine rundll32.exe user32.dll,GetDesktopWindow >/dev/null 2>&1 </dev/null || true
+
+set +e
+case "$1" in
+    *.exe|*.EXE) wine "$@" ;;
+    *) "$@" ;;
+esac
+status=$?
+exit $status
