@@ -1,0 +1,30 @@
+#include "tray_notify.h"
+
+#include <cstring>
+
+namespace {
+
+constexpr uint32_t kLeftDoubleClick = 0x203;  // WM_LBUTTONDBLCLK
+constexpr uint32_t kRightButtonDown = 0x204;  // WM_RBUTTONDOWN
+
+}  // namespace
+
+TrayTipField MakeTrayTip(const char* title) {
+    TrayTipField field;
+    field.fill(' ');
+    std::size_t length = std::strlen(title);
+    if (length > kTrayTipBytes - 1) length = kTrayTipBytes - 1;
+    std::memcpy(field.data(), title, length);
+    field[length] = '\0';
+    return field;
+}
+
+uint32_t TrayMessageFromLParam(uint32_t lParam) { return lParam & 0xFFFFu; }
+
+TrayAction TrayActionFor(uint32_t trayMessage) {
+    switch (trayMessage) {
+        case kLeftDoubleClick: return TrayAction::ShowWindow;
+        case kRightButtonDown: return TrayAction::PopupMenu;
+        default: return TrayAction::None;
+    }
+}

@@ -1,0 +1,22 @@
+// The pure parts of the tray icon: its tip field and what a callback means.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+// szTip of the first-generation tray record (cbSize 88): 64 bytes, ANSI.
+constexpr std::size_t kTrayTipBytes = 64;
+using TrayTipField = std::array<char, kTrayTipBytes>;
+
+// The title, one NUL, blanks to the end. A title over 63 bytes is cut so the NUL fits.
+TrayTipField MakeTrayTip(const char* title);
+
+// The callback is WM_MOUSEMOVE carrying the mouse message over the icon in lParam;
+// its low word is the message itself, whatever the screen's twips per pixel.
+uint32_t TrayMessageFromLParam(uint32_t lParam);
+
+enum class TrayAction { None, ShowWindow, PopupMenu };
+
+// Left double-click shows the window, right button down pops the menu up; the rest
+// (moves, single clicks, button releases, right double-click) do nothing.
+TrayAction TrayActionFor(uint32_t trayMessage);

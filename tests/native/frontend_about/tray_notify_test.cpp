@@ -1,0 +1,59 @@
+#include "tray_notify.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+TEST(TrayTip, TitleThenOneNulThenBlanksToTheEnd) {
+    struct Case {
+        std::string title;
+        std::size_t kept;  // bytes of the title in the field
+    };
+    const Case cases[] = {
+        {"TOLVANI", 7},
+        {"", 0},
+        {std::string(63, 'x'), 63},
+        {std::string(64, 'y'), 63},  // too long: cut so the NUL still fits
+        {std::string(200, 'z'), 63},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.title.size());
+        const TrayTipField field = MakeTrayTip(c.title.c_str());
+        EXPECT_EQ(std::string(field.data(), c.kept), c.title.substr(0, c.kept));
+        EXPECT_EQ(field[c.kept], '\0');
+        for (std::size_t i = c.kept + 1; i < field.size(); ++i) EXPECT_EQ(field[i], ' ') << i;
+    }
+}
+
+TEST(TrayNotification, LowWordOfLParamIsTheMouseMessage) {
+    const uint32_t cases[][2] = {
+        {0x00000203, 0x203},
+        {0x00000204, 0x204},
+        {0x12340204, 0x204},  // the high word never leaks into the message
+        {0xFFFF0200, 0x200},
+        {0x0000FFFF, 0xFFFF},
+    };
+    for (const auto& c : cases) EXPECT_EQ(TrayMessageFromLParam(c[0]), c[1]) << std::hex << c[0];
+}
+
+TEST(TrayNotification, OnlyLeftDoubleClickAndRightButtonDownAct) {
+    const struct {
+        uint32_t message;
+        TrayAction action;
+    } cases[] = {
+        {0x200, TrayAction::None},        // move over the icon
+        {0x201, TrayAction::None},        // left down
+        {0x202, TrayAction::None},        // left up
+        {0x203, TrayAction::ShowWindow},  // left double-click
+        {0x204, TrayAction::PopupMenu},   // right down
+        {0x205, TrayAction::None},        // right up
+        {0x206, TrayAction::None},        // right double-click
+        {0x207, TrayAction::None},        // middle down
+        {0x10203, TrayAction::None},      // not a 16-bit message
+    };
+    for (const auto& c : cases) EXPECT_EQ(TrayActionFor(c.message), c.action) << std::hex << c.message;
+}
+
+}  // namespace
