@@ -1,0 +1,56 @@
+#include "creation_rules.h"
+
+#include "control_kind.h"
+#include "shared_block.h"
+#include "style_word.h"
+#include "window_messages.h"
+
+namespace {
+
+constexpr uint32_t kAllBits = 0xFFFFFFFF;
+
+struct CreationRule {
+    ControlKind kind;
+    // The row applies when the requested style AND whenMask equals whenBits.
+    uint32_t whenMask;
+    uint32_t whenBits;
+    int32_t StyleSettings::*enabledBy;
+    uint32_t mask;
+    int32_t StyleSettings::*wanted;
+    uint32_t wantedMask;
+};
+
+const CreationRule kCreationRules[] = {
+    {kTreeView, 0, 0, &StyleSettings::boTVFlag, 0x1300, &StyleSettings::dwTVExStyle, kAllBits},
+    {kToolbar, 0, 0, &StyleSettings::boTBFlag, 0x0800, &StyleSettings::dwTBExStyle, kAllBits},
+    {kTabControl, kTcsButtons, kTcsButtons, &StyleSettings::boTCFlag, 0x0008,
+     &StyleSettings::dwTCExStyle, 0x0008},
+    {kTabControl, kTcsButtons, 0, &StyleSettings::boTCFlag, 0x00C2, &StyleSettings::dwTCExStyle,
+     0x00C2},
+    {kHeader, 0, 0, &StyleSettings::boHDFlag, 0x0004, &StyleSettings::dwHDExStyle, kAllBits},
+    {kProgressBar, 0, 0, &StyleSettings::boPBFlag, 0x0001, &StyleSettings::dwPBExStyle, kAllBits},
+    {kTrackBar, 0, 0, &StyleSettings::boTRFlag, 0x0100, &StyleSettings::dwTRExStyle, kAllBits},
+};
+
+const CreationRule* FindCreationRule(ControlKind kind, uint32_t requested) {
+    for (const CreationRule& rule : kCreationRules) {
+        if (rule.kind == kind && (requested & rule.whenMask) == rule.whenBits) return &rule;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void ApplyCreationRules(WindowHandle window, CreateParamsRecord* createParams) {
+    const ControlKind kind = ClassifyWindow(window, false);
+    if (kind == kNone) return;
+    const uint32_t requested = static_cast<uint32_t>(createParams->style);
+    const CreationRule* rule = FindCreationRule(kind, requested);
+    if (rule == nullptr || !IsOn(rule->enabledBy)) return;
+    const uint32_t wanted = SettingBits(rule->wanted) & rule->wantedMask;
+    createParams->style = static_cast<int32_t>(MergeStyleBits(rule->mask, requested, wanted));
+    // The window system fixed the style word before this hook ran and ignores the
+    // record's change, so the window gets the managed bits too; controls read their
+    // style in WM_NCCREATE/WM_CREATE, which come later.
+    ApplyStyleWord(window, rule->mask, wanted);
+}

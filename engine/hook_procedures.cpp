@@ -1,0 +1,37 @@
+#include "hook_procedures.h"
+
+#include "creation_rules.h"
+#include "hook_records.h"
+#include "message_behaviours.h"
+#include "shared_block.h"
+#include "window_messages.h"
+
+intptr_t ZARVO_CALL CbtHookProc(int32_t code, uintptr_t wParam, intptr_t lParam) {
+    if (code == kHcbtCreateWnd && lParam != 0) {
+        CreateParamsRecord* createParams = reinterpret_cast<CbtCreateWindowRecord*>(lParam)->lpcs;
+        if (createParams != nullptr) {
+            ApplyCreationRules(reinterpret_cast<WindowHandle>(wParam), createParams);
+        }
+    }
+    return PlatformCallNextHook(g_sharedBlock.hCbtHook, code, wParam, lParam);
+}
+
+intptr_t ZARVO_CALL CallWndProcHookProc(int32_t code, uintptr_t wParam, intptr_t lParam) {
+    if (code >= 0 && lParam != 0) {
+        const CallWndProcRecord* record = reinterpret_cast<const CallWndProcRecord*>(lParam);
+        if (record->hwnd != nullptr) {
+            DispatchHookMessage(record->hwnd, record->message, record->wParam, record->lParam);
+        }
+    }
+    return PlatformCallNextHook(g_sharedBlock.hCallWndProcHook, code, wParam, lParam);
+}
+
+intptr_t ZARVO_CALL GetMessageHookProc(int32_t code, uintptr_t wParam, intptr_t lParam) {
+    if (code >= 0 && lParam != 0) {
+        const QueueMessageRecord* record = reinterpret_cast<const QueueMessageRecord*>(lParam);
+        if (record->hwnd != nullptr) {
+            DispatchHookMessage(record->hwnd, record->message, record->wParam, record->lParam);
+        }
+    }
+    return PlatformCallNextHook(g_sharedBlock.hGetMessageHook, code, wParam, lParam);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <cstdint>
+
+#include "zarvo.h"
+
+// Each passes every call on to the next hook, unchanged, and returns its result.
+intptr_t ZARVO_CALL CbtHookProc(int32_t code, uintptr_t wParam, intptr_t lParam);
+intptr_t ZARVO_CALL CallWndProcHookProc(int32_t code, uintptr_t wParam, intptr_t lParam);
+intptr_t ZARVO_CALL GetMessageHookProc(int32_t code, uintptr_t wParam, intptr_t lParam);

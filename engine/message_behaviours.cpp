@@ -1,0 +1,79 @@
+#include "message_behaviours.h"
+
+#include "control_kind.h"
+#include "hook_records.h"
+#include "paint_rules.h"
+#include "shared_block.h"
+#include "window_messages.h"
+#include "zarvo.h"
+
+bool IsPointOnItem(WindowHandle window, uint32_t x, uint32_t y) {
+    switch (ClassifyWindow(window, true)) {
+        case kListView: {
+            ListViewHitTestRecord info = {};
+            info.pt.x = static_cast<int32_t>(x);
+            info.pt.y = static_cast<int32_t>(y);
+            const intptr_t item =
+                PlatformSend(window, kLvmHitTest, 0, reinterpret_cast<intptr_t>(&info));
+            return item != -1 && (info.flags & kLvhtOnItem) != 0;
+        }
+        case kTreeView: {
+            TreeViewHitTestRecord info = {};
+            info.pt.x = static_cast<int32_t>(x);
+            info.pt.y = static_cast<int32_t>(y);
+            const intptr_t item =
+                PlatformSend(window, kTvmHitTest, 0, reinterpret_cast<intptr_t>(&info));
+            return item != 0 && (info.flags & kTvhtOnItem) != 0;
+        }
+        default:
+            return false;
+    }
+}
+
+void DispatchHookMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    const StyleSettings& settings = g_sharedBlock.settings;
+    switch (message) {
+        case kWmSetFocus:
+            if (settings.iLVAutoWidth != 0 && ClassifyWindow(window, true) == kListView) {
+                ZARVOSetHeaderWidth(window, settings.iLVAutoWidth);
+            }
+            break;
+        case kWmPaint:
+            ApplyPaintRules(window);
+            break;
+        case kWmNcMouseMove:
+            if (settings.boMenuHotTrack != 0 && wParam == kHtMenu) {
+                PlatformPost(window, kWmSysCommand, kScKeyMenu, 0);
+            }
+            break;
+        case kWmLButtonUp: {
+            // Zero-extended on purpose: a captured release left of the control
+            // (x = -3) is tested at 65533.
+            const uint32_t packed = static_cast<uint32_t>(lParam);
+            if (settings.boSingleClk != 0 && IsPointOnItem(window, packed & 0xFFFF, (packed >> 16) & 0xFFFF)) {
+                PlatformPost(window, kWmLButtonDblClk, kMkLButton, lParam);
+            }
+            break;
+        }
+        default:
+            break;
+    }
+}
+
+int32_t ZARVO_CALL ZARVOSetHeaderWidth(void* window, int32_t width) {
+    switch (PlatformGetStyle(window) & kLvsTypeMask) {
+        case kLvsReport: {
+            const intptr_t packedWidth = static_cast<intptr_t>(static_cast<uint32_t>(width) & 0xFFFF);
+            for (uintptr_t column = 0; PlatformSend(window, kLvmSetColumnWidth, column, packedWidth) != 0;
+                 ++column) {
+            }
+            break;
+        }
+        case kLvsList:
+            PlatformSend(window, kLvmSetColumnWidth, static_cast<uintptr_t>(-1), 0xFFFF);
+            break;
+        default:
+            break;
+    }
+    return 0;
+}

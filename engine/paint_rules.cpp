@@ -1,0 +1,66 @@
+#include "paint_rules.h"
+
+#include "control_kind.h"
+#include "shared_block.h"
+#include "style_word.h"
+#include "window_messages.h"
+
+namespace {
+
+constexpr uint32_t kAllBits = 0xFFFFFFFF;
+
+// A row may merge into the style word (styleMask non-zero), and may set the extended
+// style word by message (getMessage non-zero) when its bits under compareMask differ
+// from the whole wanted value.
+struct PaintRule {
+    ControlKind kind;
+    int32_t StyleSettings::*enabledBy;
+    uint32_t requiredStyle;
+    uint32_t styleMask;
+    int32_t StyleSettings::*styleWanted;
+    uint32_t styleWantedMask;
+    uint32_t getMessage;
+    uint32_t setMessage;
+    uint32_t compareMask;
+    int32_t StyleSettings::*extendedWanted;
+};
+
+const PaintRule kPaintRules[] = {
+    {kListView, &StyleSettings::boLVFlag, 0, 0, nullptr, 0, kLvmGetExtendedListViewStyle,
+     kLvmSetExtendedListViewStyle, kAllBits, &StyleSettings::dwLVExStyle},
+    {kTreeView, &StyleSettings::boTVFlag, 0, 0x1300, &StyleSettings::dwTVExStyle, kAllBits, 0, 0,
+     0, nullptr},
+    {kToolbar, &StyleSettings::boTBFlag, 0, 0x0800, &StyleSettings::dwTBExStyle, kAllBits, 0, 0, 0,
+     nullptr},
+    {kTabControl, &StyleSettings::boTCFlag, kTcsButtons, 0x0008, &StyleSettings::dwTCExStyle,
+     0x0008, kTcmGetExtendedStyle, kTcmSetExtendedStyle, 0x0001, &StyleSettings::dwTCExStyle2},
+    {kHeader, &StyleSettings::boHDFlag, 0, 0x0004, &StyleSettings::dwHDExStyle, kAllBits, 0, 0, 0,
+     nullptr},
+};
+
+const PaintRule* FindPaintRule(ControlKind kind) {
+    for (const PaintRule& rule : kPaintRules) {
+        if (rule.kind == kind) return &rule;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+void ApplyPaintRules(WindowHandle window) {
+    const PaintRule* rule = FindPaintRule(ClassifyWindow(window, true));
+    if (rule == nullptr || !IsOn(rule->enabledBy)) return;
+    if (rule->styleMask != 0) {
+        const uint32_t current = PlatformGetStyle(window);
+        if ((current & rule->requiredStyle) != rule->requiredStyle) return;
+        WriteMergedStyle(window, current, rule->styleMask,
+                         SettingBits(rule->styleWanted) & rule->styleWantedMask);
+    }
+    if (rule->getMessage != 0) {
+        const uint32_t wanted = SettingBits(rule->extendedWanted);
+        const uint32_t current = static_cast<uint32_t>(PlatformSend(window, rule->getMessage, 0, 0));
+        if ((current & rule->compareMask) != wanted) {
+            PlatformSend(window, rule->setMessage, 0, static_cast<intptr_t>(wanted));
+        }
+    }
+}

@@ -1,0 +1,96 @@
+// The window system behind the engine's seam.
+#include <windows.h>
+#include <commctrl.h>
+
+#include <cstddef>
+
+#include "hook_records.h"
+#include "platform.h"
+
+// The mirrors must match the real records byte for byte.
+#define ZARVO_SAME_FIELD(mine, real, field) \
+    static_assert(offsetof(mine, field) == offsetof(real, field), #real "." #field)
+static_assert(sizeof(CreateParamsRecord) == sizeof(CREATESTRUCTA), "CREATESTRUCTA");
+ZARVO_SAME_FIELD(CreateParamsRecord, CREATESTRUCTA, style);
+ZARVO_SAME_FIELD(CreateParamsRecord, CREATESTRUCTA, dwExStyle);
+static_assert(sizeof(CbtCreateWindowRecord) == sizeof(CBT_CREATEWNDA), "CBT_CREATEWNDA");
+ZARVO_SAME_FIELD(CbtCreateWindowRecord, CBT_CREATEWNDA, lpcs);
+static_assert(sizeof(CallWndProcRecord) == sizeof(CWPSTRUCT), "CWPSTRUCT");
+ZARVO_SAME_FIELD(CallWndProcRecord, CWPSTRUCT, lParam);
+ZARVO_SAME_FIELD(CallWndProcRecord, CWPSTRUCT, wParam);
+ZARVO_SAME_FIELD(CallWndProcRecord, CWPSTRUCT, message);
+ZARVO_SAME_FIELD(CallWndProcRecord, CWPSTRUCT, hwnd);
+static_assert(sizeof(QueueMessageRecord) == sizeof(MSG), "MSG");
+ZARVO_SAME_FIELD(QueueMessageRecord, MSG, hwnd);
+ZARVO_SAME_FIELD(QueueMessageRecord, MSG, message);
+ZARVO_SAME_FIELD(QueueMessageRecord, MSG, wParam);
+ZARVO_SAME_FIELD(QueueMessageRecord, MSG, lParam);
+ZARVO_SAME_FIELD(QueueMessageRecord, MSG, pt);
+static_assert(sizeof(ListViewHitTestRecord) == sizeof(LVHITTESTINFO), "LVHITTESTINFO");
+ZARVO_SAME_FIELD(ListViewHitTestRecord, LVHITTESTINFO, flags);
+ZARVO_SAME_FIELD(ListViewHitTestRecord, LVHITTESTINFO, iItem);
+static_assert(sizeof(TreeViewHitTestRecord) == sizeof(TVHITTESTINFO), "TVHITTESTINFO");
+ZARVO_SAME_FIELD(TreeViewHitTestRecord, TVHITTESTINFO, flags);
+ZARVO_SAME_FIELD(TreeViewHitTestRecord, TVHITTESTINFO, hItem);
+#undef ZARVO_SAME_FIELD
+static_assert(sizeof(HookProcedure) == sizeof(HOOKPROC) && sizeof(intptr_t) == sizeof(LRESULT) &&
+                  sizeof(uintptr_t) == sizeof(WPARAM),
+              "hook procedures have the platform's form");
+
+namespace {
+
+HWND AsWindow(WindowHandle window) { return static_cast<HWND>(window); }
+
+// A hung top-level window is skipped at once and a slow one bounds the wait,
+// so the front end never freezes on someone else's program.
+constexpr UINT kBroadcastSendFlags = SMTO_ABORTIFHUNG;
+constexpr UINT kBroadcastSendTimeoutMs = 200;
+
+}  // namespace
+
+int PlatformGetClassName(WindowHandle window, char* buffer) {
+    return GetClassNameA(AsWindow(window), buffer, kClassNameBufferSize - 1);
+}
+
+int PlatformCompareNames(const char* left, const char* right) { return lstrcmpA(left, right); }
+
+bool PlatformIsVisible(WindowHandle window) { return IsWindowVisible(AsWindow(window)) != FALSE; }
+
+uint32_t PlatformGetStyle(WindowHandle window) {
+    return static_cast<uint32_t>(GetWindowLongA(AsWindow(window), GWL_STYLE));
+}
+
+void PlatformSetStyle(WindowHandle window, uint32_t style) {
+    SetWindowLongA(AsWindow(window), GWL_STYLE, static_cast<LONG>(style));
+}
+
+intptr_t PlatformSend(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    return SendMessageA(AsWindow(window), message, wParam, lParam);
+}
+
+void PlatformPost(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    PostMessageA(AsWindow(window), message, wParam, lParam);
+}
+
+void PlatformInvalidateAllWindows() { InvalidateRect(nullptr, nullptr, TRUE); }
+
+void PlatformPostToAllTopLevel(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    PostMessageA(HWND_BROADCAST, message, wParam, lParam);
+}
+
+void PlatformSendToAllTopLevel(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutA(HWND_BROADCAST, message, wParam, lParam, kBroadcastSendFlags,
+                        kBroadcastSendTimeoutMs, &result);
+}
+
+HookHandle PlatformSetHook(int32_t hookType, HookProcedure procedure, ModuleHandle module) {
+    return SetWindowsHookExA(hookType, reinterpret_cast<HOOKPROC>(procedure),
+                             static_cast<HINSTANCE>(module), 0);
+}
+
+void PlatformUnsetHook(HookHandle hook) { UnhookWindowsHookEx(static_cast<HHOOK>(hook)); }
+
+intptr_t PlatformCallNextHook(HookHandle hook, int32_t code, uintptr_t wParam, intptr_t lParam) {
+    return CallNextHookEx(static_cast<HHOOK>(hook), code, wParam, lParam);
+}
