@@ -1,0 +1,80 @@
+#include "mdlDLL.h"
+
+#include "product.h"
+
+namespace mdlDLL {
+namespace {
+
+template <typename Proc>
+Proc Lookup(HMODULE module, const char* name) {
+    return reinterpret_cast<Proc>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+std::wstring Widen(const char* ascii) { return std::wstring(ascii, ascii + lstrlenA(ascii)); }
+
+const EngineProcs& Engine() {
+    static EngineProcs procs;
+    static bool bound = false;
+    if (!bound) {
+        const std::wstring path = EnginePath();
+        const BindResult result = Bind(path);
+        if (result.failure != BindFailure::None) {
+            MessageBoxW(nullptr, BindFailureText(result, path).c_str(), L"" TOLVANI_TITLE,
+                        MB_OK | MB_ICONERROR);
+            ExitProcess(1);
+        }
+        procs = result.procs;
+        bound = true;
+    }
+    return procs;
+}
+
+}  // namespace
+
+int32_t ZARVOSetHook(const StyleSettings* settings) { return Engine().setHook(settings); }
+int32_t ZARVOSetData(const StyleSettings* settings) { return Engine().setData(settings); }
+int32_t ZARVOUnsetHook() { return Engine().unsetHook(); }
+
+std::wstring EnginePath() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, &path[0], static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    path.erase(path.find_last_of(L'\\') + 1);
+    return path + L"ZARVO.dll";
+}
+
+BindResult Bind(const std::wstring& libraryPath) {
+    BindResult result{BindFailure::None, {}, nullptr, {}};
+    result.module = LoadLibraryW(libraryPath.c_str());
+    if (!result.module) {
+        result.failure = BindFailure::Library;
+        result.missing = libraryPath;
+        return result;
+    }
+    result.procs.setHook = Lookup<ZARVOSetHookProc>(result.module, "ZARVOSetHook");
+    result.procs.setData = Lookup<ZARVOSetDataProc>(result.module, "ZARVOSetData");
+    result.procs.unsetHook = Lookup<ZARVOUnsetHookProc>(result.module, "ZARVOUnsetHook");
+    const char* const absent = !result.procs.setHook   ? "ZARVOSetHook"
+                               : !result.procs.setData ? "ZARVOSetData"
+                               : !result.procs.unsetHook ? "ZARVOUnsetHook"
+                                                         : nullptr;
+    if (absent) {
+        FreeLibrary(result.module);
+        return BindResult{BindFailure::Function, Widen(absent), nullptr, {}};
+    }
+    return result;
+}
+
+std::wstring BindFailureText(const BindResult& result, const std::wstring& libraryPath) {
+    if (result.failure == BindFailure::Library)
+        return L"エンジンを読み込めません。\n" + libraryPath;
+    return L"エンジンに関数 " + result.missing + L" が見つかりません。\n" + libraryPath;
+}
+
+}  // namespace mdlDLL

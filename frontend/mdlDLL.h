@@ -1,0 +1,47 @@
+// The engine's functions as the front end calls them. ZARVO.dll is bound by name at
+// the first call of any of them, from the program's own folder only: the wider DLL
+// search order would let a stray ZARVO.dll be injected into every process.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "zarvo.h"
+
+namespace mdlDLL {
+
+// A failed bind ends the program with a message box naming what is missing,
+// before any hook is installed.
+int32_t ZARVOSetHook(const StyleSettings* settings);
+int32_t ZARVOSetData(const StyleSettings* settings);
+int32_t ZARVOUnsetHook();
+
+// The seam under the calls above.
+
+struct EngineProcs {
+    ZARVOSetHookProc setHook;
+    ZARVOSetDataProc setData;
+    ZARVOUnsetHookProc unsetHook;
+};
+
+enum class BindFailure { None, Library, Function };
+
+struct BindResult {
+    BindFailure failure;
+    std::wstring missing;  // the library path or the function name
+    HMODULE module;
+    EngineProcs procs;
+};
+
+// The program's folder, a backslash and "ZARVO.dll".
+std::wstring EnginePath();
+
+// Loads the library at that full path and looks up all three functions; on failure
+// nothing stays loaded.
+BindResult Bind(const std::wstring& libraryPath);
+
+// The text of the message box that ends a failed start.
+std::wstring BindFailureText(const BindResult& result, const std::wstring& libraryPath);
+
+}  // namespace mdlDLL

@@ -1,0 +1,67 @@
+// A recording stand-in for ZARVO.dll: every call appends one line to ZARVO.LOG
+// next to this DLL, opened and closed per call so a test can read it at any time.
+#include <windows.h>
+
+#include <cstdio>
+#include <string>
+
+#include "zarvo.h"
+
+namespace {
+
+std::wstring LogPath() {
+    HMODULE self = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       reinterpret_cast<LPCWSTR>(&LogPath), &self);
+    wchar_t path[MAX_PATH];
+    const DWORD length = GetModuleFileNameW(self, path, MAX_PATH);
+    std::wstring folder(path, length);
+    folder.erase(folder.find_last_of(L'\\') + 1);
+    return folder + L"ZARVO.LOG";
+}
+
+void Append(std::string line) {
+    line += '\n';
+    HANDLE file = CreateFileW(LogPath().c_str(), FILE_APPEND_DATA, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                              nullptr, OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    DWORD written = 0;
+    WriteFile(file, line.data(), static_cast<DWORD>(line.size()), &written, nullptr);
+    CloseHandle(file);
+}
+
+void AppendRecord(const char* name, const StyleSettings* settings) {
+    std::string line = name;
+    if (!settings) {
+        Append(line + " null");
+        return;
+    }
+    const int32_t* fields = reinterpret_cast<const int32_t*>(settings);
+    for (int i = 0; i < kStyleSettingsFieldCount; ++i) line += ' ' + std::to_string(fields[i]);
+    Append(line);
+}
+
+}  // namespace
+
+extern "C" {
+
+int32_t ZARVO_CALL ZARVOSetData(const StyleSettings* settings) {
+    AppendRecord("ZARVOSetData", settings);
+    return 0;
+}
+
+int32_t ZARVO_CALL ZARVOSetHook(const StyleSettings* settings) {
+    AppendRecord("ZARVOSetHook", settings);
+    return 0;
+}
+
+int32_t ZARVO_CALL ZARVOUnsetHook() {
+    Append("ZARVOUnsetHook");
+    return 0;
+}
+
+int32_t ZARVO_CALL ZARVOSetHeaderWidth(void* window, int32_t width) {
+    Append("ZARVOSetHeaderWidth " + std::to_string(reinterpret_cast<uintptr_t>(window)) + ' ' +
+           std::to_string(width));
+    return 0;
+}
+}
