@@ -1,0 +1,52 @@
+#include "version_info.h"
+
+#include <windows.h>
+
+#include <vector>
+
+namespace {
+
+std::wstring StringValue(const std::vector<char>& block, const wchar_t* name) {
+    void* value = nullptr;
+    UINT length = 0;
+    const std::wstring query = std::wstring(L"\\StringFileInfo\\041104B0\\") + name;
+    if (!VerQueryValueW(block.data(), query.c_str(), &value, &length) || !value || length == 0) return {};
+    std::wstring text(static_cast<const wchar_t*>(value), length);
+    return text.substr(0, text.find(L'\0'));
+}
+
+}  // namespace
+
+VersionInfo ReadVersionInfo(const std::wstring& file) {
+    VersionInfo info;
+    DWORD handle = 0;
+    const DWORD size = GetFileVersionInfoSizeW(file.c_str(), &handle);
+    if (size == 0) return info;
+    std::vector<char> block(size);
+    if (!GetFileVersionInfoW(file.c_str(), 0, size, block.data())) return info;
+
+    info.productName = StringValue(block, L"ProductName");
+    info.legalCopyright = StringValue(block, L"LegalCopyright");
+    info.fileDescription = StringValue(block, L"FileDescription");
+    void* value = nullptr;
+    UINT length = 0;
+    if (VerQueryValueW(block.data(), L"\\", &value, &length) && length >= sizeof(VS_FIXEDFILEINFO)) {
+        const VS_FIXEDFILEINFO* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
+        info.major = HIWORD(fixed->dwFileVersionMS);
+        info.minor = LOWORD(fixed->dwFileVersionMS);
+        info.revision = LOWORD(fixed->dwFileVersionLS);
+    }
+    return info;
+}
+
+VersionInfo ReadOwnVersionInfo() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, &path[0], static_cast<DWORD>(path.size()));
+        if (length < path.size()) {
+            path.resize(length);
+            return ReadVersionInfo(path);
+        }
+        path.resize(path.size() * 2);
+    }
+}
