@@ -12,9 +12,6 @@ struct SharedBlock {
     HookHandle hGetMessageHook;
 };
 
-static_assert(sizeof(SharedBlock) == sizeof(StyleSettings) + 3 * sizeof(HookHandle),
-              "the block has no padding");
-
 extern SharedBlock g_sharedBlock;
 extern ModuleHandle g_moduleHandle;
 

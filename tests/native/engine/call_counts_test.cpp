@@ -1,0 +1,124 @@
+// What each message costs the window system: the figures the hooks are allowed.
+#include "creation_rules.h"
+#include "engine_test.h"
+#include "hook_procedures.h"
+#include "message_behaviours.h"
+#include "window_messages.h"
+
+namespace {
+
+typedef StyleSettings S;
+
+class CallCountsTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        // Everything on, so no count is low for want of a setting.
+        Store({{&S::boTVFlag, 1}, {&S::boLVFlag, 1}, {&S::boTBFlag, 1}, {&S::boTCFlag, 1}, {&S::boHDFlag, 1},
+               {&S::boPBFlag, 1}, {&S::boTRFlag, 1}, {&S::dwTVExStyle, 0x1000}, {&S::dwLVExStyle, 0x21},
+               {&S::iLVAutoWidth, -1}, {&S::dwTBExStyle, 0x800}, {&S::dwTCExStyle, 0x48},
+               {&S::dwTCExStyle2, 1}, {&S::dwHDExStyle, 0x4}, {&S::boSingleClk, 1}, {&S::boMenuHotTrack, 1}});
+    }
+
+    // Platform calls of one message through the queue hook, not counting the pass-on.
+    static int CostOf(WindowHandle window, uint32_t message, uintptr_t wParam = 0, intptr_t lParam = 0) {
+        FakeWindow& model = FakeWindowAt(window);
+        const FakeWindow saved = model;
+        const size_t before = FakeCalls().size();
+        QueueMessageRecord record = {window, message, wParam, lParam, 0, {0, 0}};
+        GetMessageHookProc(0, 1, reinterpret_cast<intptr_t>(&record));
+        model = saved;
+        return static_cast<int>(FakeCalls().size() - before) - 1;
+    }
+
+    static int Count(FakeCall call, size_t from) {
+        int n = 0;
+        for (size_t i = from; i < FakeCalls().size(); ++i) n += FakeCalls()[i].call == call;
+        return n;
+    }
+};
+
+TEST_F(CallCountsTest, UnhandledMessageAsksNothing) {
+    const WindowHandle listView = AddWindow("SysListView32", kLvsReport);
+    for (uint32_t message : {0x0001u, 0x0084u, 0x0200u, 0x0100u, 0x1037u}) {
+        EXPECT_EQ(CostOf(listView, message, kHtMenu, 0), 0) << message;
+    }
+}
+
+TEST_F(CallCountsTest, PaintOfHiddenWindowCostsOneVisibilityTest) {
+    const WindowHandle hidden = AddWindow("SysListView32", kLvsReport, false);
+    const size_t from = FakeCalls().size();
+    EXPECT_EQ(CostOf(hidden, kWmPaint), 1);
+    EXPECT_EQ(Count(FakeCall::kIsVisible, from), 1);
+}
+
+TEST_F(CallCountsTest, NonClientMouseMoveNeverReadsTheClassName) {
+    const WindowHandle frame = AddWindow("SysListView32");
+    EXPECT_EQ(CostOf(frame, kWmNcMouseMove, 2), 0);
+    const size_t from = FakeCalls().size();
+    EXPECT_EQ(CostOf(frame, kWmNcMouseMove, kHtMenu), 1);
+    EXPECT_EQ(Count(FakeCall::kPost, from), 1);
+}
+
+struct MatchingControl {
+    const char* className;
+    uint32_t style;
+    uint32_t extendedStyle;
+    int compares;   // the class's place in the lookup
+    int reads;      // style reads and get messages
+};
+
+TEST_F(CallCountsTest, MatchingControlCostsOneReadAndNoWrite) {
+    const MatchingControl controls[] = {
+        {"SysListView32", kLvsReport, 0x21, 1, 1},
+        {"SysTreeView32", 0x1000, 0, 2, 1},
+        {"ToolbarWindow32", 0x800, 0, 3, 1},
+        {"SysTabControl32", 0x108, 0x1, 4, 2},  // the style word and the extended style
+        {"SysTabControl32", 0x0C2, 0, 4, 1},    // without buttons: the style test only
+        {"SysHeader32", 0x4, 0, 5, 1},
+        {"msctls_progress32", 0x1, 0, 6, 0},
+        {"msctls_trackbar32", 0x100, 0, 7, 0},
+        {"Edit", 0, 0, 7, 0},
+    };
+    for (const MatchingControl& c : controls) {
+        FakeWindow model;
+        model.className = c.className;
+        model.style = c.style;
+        model.extendedStyle = c.extendedStyle;
+        const WindowHandle window = FakeAddWindow(model);
+        const size_t from = FakeCalls().size();
+        EXPECT_EQ(CostOf(window, kWmPaint), 2 + c.compares + c.reads) << c.className;
+        EXPECT_EQ(Count(FakeCall::kIsVisible, from), 1);
+        EXPECT_EQ(Count(FakeCall::kGetClassName, from), 1);
+        EXPECT_EQ(Count(FakeCall::kCompareNames, from), c.compares);
+        EXPECT_EQ(Count(FakeCall::kGetStyle, from) + Count(FakeCall::kSend, from), c.reads) << c.className;
+        EXPECT_EQ(Count(FakeCall::kSetStyle, from), 0);
+    }
+}
+
+TEST_F(CallCountsTest, CreationOfAnyWindowCostsOneNameReadAndAtMostSevenCompares) {
+    for (const char* className : {"Button", "SysListView32", "msctls_trackbar32", "SysTreeView32"}) {
+        const WindowHandle window = AddWindow(className, 0, false);
+        CreateParamsRecord params = {};
+        const size_t from = FakeCalls().size();
+        ApplyCreationRules(window, &params);
+        EXPECT_EQ(Count(FakeCall::kGetClassName, from), 1);
+        EXPECT_LE(Count(FakeCall::kCompareNames, from), 7);
+        EXPECT_EQ(Count(FakeCall::kIsVisible, from), 0);
+    }
+    const WindowHandle other = AddWindow("Button", 0, false);
+    CreateParamsRecord params = {};
+    const size_t from = FakeCalls().size();
+    ApplyCreationRules(other, &params);
+    EXPECT_EQ(FakeCalls().size() - from, 8u) << "a class name read and seven compares, nothing else";
+}
+
+TEST_F(CallCountsTest, FocusAndReleaseReadTheClassOnlyWhenTheirSettingIsOn) {
+    const WindowHandle listView = AddWindow("SysListView32", kLvsIcon);
+    g_sharedBlock.settings.iLVAutoWidth = 0;
+    g_sharedBlock.settings.boSingleClk = 0;
+    EXPECT_EQ(CostOf(listView, kWmSetFocus), 0);
+    EXPECT_EQ(CostOf(listView, kWmLButtonUp), 0);
+}
+
+}  // namespace

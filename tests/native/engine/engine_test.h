@@ -1,0 +1,34 @@
+// A clean fake window system and a zeroed shared block for every test.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <initializer_list>
+#include <utility>
+
+#include "fake_platform.h"
+#include "shared_block.h"
+
+typedef int32_t StyleSettings::*SettingsField;
+typedef std::initializer_list<std::pair<SettingsField, int32_t>> SettingsValues;
+
+class EngineTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        FakeReset();
+        g_sharedBlock = SharedBlock();
+        g_moduleHandle = nullptr;
+    }
+
+    static void Store(SettingsValues values) {
+        for (const auto& value : values) g_sharedBlock.settings.*value.first = value.second;
+    }
+
+    static WindowHandle AddWindow(const char* className, uint32_t style = 0, bool visible = true) {
+        FakeWindow window;
+        window.className = className;
+        window.style = style;
+        window.visible = visible;
+        return FakeAddWindow(window);
+    }
+};

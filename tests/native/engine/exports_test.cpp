@@ -1,0 +1,97 @@
+#include <cstring>
+#include <vector>
+
+#include "engine_test.h"
+#include "hook_procedures.h"
+#include "window_messages.h"
+#include "zarvo.h"
+
+namespace {
+
+StyleSettings Numbered() {
+    StyleSettings settings;
+    int32_t* fields = reinterpret_cast<int32_t*>(&settings);
+    for (int i = 0; i < kStyleSettingsFieldCount; ++i) fields[i] = (i + 1) * 0x01010101;
+    return settings;
+}
+
+bool SameSettings(const StyleSettings& a, const StyleSettings& b) {
+    return std::memcmp(&a, &b, sizeof(StyleSettings)) == 0;
+}
+
+std::vector<FakeCall> CallSequence() {
+    std::vector<FakeCall> sequence;
+    for (const FakeCallRecord& call : FakeCalls()) sequence.push_back(call.call);
+    return sequence;
+}
+
+void ExpectRefresh(size_t first) {
+    const std::vector<FakeCallRecord>& calls = FakeCalls();
+    ASSERT_EQ(calls.size(), first + 3);
+    EXPECT_EQ(calls[first].call, FakeCall::kInvalidateAll);
+    for (size_t i : {first + 1, first + 2}) {
+        EXPECT_EQ(calls[i].message, kWmPaint);
+        EXPECT_EQ(calls[i].wParam, 0u);
+        EXPECT_EQ(calls[i].lParam, 0);
+    }
+    EXPECT_EQ(calls[first + 1].call, FakeCall::kPostToAll);
+    EXPECT_EQ(calls[first + 2].call, FakeCall::kSendToAll);
+}
+
+TEST_F(EngineTest, SetDataCopiesTheRecordKeepsTheHandlesAndRepaints) {
+    const HookHandle handles[] = {reinterpret_cast<HookHandle>(0x11), nullptr,
+                                  reinterpret_cast<HookHandle>(0x33)};
+    g_sharedBlock.hCbtHook = handles[0];
+    g_sharedBlock.hCallWndProcHook = handles[1];
+    g_sharedBlock.hGetMessageHook = handles[2];
+    StyleSettings caller = Numbered();
+    EXPECT_EQ(ZARVOSetData(&caller), 0);
+    EXPECT_TRUE(SameSettings(g_sharedBlock.settings, Numbered()));
+    EXPECT_EQ(g_sharedBlock.hCbtHook, handles[0]);
+    EXPECT_EQ(g_sharedBlock.hCallWndProcHook, handles[1]);
+    EXPECT_EQ(g_sharedBlock.hGetMessageHook, handles[2]);
+    ExpectRefresh(0);
+    // A copy: the caller may reuse its record at once.
+    caller.boTVFlag = 0;
+    EXPECT_EQ(g_sharedBlock.settings.boTVFlag, 0x01010101);
+    const StyleSettings zeros = {};
+    ZARVOSetData(&zeros);
+    EXPECT_TRUE(SameSettings(g_sharedBlock.settings, zeros));
+    EXPECT_EQ(g_sharedBlock.hGetMessageHook, handles[2]);
+}
+
+TEST_F(EngineTest, SetHookInstallsThreeHooksWithTheModuleThenStores) {
+    g_moduleHandle = reinterpret_cast<ModuleHandle>(0x10000000);
+    const StyleSettings settings = Numbered();
+    EXPECT_EQ(ZARVOSetHook(&settings), 0);
+    const std::vector<FakeCallRecord>& calls = FakeCalls();
+    ASSERT_EQ(calls.size(), 6u);
+    const int32_t types[] = {kWhCbt, kWhCallWndProc, kWhGetMessage};
+    const HookProcedure procedures[] = {CbtHookProc, CallWndProcHookProc, GetMessageHookProc};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(calls[i].call, FakeCall::kSetHook);
+        EXPECT_EQ(static_cast<int32_t>(calls[i].message), types[i]);
+        EXPECT_EQ(calls[i].lParam, 0x10000000);
+        EXPECT_EQ(FakeInstalledProcedure(types[i]), procedures[i]);
+    }
+    ExpectRefresh(3);
+    EXPECT_EQ(g_sharedBlock.hCbtHook, reinterpret_cast<HookHandle>(0x7700 + kWhCbt));
+    EXPECT_EQ(g_sharedBlock.hCallWndProcHook, reinterpret_cast<HookHandle>(0x7700 + kWhCallWndProc));
+    EXPECT_EQ(g_sharedBlock.hGetMessageHook, reinterpret_cast<HookHandle>(0x7700 + kWhGetMessage));
+    EXPECT_TRUE(SameSettings(g_sharedBlock.settings, settings));
+}
+
+TEST_F(EngineTest, UnsetHookRemovesInReverseOrderAndKeepsTheBlock) {
+    const StyleSettings settings = Numbered();
+    ZARVOSetHook(&settings);
+    const SharedBlock before = g_sharedBlock;
+    FakeReset();
+    EXPECT_EQ(ZARVOUnsetHook(), 0);
+    EXPECT_EQ(CallSequence(), std::vector<FakeCall>(3, FakeCall::kUnsetHook));
+    EXPECT_EQ(FakeCalls()[0].lParam, reinterpret_cast<intptr_t>(before.hGetMessageHook));
+    EXPECT_EQ(FakeCalls()[1].lParam, reinterpret_cast<intptr_t>(before.hCallWndProcHook));
+    EXPECT_EQ(FakeCalls()[2].lParam, reinterpret_cast<intptr_t>(before.hCbtHook));
+    EXPECT_EQ(std::memcmp(&before, &g_sharedBlock, sizeof(SharedBlock)), 0);
+}
+
+}  // namespace

@@ -1,0 +1,219 @@
+#include "fake_platform.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+
+#include "hook_records.h"
+#include "window_messages.h"
+
+namespace {
+
+struct WindowState {
+    FakeWindow model;
+    bool alive = true;
+    std::vector<int32_t> columnWidths;
+};
+
+struct FakeState {
+    std::vector<WindowState> windows;
+    std::vector<FakeCallRecord> calls;
+    intptr_t nextHookResult = 0;
+    FakeHitPoint lastHit = {};
+    std::map<int32_t, HookProcedure> hooks;
+};
+
+FakeState g_fake;
+
+constexpr uintptr_t kFirstHandle = 0x1000;
+constexpr uintptr_t kHandleStep = 0x10;
+
+WindowState* Find(WindowHandle window) {
+    const uintptr_t value = reinterpret_cast<uintptr_t>(window);
+    if (value < kFirstHandle || (value - kFirstHandle) % kHandleStep != 0) return nullptr;
+    const size_t index = (value - kFirstHandle) / kHandleStep;
+    if (index >= g_fake.windows.size()) return nullptr;
+    return &g_fake.windows[index];
+}
+
+// Logs the call and gives the window, or null when it is gone or never was.
+WindowState* Touch(FakeCall call, WindowHandle window, uint32_t message = 0, uintptr_t wParam = 0,
+                   intptr_t lParam = 0) {
+    g_fake.calls.push_back({call, window, message, wParam, lParam});
+    WindowState* state = Find(window);
+    if (state == nullptr || !state->alive) return nullptr;
+    if (state->model.callsUntilGone == 0) {
+        state->alive = false;
+        return nullptr;
+    }
+    if (state->model.callsUntilGone > 0) --state->model.callsUntilGone;
+    return state;
+}
+
+void Record(FakeCall call) { g_fake.calls.push_back({call, nullptr, 0, 0, 0}); }
+
+intptr_t ListViewMessage(WindowState& state, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    FakeWindow& model = state.model;
+    switch (message) {
+        case kLvmGetExtendedListViewStyle:
+            return static_cast<intptr_t>(model.extendedStyle);
+        case kLvmSetExtendedListViewStyle: {
+            const uint32_t old = model.extendedStyle;
+            const uint32_t mask = wParam == 0 ? 0xFFFFFFFF : static_cast<uint32_t>(wParam);
+            model.extendedStyle = (old & ~mask) | (static_cast<uint32_t>(lParam) & mask);
+            return static_cast<intptr_t>(old);
+        }
+        case kLvmSetColumnWidth: {
+            const uint32_t view = model.style & kLvsTypeMask;
+            if (view == kLvsList) return wParam == static_cast<uintptr_t>(-1) || wParam == 0;
+            if (view != kLvsReport || wParam >= static_cast<uintptr_t>(model.columns)) return 0;
+            state.columnWidths[wParam] = static_cast<int16_t>(lParam & 0xFFFF);
+            return 1;
+        }
+        case kLvmHitTest: {
+            ListViewHitTestRecord* info = reinterpret_cast<ListViewHitTestRecord*>(lParam);
+            g_fake.lastHit = {info->pt.x, info->pt.y};
+            info->flags = model.hitFlags;
+            info->iItem = static_cast<int32_t>(model.hitResult);
+            return model.hitResult;
+        }
+        default:
+            return 0;
+    }
+}
+
+intptr_t TreeViewMessage(WindowState& state, uint32_t message, intptr_t lParam) {
+    if (message != kTvmHitTest) return 0;
+    TreeViewHitTestRecord* info = reinterpret_cast<TreeViewHitTestRecord*>(lParam);
+    g_fake.lastHit = {info->pt.x, info->pt.y};
+    info->flags = state.model.hitFlags;
+    info->hItem = reinterpret_cast<void*>(state.model.hitResult);
+    return state.model.hitResult;
+}
+
+intptr_t TabControlMessage(WindowState& state, uint32_t message, intptr_t lParam) {
+    if (message == kTcmGetExtendedStyle) return static_cast<intptr_t>(state.model.extendedStyle);
+    if (message != kTcmSetExtendedStyle) return 0;
+    const uint32_t old = state.model.extendedStyle;
+    state.model.extendedStyle = static_cast<uint32_t>(lParam);
+    return static_cast<intptr_t>(old);
+}
+
+}  // namespace
+
+void FakeReset() { g_fake = FakeState(); }
+
+WindowHandle FakeAddWindow(const FakeWindow& window) {
+    WindowState state;
+    state.model = window;
+    state.columnWidths.assign(static_cast<size_t>(std::max(window.columns, 0)), 0);
+    g_fake.windows.push_back(state);
+    return reinterpret_cast<WindowHandle>(kFirstHandle + (g_fake.windows.size() - 1) * kHandleStep);
+}
+
+FakeWindow& FakeWindowAt(WindowHandle window) { return Find(window)->model; }
+
+bool FakeIsAlive(WindowHandle window) {
+    WindowState* state = Find(window);
+    return state != nullptr && state->alive;
+}
+
+const std::vector<FakeCallRecord>& FakeCalls() { return g_fake.calls; }
+
+int FakeCount(FakeCall call) {
+    return static_cast<int>(std::count_if(g_fake.calls.begin(), g_fake.calls.end(),
+                                          [call](const FakeCallRecord& r) { return r.call == call; }));
+}
+
+std::vector<FakeCallRecord> FakeMessages(uint32_t message) {
+    std::vector<FakeCallRecord> found;
+    for (const FakeCallRecord& record : g_fake.calls) {
+        if ((record.call == FakeCall::kSend || record.call == FakeCall::kPost) && record.message == message) {
+            found.push_back(record);
+        }
+    }
+    return found;
+}
+
+const std::vector<int32_t>& FakeColumnWidths(WindowHandle window) { return Find(window)->columnWidths; }
+
+FakeHitPoint FakeLastHitPoint() { return g_fake.lastHit; }
+
+void FakeSetNextHookResult(intptr_t result) { g_fake.nextHookResult = result; }
+
+HookProcedure FakeInstalledProcedure(int32_t hookType) { return g_fake.hooks[hookType]; }
+
+int PlatformGetClassName(WindowHandle window, char* buffer) {
+    WindowState* state = Touch(FakeCall::kGetClassName, window);
+    if (state == nullptr) return 0;
+    // As GetClassNameA with a count of 79: at most 78 characters and the zero.
+    const size_t length = std::min<size_t>(state->model.className.size(), kClassNameBufferSize - 2);
+    std::memcpy(buffer, state->model.className.data(), length);
+    buffer[length] = '\0';
+    return static_cast<int>(length);
+}
+
+int PlatformCompareNames(const char* left, const char* right) {
+    Record(FakeCall::kCompareNames);
+    return std::strcmp(left, right);
+}
+
+bool PlatformIsVisible(WindowHandle window) {
+    WindowState* state = Touch(FakeCall::kIsVisible, window);
+    while (state != nullptr && state->alive && state->model.visible) {
+        if (state->model.parent == nullptr) return true;
+        state = Find(state->model.parent);
+    }
+    return false;
+}
+
+uint32_t PlatformGetStyle(WindowHandle window) {
+    WindowState* state = Touch(FakeCall::kGetStyle, window);
+    return state == nullptr ? 0 : state->model.style;
+}
+
+void PlatformSetStyle(WindowHandle window, uint32_t style) {
+    WindowState* state = Touch(FakeCall::kSetStyle, window, 0, 0, static_cast<intptr_t>(style));
+    if (state != nullptr) state->model.style = style;
+}
+
+intptr_t PlatformSend(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    WindowState* state = Touch(FakeCall::kSend, window, message, wParam, lParam);
+    if (state == nullptr) return 0;
+    const std::string& name = state->model.className;
+    if (name == "SysListView32") return ListViewMessage(*state, message, wParam, lParam);
+    if (name == "SysTreeView32") return TreeViewMessage(*state, message, lParam);
+    if (name == "SysTabControl32") return TabControlMessage(*state, message, lParam);
+    return 0;
+}
+
+void PlatformPost(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    Touch(FakeCall::kPost, window, message, wParam, lParam);
+}
+
+void PlatformInvalidateAllWindows() { Record(FakeCall::kInvalidateAll); }
+
+void PlatformPostToAllTopLevel(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    g_fake.calls.push_back({FakeCall::kPostToAll, nullptr, message, wParam, lParam});
+}
+
+void PlatformSendToAllTopLevel(uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    g_fake.calls.push_back({FakeCall::kSendToAll, nullptr, message, wParam, lParam});
+}
+
+HookHandle PlatformSetHook(int32_t hookType, HookProcedure procedure, ModuleHandle module) {
+    g_fake.calls.push_back({FakeCall::kSetHook, nullptr, static_cast<uint32_t>(hookType), 0,
+                            reinterpret_cast<intptr_t>(module)});
+    g_fake.hooks[hookType] = procedure;
+    return reinterpret_cast<HookHandle>(static_cast<uintptr_t>(0x7700 + hookType));
+}
+
+void PlatformUnsetHook(HookHandle hook) {
+    g_fake.calls.push_back({FakeCall::kUnsetHook, nullptr, 0, 0, reinterpret_cast<intptr_t>(hook)});
+}
+
+intptr_t PlatformCallNextHook(HookHandle hook, int32_t code, uintptr_t wParam, intptr_t lParam) {
+    // The hook handle travels in `window`, the code in `message`.
+    g_fake.calls.push_back({FakeCall::kCallNextHook, hook, static_cast<uint32_t>(code), wParam, lParam});
+    return g_fake.nextHookResult;
+}

@@ -1,0 +1,126 @@
+#include "engine_test.h"
+#include "hook_procedures.h"
+#include "hook_records.h"
+#include "window_messages.h"
+
+namespace {
+
+typedef StyleSettings S;
+
+HookHandle Handle(uintptr_t value) { return reinterpret_cast<HookHandle>(value); }
+
+intptr_t PackedPoint() { return (20 << 16) | 30; }
+
+class HookProceduresTest : public EngineTest {
+protected:
+    void SetUp() override {
+        EngineTest::SetUp();
+        g_sharedBlock.hCbtHook = Handle(0xC0);
+        g_sharedBlock.hCallWndProcHook = Handle(0xC1);
+        g_sharedBlock.hGetMessageHook = Handle(0xC2);
+        Store({{&S::boHDFlag, 1}, {&S::dwHDExStyle, 0x4}, {&S::boTVFlag, 1}});
+        header = AddWindow("SysHeader32");
+    }
+
+    // The one pass-on call, which must carry the hook's own arguments.
+    static void ExpectPassedOn(HookHandle hook, int32_t code, uintptr_t wParam, intptr_t lParam) {
+        int found = 0;
+        for (const FakeCallRecord& call : FakeCalls()) {
+            if (call.call != FakeCall::kCallNextHook) continue;
+            ++found;
+            EXPECT_EQ(call.window, hook);
+            EXPECT_EQ(static_cast<int32_t>(call.message), code);
+            EXPECT_EQ(call.wParam, wParam);
+            EXPECT_EQ(call.lParam, lParam);
+        }
+        EXPECT_EQ(found, 1);
+    }
+
+    WindowHandle header = nullptr;
+};
+
+struct MessageHookCase {
+    int32_t code;
+    bool withRecord;
+    bool withWindow;
+    bool dispatched;
+};
+
+const MessageHookCase kMessageHookCases[] = {
+    {0, true, true, true},     {1, true, true, true},     {-1, true, true, false},
+    {INT32_MIN, true, true, false}, {0, false, true, false}, {0, true, false, false},
+};
+
+TEST_F(HookProceduresTest, CallWndProcDispatchesAndAlwaysPassesOn) {
+    for (const MessageHookCase& c : kMessageHookCases) {
+        FakeReset();
+        header = AddWindow("SysHeader32");
+        CallWndProcRecord record = {0x22, 0x11, kWmPaint, c.withWindow ? header : nullptr};
+        const intptr_t lParam = c.withRecord ? reinterpret_cast<intptr_t>(&record) : 0;
+        FakeSetNextHookResult(0x5A5A);
+        EXPECT_EQ(CallWndProcHookProc(c.code, 1, lParam), 0x5A5A);
+        EXPECT_EQ(FakeWindowAt(header).style, c.dispatched ? 0x4u : 0u) << c.code;
+        ExpectPassedOn(g_sharedBlock.hCallWndProcHook, c.code, 1, lParam);
+    }
+}
+
+TEST_F(HookProceduresTest, GetMessageDispatchesAndAlwaysPassesOn) {
+    for (const MessageHookCase& c : kMessageHookCases) {
+        FakeReset();
+        header = AddWindow("SysHeader32");
+        QueueMessageRecord record = {c.withWindow ? header : nullptr, kWmPaint, 0, 0, 1234, {5, 6}};
+        const intptr_t lParam = c.withRecord ? reinterpret_cast<intptr_t>(&record) : 0;
+        FakeSetNextHookResult(-7);
+        // wParam 0 is a peek that leaves the message queued; it is dispatched all the same.
+        EXPECT_EQ(GetMessageHookProc(c.code, 0, lParam), -7);
+        EXPECT_EQ(FakeWindowAt(header).style, c.dispatched ? 0x4u : 0u) << c.code;
+        ExpectPassedOn(g_sharedBlock.hGetMessageHook, c.code, 0, lParam);
+    }
+}
+
+TEST_F(HookProceduresTest, MessageHooksHandTheRecordsFieldsToTheDispatcher) {
+    Store({{&S::boSingleClk, 1}});
+    FakeWindow model;
+    model.className = "SysTreeView32";
+    model.hitResult = 0x99;
+    model.hitFlags = 0x04;
+    const WindowHandle tree = FakeAddWindow(model);
+    CallWndProcRecord sent = {PackedPoint(), 0, kWmLButtonUp, tree};
+    CallWndProcHookProc(0, 0, reinterpret_cast<intptr_t>(&sent));
+    QueueMessageRecord queued = {tree, kWmLButtonUp, 0, PackedPoint(), 0, {0, 0}};
+    GetMessageHookProc(0, 1, reinterpret_cast<intptr_t>(&queued));
+    const std::vector<FakeCallRecord> posts = FakeMessages(kWmLButtonDblClk);
+    ASSERT_EQ(posts.size(), 2u);
+    for (const FakeCallRecord& post : posts) {
+        EXPECT_EQ(post.window, tree);
+        EXPECT_EQ(post.lParam, PackedPoint());
+    }
+}
+
+TEST_F(HookProceduresTest, CbtAppliesCreationRulesOnlyForCreateWindow) {
+    for (const int32_t code : {-1, 0, 1, 2, 3, 4, 5, 9}) {
+        FakeReset();
+        const WindowHandle tree = AddWindow("SysTreeView32", 0x0100, false);
+        CreateParamsRecord params = {};
+        params.style = 0x0100;
+        CbtCreateWindowRecord record = {&params, nullptr};
+        FakeSetNextHookResult(code + 100);
+        EXPECT_EQ(CbtHookProc(code, reinterpret_cast<uintptr_t>(tree), reinterpret_cast<intptr_t>(&record)),
+                  code + 100);
+        EXPECT_EQ(params.style, code == kHcbtCreateWnd ? 0 : 0x0100) << code;
+        ExpectPassedOn(g_sharedBlock.hCbtHook, code, reinterpret_cast<uintptr_t>(tree),
+                       reinterpret_cast<intptr_t>(&record));
+    }
+}
+
+TEST_F(HookProceduresTest, CbtCreateWindowWithoutRecordsPassesOn) {
+    CbtCreateWindowRecord noParams = {nullptr, nullptr};
+    for (const intptr_t lParam : {intptr_t(0), reinterpret_cast<intptr_t>(&noParams)}) {
+        FakeReset();
+        CbtHookProc(kHcbtCreateWnd, 0x1000, lParam);
+        ExpectPassedOn(g_sharedBlock.hCbtHook, kHcbtCreateWnd, 0x1000, lParam);
+        EXPECT_EQ(FakeCalls().size(), 1u);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,217 @@
+#include <vector>
+
+#include "engine_test.h"
+#include "message_behaviours.h"
+#include "window_messages.h"
+
+namespace {
+
+typedef StyleSettings S;
+
+intptr_t PackPoint(int x, int y) {
+    return static_cast<intptr_t>((static_cast<uint32_t>(y) << 16) | (static_cast<uint32_t>(x) & 0xFFFF));
+}
+
+// ---- IsPointOnItem ---------------------------------------------------------
+
+struct HitCase {
+    const char* className;
+    bool visible;
+    intptr_t result;
+    uint32_t flags;
+    bool onItem;
+};
+
+TEST_F(EngineTest, HitTestCountsIconLabelAndStateIconOnly) {
+    const HitCase cases[] = {
+        {"SysListView32", true, 0, 0x02, true},    // icon
+        {"SysListView32", true, 3, 0x04, true},    // label
+        {"SysListView32", true, 1, 0x08, true},    // state icon (check box)
+        {"SysListView32", true, 0, 0x01, false},   // nowhere
+        {"SysListView32", true, -1, 0x0E, false},  // no item
+        {"SysListView32", true, 0, 0x40, false},   // above
+        {"SysListView32", false, 0, 0x0E, false},  // hidden
+        {"SysTreeView32", true, 0x5000, 0x02, true},
+        {"SysTreeView32", true, 0x5000, 0x04, true},
+        {"SysTreeView32", true, 0x5000, 0x40, true},   // state icon
+        {"SysTreeView32", true, 0x5000, 0x10, false},  // expand button
+        {"SysTreeView32", true, 0x5000, 0x08, false},  // indent
+        {"SysTreeView32", true, 0x5000, 0x20, false},  // right of the label
+        {"SysTreeView32", true, 0, 0x46, false},       // no item
+        {"SysTreeView32", false, 0x5000, 0x46, false},
+        {"SysHeader32", true, 0, 0x0E, false},
+    };
+    for (const HitCase& c : cases) {
+        FakeWindow model;
+        model.className = c.className;
+        model.visible = c.visible;
+        model.hitResult = c.result;
+        model.hitFlags = c.flags;
+        EXPECT_EQ(IsPointOnItem(FakeAddWindow(model), 10, 20), c.onItem)
+            << c.className << " result " << c.result << " flags " << c.flags;
+    }
+}
+
+TEST_F(EngineTest, HitTestSendsThePointWithZeroWParam) {
+    FakeWindow model;
+    model.className = "SysTreeView32";
+    const WindowHandle window = FakeAddWindow(model);
+    IsPointOnItem(window, 65533, 7);
+    EXPECT_EQ(FakeLastHitPoint().x, 65533);
+    EXPECT_EQ(FakeLastHitPoint().y, 7);
+    ASSERT_EQ(FakeMessages(kTvmHitTest).size(), 1u);
+    EXPECT_EQ(FakeMessages(kTvmHitTest)[0].wParam, 0u);
+}
+
+// ---- DispatchHookMessage ---------------------------------------------------
+
+TEST_F(EngineTest, SingleClickPostsDoubleClickAtZeroExtendedPoint) {
+    Store({{&S::boSingleClk, 1}});
+    FakeWindow model;
+    model.className = "SysListView32";
+    model.hitResult = 0;
+    model.hitFlags = 0x08;
+    const struct {
+        int x, y;
+        int32_t testedX, testedY;
+    } points[] = {{-3, 5, 65533, 5}, {4, -1, 4, 65535}, {-32768, 32767, 32768, 32767}, {0, 0, 0, 0}};
+    for (const auto& p : points) {
+        FakeReset();
+        const WindowHandle w = FakeAddWindow(model);
+        DispatchHookMessage(w, kWmLButtonUp, 0x0008, PackPoint(p.x, p.y));
+        EXPECT_EQ(FakeLastHitPoint().x, p.testedX);
+        EXPECT_EQ(FakeLastHitPoint().y, p.testedY);
+        const std::vector<FakeCallRecord> posts = FakeMessages(kWmLButtonDblClk);
+        ASSERT_EQ(posts.size(), 1u);
+        EXPECT_EQ(posts[0].call, FakeCall::kPost);
+        EXPECT_EQ(posts[0].window, w);
+        EXPECT_EQ(posts[0].wParam, kMkLButton);
+        EXPECT_EQ(posts[0].lParam, PackPoint(p.x, p.y));
+    }
+}
+
+TEST_F(EngineTest, SingleClickNeedsFlagAndItem) {
+    FakeWindow model;
+    model.className = "SysListView32";
+    model.hitResult = -1;
+    model.hitFlags = 0x01;
+    const WindowHandle emptySpace = FakeAddWindow(model);
+    DispatchHookMessage(emptySpace, kWmLButtonUp, 0, PackPoint(1, 1));
+    EXPECT_EQ(FakeCount(FakeCall::kSend), 0) << "flag off: no hit test";
+    Store({{&S::boSingleClk, -1}});
+    DispatchHookMessage(emptySpace, kWmLButtonUp, 0, PackPoint(1, 1));
+    EXPECT_EQ(FakeCount(FakeCall::kSend), 1);
+    EXPECT_EQ(FakeCount(FakeCall::kPost), 0);
+}
+
+TEST_F(EngineTest, MenuHotTrackPostsKeyMenuOnlyOverTheMenuBar) {
+    const WindowHandle window = AddWindow("AnyFrame");
+    DispatchHookMessage(window, kWmNcMouseMove, kHtMenu, 0);
+    EXPECT_EQ(FakeCount(FakeCall::kPost), 0);
+    Store({{&S::boMenuHotTrack, 2}});
+    for (uintptr_t hitTest : {1u, 2u, 3u, 4u, 6u, 7u, 0u}) DispatchHookMessage(window, kWmNcMouseMove, hitTest, 0);
+    EXPECT_EQ(FakeCount(FakeCall::kPost), 0);
+    DispatchHookMessage(window, kWmNcMouseMove, kHtMenu, PackPoint(100, 8));
+    DispatchHookMessage(window, kWmNcMouseMove, kHtMenu, PackPoint(101, 8));
+    const std::vector<FakeCallRecord> posts = FakeMessages(kWmSysCommand);
+    ASSERT_EQ(posts.size(), 2u);
+    EXPECT_EQ(posts[0].window, window);
+    EXPECT_EQ(posts[0].wParam, kScKeyMenu);
+    EXPECT_EQ(posts[0].lParam, 0);
+    EXPECT_EQ(FakeCount(FakeCall::kGetClassName), 0);
+}
+
+TEST_F(EngineTest, FocusAutoWidthOnlyForVisibleListView) {
+    Store({{&S::iLVAutoWidth, -1}});
+    FakeWindow model;
+    model.className = "SysListView32";
+    model.style = kLvsReport;
+    model.columns = 2;
+    const WindowHandle listView = FakeAddWindow(model);
+    model.visible = false;
+    const WindowHandle hidden = FakeAddWindow(model);
+    model.visible = true;
+    model.className = "SysTreeView32";
+    const WindowHandle treeView = FakeAddWindow(model);
+    DispatchHookMessage(hidden, kWmSetFocus, 0, 0);
+    DispatchHookMessage(treeView, kWmSetFocus, 0, 0);
+    EXPECT_TRUE(FakeMessages(kLvmSetColumnWidth).empty());
+    DispatchHookMessage(listView, kWmSetFocus, 0, 0);
+    EXPECT_EQ(FakeMessages(kLvmSetColumnWidth).size(), 3u);
+    EXPECT_EQ(FakeColumnWidths(listView), (std::vector<int32_t>{-1, -1}));
+}
+
+TEST_F(EngineTest, FocusWithAutoWidthOffAsksNothing) {
+    DispatchHookMessage(AddWindow("SysListView32", kLvsReport), kWmSetFocus, 0, 0);
+    EXPECT_TRUE(FakeCalls().empty());
+}
+
+TEST_F(EngineTest, PaintReachesPaintRulesWithoutConditions) {
+    Store({{&S::boHDFlag, 1}, {&S::dwHDExStyle, 0x4}});
+    const WindowHandle header = AddWindow("SysHeader32");
+    DispatchHookMessage(header, kWmPaint, 0x1234, 0x5678);
+    EXPECT_EQ(FakeWindowAt(header).style, 0x4u);
+}
+
+TEST_F(EngineTest, OtherMessagesAskNothing) {
+    Store({{&S::boTVFlag, 1}, {&S::boLVFlag, 1}, {&S::iLVAutoWidth, -2}, {&S::boSingleClk, 1},
+           {&S::boMenuHotTrack, 1}});
+    const WindowHandle listView = AddWindow("SysListView32", kLvsReport);
+    for (uint32_t message : {0x0000u, 0x0001u, 0x0008u, 0x0014u, 0x0085u, 0x00A1u, 0x0200u, 0x0201u,
+                             0x0203u, 0x1037u, 0x0400u, 0xC000u, 0xFFFFFFFFu}) {
+        DispatchHookMessage(listView, message, kHtMenu, 0);
+    }
+    EXPECT_TRUE(FakeCalls().empty());
+}
+
+// ---- ZARVOSetHeaderWidth ---------------------------------------------------
+
+struct WidthCase {
+    uint32_t view;
+    int columns;
+    int32_t width;
+    size_t messages;
+    uintptr_t firstWParam;
+    intptr_t lParam;
+};
+
+TEST_F(EngineTest, ColumnWidthMessagesPerView) {
+    const WidthCase cases[] = {
+        {kLvsReport, 3, -1, 4, 0, 0xFFFF},
+        {kLvsReport, 3, -2, 4, 0, 0xFFFE},
+        {kLvsReport, 1, 120, 2, 0, 120},
+        {kLvsReport, 0, -1, 1, 0, 0xFFFF},
+        {kLvsReport, 2, 0x12345, 3, 0, 0x2345},  // low 16 bits only
+        {kLvsList, 3, -2, 1, static_cast<uintptr_t>(-1), 0xFFFF},
+        {kLvsList, 0, 77, 1, static_cast<uintptr_t>(-1), 0xFFFF},
+        {kLvsIcon, 3, -1, 0, 0, 0},
+        {kLvsSmallIcon, 3, -1, 0, 0, 0},
+    };
+    for (const WidthCase& c : cases) {
+        FakeReset();
+        FakeWindow model;
+        model.className = "SysListView32";
+        model.style = 0x50000000 | c.view;
+        model.columns = c.columns;
+        const WindowHandle window = FakeAddWindow(model);
+        EXPECT_EQ(ZARVOSetHeaderWidth(window, c.width), 0);
+        const std::vector<FakeCallRecord> sends = FakeMessages(kLvmSetColumnWidth);
+        ASSERT_EQ(sends.size(), c.messages) << "view " << c.view << " columns " << c.columns;
+        for (size_t i = 0; i < sends.size(); ++i) {
+            EXPECT_EQ(sends[i].wParam, c.firstWParam + (c.view == kLvsReport ? i : 0));
+            EXPECT_EQ(sends[i].lParam, c.lParam);
+        }
+    }
+}
+
+TEST_F(EngineTest, ColumnWidthOnVanishedWindowStops) {
+    FakeWindow model;
+    model.className = "SysListView32";
+    model.style = kLvsReport;
+    model.columns = 50;
+    model.callsUntilGone = 4;
+    ZARVOSetHeaderWidth(FakeAddWindow(model), -1);
+    EXPECT_EQ(FakeMessages(kLvmSetColumnWidth).size(), 4u);
+}
+
+}  // namespace
