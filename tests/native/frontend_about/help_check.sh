@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# The help ships in the ANSI code page of a Japanese system: it must convert to CP932
+# without loss, and it must name every page, option, button and menu item as shown.
+set -euo pipefail
+help=$1
+cp932=$(mktemp)
+trap 'rm -f "$cp932"' EXIT
+iconv -f UTF-8 -t CP932 "$help" >"$cp932"
+iconv -f CP932 -t UTF-8 "$cp932" | cmp -s - "$help" || { echo "CP932 round trip changes the help"; exit 1; }
+
+missing=0
+while IFS= read -r caption; do
+    [ -z "$caption" ] && continue
+    grep -qF -- "$caption" "$help" || { echo "help does not name: $caption"; missing=1; }
+done <<'CAPTIONS'
+全般
+ツリービュー
+リストビュー
+ツールバー
+タブ
+ヘッダ
+プログレスバー
+トラックバー
+メニュー
+バージョン情報
+ツリービューの拡張を有効にする(T)
+リストビューの拡張を有効にする(L)
+ツールバーの拡張を有効にする(O)
+タブの拡張を有効にする(B)
+ヘッダの拡張を有効にする(D)
+プログレスバーの拡張を有効にする(P)
+トラックバーの拡張を有効にする(R)
+シングルクリック(S)
+終了時拡張スタイルをクリアする(C)
+マウス位置で自動選択(M)
+チェックボックスの表示(B)
+1行全て選択状態(F)
+グリッドラインの表示(G)
+ヘッダの入れ替え(D)
+1クリックで選択状態(1)
+2クリックで選択状態(2)
+アンダーライン選択状態(U)
+アンダーライン表示(C)
+フラットスクロールバー(S)
+ヘッダの列幅自動調整(W)
+自動調整する(T)
+ヘッダを含めた自動調整する(I)
+フラットボタン(F)
+位置(L):
+上
+下
+左
+右
+フラットセパレータ(S)
+スムーズバー(S)
+ツールチップ(T)
+Web Page
+E-Mail
+OK
+キャンセル
+適用(A)
+ヘルプ(H)
+設定(S)...
+バージョン情報(A)...
+終了(X)
+ドキュメントファイルが見つかりません.
+TOLVANI.INI
+CAPTIONS
+exit $missing
