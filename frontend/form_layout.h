@@ -1,0 +1,91 @@
+// The settings window as data: every control is one row, in creation order, which is
+// also the keyboard order.
+#pragma once
+
+#include <cstddef>
+
+#include "control_ids.h"
+
+enum class ControlKind {
+    TabStrip,
+    Page,
+    CheckBox,
+    OptionButton,
+    DropDownList,
+    Frame,
+    Label,
+    LinkLabel,
+    Image,
+    CommandButton,
+};
+
+enum LayoutFlags : unsigned {
+    kNoFlags = 0,
+    kHidden = 1u << 0,        // created hidden and never shown
+    kGroupStart = 1u << 1,    // first option button of a group
+    kDefaultButton = 1u << 2,
+    kBoldFont = 1u << 3,
+    kAutoSize = 1u << 4,      // sized to its text
+    kRightAligned = 1u << 5,  // text and, when sized to it, growth to the left
+    kWraps = 1u << 6,         // text wraps at word breaks
+};
+
+struct TwipsRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
+struct ControlRow {
+    ControlId id;
+    const char* name;
+    ControlKind kind;
+    const wchar_t* caption;  // nullptr: filled at load
+    ControlId parent;        // kWindow, a page or a frame
+    TwipsRect rect;          // relative to the parent's client area
+    unsigned flags;
+    const wchar_t* tip;      // tool tip, or nullptr
+};
+
+// All rows, in creation order; usable in a range-for.
+struct LayoutRows {
+    const ControlRow* first;
+    std::size_t count;
+    const ControlRow* begin() const { return first; }
+    const ControlRow* end() const { return first + count; }
+};
+LayoutRows FormLayout();
+
+// The row of a control, or nullptr for a menu item.
+const ControlRow* FindControlRow(ControlId id);
+
+// The control's rectangle relative to the window or page that holds it: a frame only
+// groups its controls visually, so their offsets add up to the frame's page.
+TwipsRect PlacementOnHolder(const ControlRow& row);
+ControlId HolderOf(const ControlRow& row);
+
+constexpr int kClientWidthTwips = 6495;
+constexpr int kClientHeightTwips = 5550;
+
+extern const wchar_t* const kTabCaptions[kPageCount];
+
+constexpr int kLocateItemCount = 4;
+extern const wchar_t* const kLocateItems[kLocateItemCount];
+
+enum MenuItemFlags : unsigned {
+    kMenuNoFlags = 0,
+    kMenuSeparator = 1u << 0,
+    kMenuHidden = 1u << 1,  // kept out of the popup: Win32 menus cannot hide an item
+};
+
+struct MenuRow {
+    ControlId id;
+    const char* name;
+    const wchar_t* caption;
+    unsigned flags;
+};
+
+constexpr const wchar_t* kPopupMenuCaption = L"Popup";
+constexpr int kPopupMenuRowCount = 5;
+extern const MenuRow kPopupMenu[kPopupMenuRowCount];

@@ -1,0 +1,213 @@
+// The settings window's procedures: page switching, the page menu, colours, cursor,
+// keyboard focus and the auto-width rule. Commands go to frmMain_events.
+#include "frmMain.h"
+
+#include <commctrl.h>
+
+#include "form_layout.h"
+#include "frmMain_events.h"
+#include "frmMain_state.h"
+#include "resources/resource_ids.h"
+#include "twips.h"
+
+namespace frmMain {
+
+const wchar_t kMainClassName[] = L"TolvaniSettingsWindow";
+const wchar_t kPageClassName[] = L"TolvaniSettingsPage";
+
+namespace {
+
+constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
+constexpr COLORREF kLinkColour = RGB(0, 0, 255);
+
+void RegisterClasses(HINSTANCE instance) {
+    WNDCLASSEXW main{};
+    main.cbSize = sizeof main;
+    main.lpfnWndProc = MainWindowProc;
+    main.hInstance = instance;
+    main.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_PROGRAM));
+    main.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON,
+                                                 GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    main.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    main.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    main.lpszClassName = kMainClassName;
+    RegisterClassExW(&main);
+
+    WNDCLASSEXW page{};
+    page.cbSize = sizeof page;
+    page.lpfnWndProc = PageWindowProc;
+    page.hInstance = instance;
+    page.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    page.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    page.lpszClassName = kPageClassName;
+    RegisterClassExW(&page);
+}
+
+SIZE WindowSizeForClient() {
+    HDC screen = GetDC(nullptr);
+    RECT rect{0, 0, TwipsToPixels(kClientWidthTwips, GetDeviceCaps(screen, LOGPIXELSX)),
+              TwipsToPixels(kClientHeightTwips, GetDeviceCaps(screen, LOGPIXELSY))};
+    ReleaseDC(nullptr, screen);
+    AdjustWindowRectEx(&rect, kWindowStyle, FALSE, 0);
+    return SIZE{rect.right - rect.left, rect.bottom - rect.top};
+}
+
+ControlKind KindOf(ControlId id) {
+    const ControlRow* row = FindControlRow(id);
+    return row != nullptr ? row->kind : ControlKind::Label;
+}
+
+void ShowPageOfSelectedTab(int showCommand) {
+    const int tab = static_cast<int>(SendMessageW(Control(tabSetting), TCM_GETCURSEL, 0, 0));
+    if (tab >= 0 && tab < kPageCount) ShowWindow(Control(PageId(tab)), showCommand);
+}
+
+LRESULT OnNotify(const NMHDR& header) {
+    if (header.idFrom != tabSetting) return 0;
+    // The change is never refused; the old tab is still selected while it is asked.
+    if (header.code == static_cast<UINT>(TCN_SELCHANGING)) ShowPageOfSelectedTab(SW_HIDE);
+    else if (header.code == static_cast<UINT>(TCN_SELCHANGE)) ShowPageOfSelectedTab(SW_SHOW);
+    return 0;
+}
+
+LRESULT OnColourStatic(HDC dc, HWND control) {
+    const ControlKind kind = KindOf(static_cast<ControlId>(GetDlgCtrlID(control)));
+    if (kind == ControlKind::Label || kind == ControlKind::LinkLabel) SetBkMode(dc, TRANSPARENT);
+    if (kind == ControlKind::LinkLabel) SetTextColor(dc, kLinkColour);
+    return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
+}
+
+void OnCommand(WPARAM wParam) {
+    const auto id = static_cast<ControlId>(LOWORD(wParam));
+    if (HIWORD(wParam) != BN_CLICKED) return;  // also STN_CLICKED and menu commands
+    if (id == chkLVAutoWidth) UpdateAutoWidthOptions();
+    RunCommand(id);
+}
+
+void OnActivate(WPARAM wParam) {
+    FormState& state = State();
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(state.window, focus)) state.lastFocus = focus;
+        return;
+    }
+    RestoreFocus();
+}
+
+// Labels, frames and the icon let the press through to the page; it still belongs
+// to them, so only a point where no visible control lies opens the menu.
+void OnPageRightButtonDown(HWND page, LPARAM lParam) {
+    POINT point{static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam))};
+    if (ChildWindowFromPointEx(page, point, CWP_SKIPINVISIBLE) == page) ShowPopupMenu(kNoDefaultItem);
+}
+
+bool IsLinkLabel(HWND window) {
+    return KindOf(static_cast<ControlId>(GetDlgCtrlID(window))) == ControlKind::LinkLabel;
+}
+
+}  // namespace
+
+FormState& State() {
+    static FormState state;
+    return state;
+}
+
+HWND Create(HINSTANCE instance) {
+    FormState& state = State();
+    state.instance = instance;
+    INITCOMMONCONTROLSEX classes{sizeof classes, ICC_TAB_CLASSES | ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    InitCommonControlsEx(&classes);
+    RegisterClasses(instance);
+    state.linkCursor = LoadCursorW(instance, MAKEINTRESOURCEW(IDC_LINK_HAND));
+    const SIZE size = WindowSizeForClient();
+    state.window = CreateWindowExW(0, kMainClassName, L"", kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, size.cx,
+                                   size.cy, nullptr, nullptr, instance, nullptr);
+    BuildControls(state);
+    BuildPopupMenu(state);
+    Form_Load();
+    return state.window;
+}
+
+HWND Window() { return State().window; }
+
+HWND Control(ControlId id) { return id >= 0 && id < kControlIdEnd ? State().controls[id] : nullptr; }
+
+HMENU PopupMenu() { return State().popup; }
+
+void ShowPopupMenu(UINT defaultItem) {
+    SetMenuDefaultItem(State().popup, defaultItem, FALSE);
+    POINT cursor;
+    GetCursorPos(&cursor);
+    TrackPopupMenu(State().popup, TPM_LEFTALIGN | TPM_LEFTBUTTON, cursor.x, cursor.y, 0, State().window, nullptr);
+}
+
+bool PreTranslate(MSG& msg) { return State().window != nullptr && IsDialogMessageW(State().window, &msg); }
+
+void RestoreFocus() {
+    FormState& state = State();
+    HWND focus = state.lastFocus;
+    if (focus == nullptr || !IsWindow(focus) || !IsWindowVisible(focus)) focus = state.controls[tabSetting];
+    SetFocus(focus);
+}
+
+int GetControlValue(ControlId id) {
+    HWND control = Control(id);
+    if (KindOf(id) == ControlKind::DropDownList) return static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0));
+    return SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
+}
+
+void SetControlValue(ControlId id, int value) {
+    HWND control = Control(id);
+    if (KindOf(id) == ControlKind::DropDownList) {
+        SendMessageW(control, CB_SETCURSEL, value, 0);
+        return;
+    }
+    SendMessageW(control, BM_SETCHECK, value == 1 ? BST_CHECKED : BST_UNCHECKED, 0);
+    if (id == chkLVAutoWidth) UpdateAutoWidthOptions();
+}
+
+void UpdateAutoWidthOptions() {
+    const BOOL enabled = GetControlValue(chkLVAutoWidth) == 1;
+    EnableWindow(Control(optLVAutoSize), enabled);
+    EnableWindow(Control(optLVAutoUseHeader), enabled);
+}
+
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND: OnCommand(wParam); return 0;
+        case WM_NOTIFY: return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
+        case WM_CTLCOLORSTATIC: return OnColourStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
+        case DM_GETDEFID: return MAKELRESULT(cmdExit, DC_HASDEFID);
+        case WM_ACTIVATE: OnActivate(wParam); return 0;
+        case WM_SETFOCUS: RestoreFocus(); return 0;
+        case WM_SIZE: Form_Resize(static_cast<UINT>(wParam)); return 0;
+        case WM_MOUSEMOVE: Form_MouseMove(wParam, lParam); return 0;
+        case WM_DESTROY:
+            Form_Unload();
+            PostQuitMessage(0);
+            return 0;
+        case WM_NCDESTROY: ReleaseResources(State()); return 0;
+        default: return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+LRESULT CALLBACK PageWindowProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        // Controls on a page report to the page; the window handles them all.
+        case WM_COMMAND:
+        case WM_NOTIFY:
+        case WM_CTLCOLORSTATIC:
+        case WM_CTLCOLORBTN:
+            return SendMessageW(GetParent(page), message, wParam, lParam);
+        case WM_RBUTTONDOWN: OnPageRightButtonDown(page, lParam); return 0;
+        case WM_SETCURSOR:
+            if (IsLinkLabel(reinterpret_cast<HWND>(wParam))) {
+                SetCursor(State().linkCursor);
+                return TRUE;
+            }
+            return DefWindowProcW(page, message, wParam, lParam);
+        default: return DefWindowProcW(page, message, wParam, lParam);
+    }
+}
+
+}  // namespace frmMain

@@ -1,0 +1,38 @@
+// The settings window: one top-level window with a tab strip, ten stacked pages and
+// four buttons, built from the layout table.
+#pragma once
+
+#include <windows.h>
+
+#include "control_ids.h"
+#include "zarvo.h"
+
+namespace frmMain {
+
+// Creates the window hidden and runs Form_Load before returning.
+HWND Create(HINSTANCE instance);
+
+HWND Window();
+HWND Control(ControlId id);  // also the pages: Control(PageId(i))
+HMENU PopupMenu();           // the items of mnuPop
+
+constexpr UINT kNoDefaultItem = static_cast<UINT>(-1);
+// mnuPop at the mouse pointer; the chosen item arrives as WM_COMMAND before it returns.
+void ShowPopupMenu(UINT defaultItem);
+
+// The dialog manager's keyboard handling; true when it took the message.
+bool PreTranslate(MSG& msg);
+
+// Check boxes and option buttons 0 or 1, cboLocate its index or -1. Setting
+// chkLVAutoWidth also applies the rule that enables its two options.
+int GetControlValue(ControlId id);
+void SetControlValue(ControlId id, int value);
+void UpdateAutoWidthOptions();
+
+// For labels sized to their text, after their text changes.
+void FitLabelToText(ControlId id);
+
+void SettingsToControls(const StyleSettings& settings);
+void ControlsToSettings(StyleSettings& settings);
+
+}  // namespace frmMain

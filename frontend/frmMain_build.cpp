@@ -1,0 +1,190 @@
+// Turns the layout table into windows.
+#include <windows.h>
+#include <commctrl.h>
+
+#include "form_layout.h"
+#include "frmMain.h"
+#include "frmMain_state.h"
+#include "twips.h"
+
+namespace frmMain {
+namespace {
+
+constexpr wchar_t kWindowFontFace[] = L"ＭＳ Ｐゴシック";
+constexpr int kWindowFontPoints = 9;
+// Room for the four items when the list drops down.
+constexpr int kDropDownRows = 6;
+
+struct Dpi {
+    int x;
+    int y;
+};
+
+Dpi ScreenDpi() {
+    HDC screen = GetDC(nullptr);
+    Dpi dpi{GetDeviceCaps(screen, LOGPIXELSX), GetDeviceCaps(screen, LOGPIXELSY)};
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+RECT ToPixels(const TwipsRect& twips, Dpi dpi) {
+    const int left = TwipsToPixels(twips.left, dpi.x);
+    const int top = TwipsToPixels(twips.top, dpi.y);
+    return RECT{left, top, left + TwipsToPixels(twips.width, dpi.x), top + TwipsToPixels(twips.height, dpi.y)};
+}
+
+HFONT MakeFont(int dpiY, int weight, bool italicUnderlined) {
+    return CreateFontW(-MulDiv(kWindowFontPoints, dpiY, 72), 0, 0, 0, weight, italicUnderlined, italicUnderlined,
+                       FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
+                       DEFAULT_PITCH | FF_DONTCARE, kWindowFontFace);
+}
+
+struct WindowKind {
+    const wchar_t* className;
+    DWORD style;
+};
+
+WindowKind KindOf(const ControlRow& row) {
+    const DWORD control = WS_CHILD | WS_GROUP;
+    switch (row.kind) {
+        case ControlKind::TabStrip:
+            return {WC_TABCONTROLW, control | WS_TABSTOP | WS_CLIPSIBLINGS | TCS_MULTILINE};
+        case ControlKind::Page:
+            return {kPageClassName, WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN};
+        case ControlKind::CheckBox:
+            return {L"BUTTON", control | WS_TABSTOP | BS_AUTOCHECKBOX};
+        case ControlKind::OptionButton:
+            return {L"BUTTON", (row.flags & kGroupStart) != 0 ? control | WS_TABSTOP | BS_AUTORADIOBUTTON
+                                                              : WS_CHILD | BS_AUTORADIOBUTTON};
+        case ControlKind::DropDownList:
+            return {L"COMBOBOX", control | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST};
+        case ControlKind::Frame:
+            return {L"BUTTON", control | BS_GROUPBOX};
+        case ControlKind::Label: {
+            DWORD align = SS_LEFTNOWORDWRAP;
+            if ((row.flags & kWraps) != 0) align = SS_LEFT;
+            if ((row.flags & kRightAligned) != 0) align = SS_RIGHT;
+            return {L"STATIC", control | align};
+        }
+        case ControlKind::LinkLabel:
+            return {L"STATIC", control | SS_LEFTNOWORDWRAP | SS_NOTIFY};
+        case ControlKind::Image:
+            return {L"STATIC", control | SS_ICON};
+        case ControlKind::CommandButton:
+            return {L"BUTTON", control | WS_TABSTOP |
+                                   ((row.flags & kDefaultButton) != 0 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON)};
+    }
+    return {L"STATIC", control};
+}
+
+HFONT FontOf(const FormState& state, const ControlRow& row) {
+    if (row.kind == ControlKind::LinkLabel) return state.linkFont;
+    if ((row.flags & kBoldFont) != 0) return state.boldFont;
+    return state.font;
+}
+
+HWND CreateControl(FormState& state, const ControlRow& row, Dpi dpi) {
+    const WindowKind kind = KindOf(row);
+    RECT rect = ToPixels(PlacementOnHolder(row), dpi);
+    if (row.kind == ControlKind::DropDownList) rect.bottom = rect.top + (rect.bottom - rect.top) * kDropDownRows;
+    DWORD style = kind.style;
+    if ((row.flags & kHidden) == 0) style |= WS_VISIBLE;
+    const DWORD exStyle = row.kind == ControlKind::Page ? WS_EX_CONTROLPARENT : 0;
+    HWND parent = state.controls[HolderOf(row)];
+    HWND control = CreateWindowExW(exStyle, kind.className, row.caption != nullptr ? row.caption : L"", style,
+                                   rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, parent,
+                                   reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), state.instance, nullptr);
+    SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(state, row)), FALSE);
+    return control;
+}
+
+void FillTabs(HWND tab) {
+    for (int i = 0; i < kPageCount; ++i) {
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = const_cast<wchar_t*>(kTabCaptions[i]);
+        SendMessageW(tab, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
+    }
+}
+
+void FillLocateList(HWND list) {
+    for (const wchar_t* item : kLocateItems) SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+}
+
+void AddFrameTips(FormState& state) {
+    state.tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0, 0, 0, 0,
+                                    state.window, nullptr, state.instance, nullptr);
+    for (const ControlRow& row : FormLayout()) {
+        if (row.tip == nullptr) continue;
+        TOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.uFlags = TTF_SUBCLASS;
+        tool.hwnd = state.controls[HolderOf(row)];
+        tool.uId = row.id;
+        GetWindowRect(state.controls[row.id], &tool.rect);
+        MapWindowPoints(nullptr, tool.hwnd, reinterpret_cast<POINT*>(&tool.rect), 2);
+        tool.lpszText = const_cast<wchar_t*>(row.tip);
+        SendMessageW(state.tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+}
+
+}  // namespace
+
+void BuildControls(FormState& state) {
+    const Dpi dpi = ScreenDpi();
+    state.font = MakeFont(dpi.y, FW_NORMAL, false);
+    state.boldFont = MakeFont(dpi.y, FW_BOLD, false);
+    state.linkFont = MakeFont(dpi.y, FW_NORMAL, true);
+    SendMessageW(state.window, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), FALSE);
+    state.controls[kWindow] = state.window;
+    for (const ControlRow& row : FormLayout()) {
+        state.controls[row.id] = CreateControl(state, row, dpi);
+        if ((row.flags & kAutoSize) != 0 && row.caption != nullptr) FitLabelToText(row.id);
+    }
+    FillTabs(state.controls[tabSetting]);
+    FillLocateList(state.controls[cboLocate]);
+    // The pages lie in front of the strip. The keyboard cycle stays strip, page,
+    // buttons, strip: moving the strip last only changes where the cycle starts.
+    SetWindowPos(state.controls[tabSetting], HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    AddFrameTips(state);
+}
+
+void BuildPopupMenu(FormState& state) {
+    state.menuBar = CreateMenu();
+    state.popup = CreatePopupMenu();
+    for (const MenuRow& row : kPopupMenu) {
+        if ((row.flags & kMenuHidden) != 0) continue;
+        if ((row.flags & kMenuSeparator) != 0) AppendMenuW(state.popup, MF_SEPARATOR, row.id, nullptr);
+        else AppendMenuW(state.popup, MF_STRING, row.id, row.caption);
+    }
+    AppendMenuW(state.menuBar, MF_POPUP, reinterpret_cast<UINT_PTR>(state.popup), kPopupMenuCaption);
+}
+
+void ReleaseResources(FormState& state) {
+    DestroyMenu(state.menuBar);
+    DeleteObject(state.font);
+    DeleteObject(state.boldFont);
+    DeleteObject(state.linkFont);
+    state = FormState{};
+}
+
+void FitLabelToText(ControlId id) {
+    HWND label = Control(id);
+    const ControlRow* row = FindControlRow(id);
+    if (label == nullptr || row == nullptr) return;
+    wchar_t text[512];
+    GetWindowTextW(label, text, static_cast<int>(sizeof text / sizeof text[0]));
+    HDC dc = GetDC(label);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    RECT extent{0, 0, 0, 0};
+    DrawTextW(dc, text, -1, &extent, DT_CALCRECT | DT_SINGLELINE);
+    SelectObject(dc, old);
+    ReleaseDC(label, dc);
+    RECT placed;
+    GetWindowRect(label, &placed);
+    MapWindowPoints(nullptr, GetParent(label), reinterpret_cast<POINT*>(&placed), 2);
+    const int left = (row->flags & kRightAligned) != 0 ? placed.right - extent.right : placed.left;
+    SetWindowPos(label, nullptr, left, placed.top, extent.right, extent.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+}  // namespace frmMain

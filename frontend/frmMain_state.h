@@ -1,0 +1,38 @@
+// What the settings window's files share: its handles and drawing resources.
+#pragma once
+
+#include <windows.h>
+
+#include "control_ids.h"
+
+namespace frmMain {
+
+struct FormState {
+    HINSTANCE instance = nullptr;
+    HWND window = nullptr;
+    HWND controls[kControlIdEnd] = {};
+    HMENU menuBar = nullptr;  // "Popup", never attached to the window
+    HMENU popup = nullptr;
+    HFONT font = nullptr;
+    HFONT boldFont = nullptr;
+    HFONT linkFont = nullptr;
+    HCURSOR linkCursor = nullptr;
+    HWND tooltip = nullptr;
+    HWND lastFocus = nullptr;
+};
+
+FormState& State();
+
+void BuildControls(FormState& state);
+void BuildPopupMenu(FormState& state);
+void ReleaseResources(FormState& state);
+// Back to the control that had the focus when the window was last active.
+void RestoreFocus();
+
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK PageWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+
+extern const wchar_t kMainClassName[];
+extern const wchar_t kPageClassName[];
+
+}  // namespace frmMain

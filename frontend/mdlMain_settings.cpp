@@ -1,0 +1,60 @@
+#include "mdlMain_settings.h"
+
+#include <windows.h>
+
+#include <vector>
+
+#include "mdlWinAPI32.h"
+#include "program_path.h"
+#include "settings_keys.h"
+
+std::string ToAnsi(const std::wstring& text) {
+    const int size = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 0) return std::string();
+    std::vector<char> buffer(size);
+    WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, buffer.data(), size, nullptr, nullptr);
+    return std::string(buffer.data());
+}
+
+// Split in UTF-16: a double-byte ANSI name may hold 0x5C as a trail byte.
+std::string GetIniPath() {
+    std::vector<wchar_t> module(MAX_PATH);
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, module.data(), static_cast<DWORD>(module.size()));
+        if (length < module.size()) break;
+        module.resize(module.size() * 2);
+    }
+    return ToAnsi(SiblingPath(module.data(), L".INI"));
+}
+
+bool FileExists(const std::string& path) {
+    if (path.find_first_not_of(' ') == std::string::npos) return false;
+    WIN32_FIND_DATAA found;
+    HANDLE search = FindFirstFileA(path.c_str(), &found);
+    if (search == INVALID_HANDLE_VALUE) return false;
+    const DWORD notOrdinary = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
+    bool exists = false;
+    do {
+        exists = (found.dwFileAttributes & notOrdinary) == 0;
+    } while (!exists && FindNextFileA(search, &found));
+    FindClose(search);
+    return exists;
+}
+
+void LoadSettingsFrom(const std::string& path, const std::string& section, StyleSettings& settings) {
+    for (const SettingsKey& key : kSettingsKeys) {
+        settings.*key.field =
+            static_cast<int32_t>(GetPrivateProfileIntA(section.c_str(), key.key, 0, path.c_str()));
+    }
+}
+
+void SaveSettingsTo(const std::string& path, const std::string& section, const StyleSettings& settings) {
+    for (const SettingsKey& key : kSettingsKeys) {
+        const std::string value = std::to_string(settings.*key.field);
+        WritePrivateProfileStringA(section.c_str(), key.key, value.c_str(), path.c_str());
+    }
+}
+
+void LoadSettings(StyleSettings& settings) { LoadSettingsFrom(GetIniPath(), GetLogonName(), settings); }
+
+void SaveSettings(const StyleSettings& settings) { SaveSettingsTo(GetIniPath(), GetLogonName(), settings); }
