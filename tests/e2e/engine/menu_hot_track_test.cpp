@@ -1,0 +1,63 @@
+// Menu hot-tracking: the mouse over a menu bar opens that menu bar.
+#include <gtest/gtest.h>
+
+#include "engine_session.h"
+#include "wait_until.h"
+#include "xdotool.h"
+
+namespace {
+
+using namespace gallery;
+
+class MenuHotTrack : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(EngineSession::get().hookedWithEveryFeature()); }
+
+    static bool menuLoopEntered(LRESULT before) {
+        EngineSession& s = EngineSession::get();
+        return e2e::waitUntil([&] { return s.gallery().counter(kEnterMenuLoop) > before; });
+    }
+
+    static void leaveMenuLoop() {
+        EngineSession& s = EngineSession::get();
+        const LRESULT left = s.gallery().counter(kExitMenuLoop);
+        s.gallery().send(kEndMenu);
+        EXPECT_TRUE(e2e::waitUntil([&] { return s.gallery().counter(kExitMenuLoop) > left; }));
+    }
+};
+
+TEST_F(MenuHotTrack, AMoveOverTheMenuBarOpensItAndOtherFramePartsDoNot) {
+    EngineSession& s = EngineSession::get();
+    HWND window = s.gallery().window();
+    const struct {
+        const char* what;
+        WPARAM hit;
+        bool opens;
+    } moves[] = {{"menu bar", HTMENU, true}, {"caption", HTCAPTION, false}, {"border", HTBORDER, false}};
+    for (const auto& m : moves) {
+        SCOPED_TRACE(m.what);
+        const LRESULT entered = s.gallery().counter(kEnterMenuLoop), inits = s.gallery().counter(kInitMenu);
+        PostMessageA(window, WM_NCMOUSEMOVE, m.hit, MAKELPARAM(60, 50));
+        if (m.opens) {
+            ASSERT_TRUE(menuLoopEntered(entered));
+            EXPECT_GT(s.gallery().counter(kInitMenu), inits);
+            leaveMenuLoop();
+        } else {
+            ASSERT_TRUE(s.gallery().settle());
+            EXPECT_EQ(s.gallery().counter(kEnterMenuLoop), entered);
+        }
+    }
+}
+
+TEST_F(MenuHotTrack, TheRealPointerOverTheMenuBarOpensIt) {
+    EngineSession& s = EngineSession::get();
+    HWND window = s.gallery().window();
+    ASSERT_TRUE(e2e::realMoveTo(window, POINT{200, 300}));
+    const LRESULT entered = s.gallery().counter(kEnterMenuLoop);
+    // The menu bar is the row just above the client area; x is over "File".
+    ASSERT_TRUE(e2e::realMoveTo(window, POINT{12, -GetSystemMetrics(SM_CYMENU) / 2}));
+    ASSERT_TRUE(menuLoopEntered(entered));
+    leaveMenuLoop();
+}
+
+}  // namespace

@@ -1,0 +1,83 @@
+// The style rules as another process's controls show them once the hooks are in.
+#include <gtest/gtest.h>
+
+#include "control_probe.h"
+#include "engine_session.h"
+#include "wait_until.h"
+#include "wine_platform.h"
+
+namespace {
+
+using namespace gallery;
+
+struct StyleCase {
+    const char* what;
+    int control;
+    DWORD mask;
+    DWORD expected;  // style AND mask
+};
+
+class StyleRules : public testing::Test {
+protected:
+    void SetUp() override { ASSERT_TRUE(EngineSession::get().hookedWithEveryFeature()); }
+
+    static void expectStyles(const StyleCase* cases, size_t count) {
+        EngineSession& s = EngineSession::get();
+        for (size_t i = 0; i < count; ++i) {
+            const StyleCase& c = cases[i];
+            SCOPED_TRACE(c.what);
+            HWND control = s.control(c.control);
+            ASSERT_NE(control, nullptr);
+            e2e::waitUntil([&] { return (e2e::styleOf(control) & c.mask) == c.expected; });
+            EXPECT_EQ(e2e::styleOf(control) & c.mask, c.expected) << std::hex << "style 0x" << e2e::styleOf(control);
+        }
+    }
+};
+
+TEST_F(StyleRules, ControlsThatExistedBeforeTheHooksAreCorrectedAtPaint) {
+    EngineSession& s = EngineSession::get();
+    HWND report = s.control(kReportList), plain = s.control(kPlainList), tabs = s.control(kButtonTabs);
+    EXPECT_TRUE(e2e::waitUntil([&] { return e2e::listViewExStyle(report) == 0x19FD; }))
+        << std::hex << "report view ex style 0x" << e2e::listViewExStyle(report);
+    EXPECT_TRUE(e2e::waitUntil([&] { return e2e::listViewExStyle(plain) == 0x19FD; }))
+        << std::hex << "list view ex style 0x" << e2e::listViewExStyle(plain);
+    EXPECT_TRUE(e2e::waitUntil([&] { return e2e::tabExStyle(tabs) == TCS_EX_FLATSEPARATORS; }))
+        << std::hex << "button tabs ex style 0x" << e2e::tabExStyle(tabs);
+
+    const StyleCase cases[] = {
+        {"tree view", kTree, 0x1300, 0x1300},
+        {"tool bar", kToolbar, TBSTYLE_FLAT, TBSTYLE_FLAT},
+        {"tabs with TCS_BUTTONS", kButtonTabs, TCS_FLATBUTTONS | TCS_HOTTRACK, TCS_FLATBUTTONS},
+        {"header", kHeader, HDS_HOTTRACK, HDS_HOTTRACK},
+        // The rules below act only at creation, so these keep what they were made with.
+        {"tabs without TCS_BUTTONS", kTabs, 0x00CA, 0},
+        {"progress bar", kProgress, PBS_SMOOTH, 0},
+        {"track bar", kTrackBar, TBS_TOOLTIPS, 0},
+    };
+    expectStyles(cases, std::size(cases));
+}
+
+TEST_F(StyleRules, ControlsCreatedWhileHookedCarryTheCreationBits) {
+    EngineSession& s = EngineSession::get();
+    ASSERT_EQ(s.gallery().send(kCreateLate), 1);
+    const StyleCase cases[] = {
+        {"progress bar", kLateProgress, PBS_SMOOTH, PBS_SMOOTH},
+        {"track bar", kLateTrackBar, TBS_TOOLTIPS, TBS_TOOLTIPS},
+        {"tabs without TCS_BUTTONS", kLateTabs, 0x00CA, TCS_VERTICAL | TCS_HOTTRACK | TCS_BOTTOM},
+        {"hidden tree view", kLateTree, 0x1300, 0x1300},
+    };
+    expectStyles(cases, std::size(cases));
+}
+
+// Windows hands a control the creation parameters as the CBT hook left them; Wine
+// hands it the requested ones, and the track bar makes its tool-tip window from
+// those alone, in WM_CREATE. The style bit above is all Wine can show.
+TEST_F(StyleRules, ATrackBarCreatedWhileHookedHasAToolTipWindow) {
+    if (e2e::runningUnderWine()) GTEST_SKIP() << "Wine ignores CREATESTRUCT changes made by a CBT hook";
+    EngineSession& s = EngineSession::get();
+    ASSERT_EQ(s.gallery().send(kCreateLate), 1);
+    HWND tips = reinterpret_cast<HWND>(SendMessageA(s.control(kLateTrackBar), TBM_GETTOOLTIPS, 0, 0));
+    EXPECT_TRUE(tips != nullptr && IsWindow(tips)) << "the track bar made no tool-tip window";
+}
+
+}  // namespace

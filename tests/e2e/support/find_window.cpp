@@ -1,0 +1,33 @@
+#include "find_window.h"
+
+#include "wait_until.h"
+
+namespace e2e {
+namespace {
+
+struct Search {
+    const char* windowClass;
+    HWND found;
+};
+
+BOOL CALLBACK matchClass(HWND window, LPARAM searchAddress) {
+    Search& search = *reinterpret_cast<Search*>(searchAddress);
+    char name[80] = "";
+    GetClassNameA(window, name, sizeof name);
+    if (lstrcmpA(name, search.windowClass) != 0) return TRUE;
+    search.found = window;
+    return FALSE;
+}
+
+}  // namespace
+
+HWND waitForTopWindow(DWORD threadId, const char* windowClass, DWORD timeoutMs) {
+    Search search{windowClass, nullptr};
+    waitUntil([&] {
+        EnumThreadWindows(threadId, matchClass, reinterpret_cast<LPARAM>(&search));
+        return search.found != nullptr;
+    }, timeoutMs);
+    return search.found;
+}
+
+}  // namespace e2e

@@ -1,0 +1,12 @@
+// Finding another process's windows.
+#pragma once
+
+#include <windows.h>
+
+namespace e2e {
+
+// The top-level window of class `windowClass` that thread `threadId` owns, once it
+// exists; null when none appears within `timeoutMs`.
+HWND waitForTopWindow(DWORD threadId, const char* windowClass, DWORD timeoutMs);
+
+}  // namespace e2e
