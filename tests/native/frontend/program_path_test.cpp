@@ -1,0 +1,51 @@
+#include "program_path.h"
+
+#include <gtest/gtest.h>
+
+#include <cstddef>
+
+#include "settings_keys.h"
+
+namespace {
+
+struct PathCase {
+    const wchar_t* module;
+    const wchar_t* expected;
+};
+
+TEST(SiblingPath, FolderBaseNameAndExtension) {
+    const PathCase cases[] = {
+        {L"C:\\Tools\\TOLVANI.EXE", L"C:\\Tools\\TOLVANI.INI"},
+        {L"C:\\Tools\\tolvani.exe", L"C:\\Tools\\tolvani.INI"},
+        {L"C:\\Tools\\Copy of TOLVANI.exe", L"C:\\Tools\\Copy of TOLVANI.INI"},
+        {L"C:\\my.tools\\TOLVANI", L"C:\\my.tools\\TOLVANI.INI"},
+        {L"C:\\Tools\\TOLVANI.old.exe", L"C:\\Tools\\TOLVANI.old.INI"},
+        {L"C:\\TOLVANI.EXE", L"C:\\\\TOLVANI.INI"},
+        {L"\\\\server\\share\\TOLVANI.EXE", L"\\\\server\\share\\TOLVANI.INI"},
+        {L"C:\\ツール\\表示.exe", L"C:\\ツール\\表示.INI"},
+    };
+    for (const PathCase& c : cases) {
+        EXPECT_EQ(SiblingPath(c.module, L".INI"), c.expected);
+    }
+}
+
+TEST(SiblingPath, OtherExtensionForTheHelpDocument) {
+    EXPECT_EQ(SiblingPath(L"D:\\a\\TOLVANI.EXE", L".TXT"), L"D:\\a\\TOLVANI.TXT");
+}
+
+TEST(SettingsKeys, FieldNamesInRecordOrder) {
+    const char* const expected[kStyleSettingsFieldCount] = {
+        "boTVFlag", "boLVFlag", "boTBFlag", "boTCFlag", "boHDFlag", "boPBFlag", "boTRFlag",
+        "dwTVExStyle", "dwLVExStyle", "iLVAutoWidth", "dwTBExStyle", "dwTCExStyle", "dwTCExStyle2",
+        "dwHDExStyle", "dwPBExStyle", "dwTRExStyle", "boSingleClk", "boMenuHotTrack", "boExitFlag",
+    };
+    StyleSettings probe{};
+    for (int i = 0; i < kStyleSettingsFieldCount; ++i) {
+        EXPECT_STREQ(kSettingsKeys[i].key, expected[i]);
+        const auto* base = reinterpret_cast<const unsigned char*>(&probe);
+        const auto* field = reinterpret_cast<const unsigned char*>(&(probe.*kSettingsKeys[i].field));
+        EXPECT_EQ(field - base, static_cast<std::ptrdiff_t>(4 * i)) << expected[i];
+    }
+}
+
+}  // namespace
