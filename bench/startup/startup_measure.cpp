@@ -1,0 +1,165 @@
+// Starts tray programs one after another, interleaved, and measures for each run the
+// time from CreateProcess until its tray icon exists and the working set then.
+// With no desktop tray, Wine keeps tray icons as child windows of a standalone
+// window titled "Wine System Tray", so an icon is there when that count goes up.
+//
+//   startup_measure.exe RUNS LABEL=PROGRAM.EXE [LABEL=PROGRAM.EXE ...]
+//
+// Each program runs in its own folder; the first listed is the yardstick.
+#include <windows.h>
+#include <psapi.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <string>
+#include <vector>
+
+namespace {
+
+constexpr DWORD kIconDeadlineMs = 20000;
+constexpr DWORD kExitDeadlineMs = 10000;
+
+BOOL CALLBACK CountWindow(HWND, LPARAM counter) {
+    ++*reinterpret_cast<int*>(counter);
+    return TRUE;
+}
+
+int TrayIconCount() {
+    HWND tray = FindWindowW(nullptr, L"Wine System Tray");
+    if (!tray) return 0;
+    int count = 0;
+    EnumChildWindows(tray, CountWindow, reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
+    LARGE_INTEGER frequency;
+    QueryPerformanceFrequency(&frequency);
+    return double(to.QuadPart - from.QuadPart) / double(frequency.QuadPart);
+}
+
+bool WaitFor(bool (*done)(int), int value, DWORD deadlineMs) {
+    const DWORD start = GetTickCount();
+    while (!done(value)) {
+        if (GetTickCount() - start > deadlineMs) return false;
+        Sleep(1);
+    }
+    return true;
+}
+
+BOOL CALLBACK CloseIfOwned(HWND window, LPARAM processId) {
+    DWORD owner = 0;
+    GetWindowThreadProcessId(window, &owner);
+    if (owner == static_cast<DWORD>(processId)) PostMessageW(window, WM_CLOSE, 0, 0);
+    return TRUE;
+}
+
+// Asks every top-level window of the process to close, as a log-off would.
+void CloseProcessWindows(DWORD processId) { EnumWindows(CloseIfOwned, static_cast<LPARAM>(processId)); }
+
+struct Sample {
+    double seconds;
+    double workingSetMiB;
+};
+
+struct Program {
+    std::wstring label;
+    std::wstring path;
+    std::vector<Sample> samples;
+    bool failed;
+};
+
+bool RunOnce(Program& program, bool record) {
+    const int before = TrayIconCount();
+    std::wstring folder = program.path.substr(0, program.path.find_last_of(L'\\'));
+    std::wstring commandLine = L"\"" + program.path + L"\"";
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    PROCESS_INFORMATION process{};
+    LARGE_INTEGER start, iconThere;
+    QueryPerformanceCounter(&start);
+    if (!CreateProcessW(program.path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
+                        folder.c_str(), &startup, &process)) {
+        std::fwprintf(stderr, L"%ls: cannot start %ls (error %lu)\n", program.label.c_str(),
+                      program.path.c_str(), GetLastError());
+        return false;
+    }
+    const bool appeared = WaitFor([](int n) { return TrayIconCount() > n; }, before, kIconDeadlineMs);
+    QueryPerformanceCounter(&iconThere);
+    PROCESS_MEMORY_COUNTERS memory{};
+    memory.cb = sizeof memory;
+    GetProcessMemoryInfo(process.hProcess, &memory, sizeof memory);
+
+    CloseProcessWindows(process.dwProcessId);
+    if (WaitForSingleObject(process.hProcess, kExitDeadlineMs) != WAIT_OBJECT_0) {
+        std::fwprintf(stderr, L"%ls: did not end when closed; terminated\n", program.label.c_str());
+        TerminateProcess(process.hProcess, 1);
+        WaitForSingleObject(process.hProcess, kExitDeadlineMs);
+    }
+    CloseHandle(process.hThread);
+    CloseHandle(process.hProcess);
+    WaitFor([](int n) { return TrayIconCount() <= n; }, before, kExitDeadlineMs);
+
+    if (!appeared) {
+        std::fwprintf(stderr, L"%ls: no tray icon within %lu ms\n", program.label.c_str(), kIconDeadlineMs);
+        return false;
+    }
+    if (record) program.samples.push_back({Seconds(start, iconThere), memory.WorkingSetSize / 1048576.0});
+    return true;
+}
+
+double Median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+}  // namespace
+
+int wmain(int argc, wchar_t** argv) {
+    if (argc < 3) {
+        std::fwprintf(stderr, L"usage: startup_measure.exe RUNS LABEL=PROGRAM.EXE...\n");
+        return 2;
+    }
+    const int runs = std::max(1, _wtoi(argv[1]));
+    std::vector<Program> programs;
+    for (int i = 2; i < argc; ++i) {
+        const std::wstring argument = argv[i];
+        const size_t equals = argument.find(L'=');
+        if (equals == std::wstring::npos) {
+            std::fwprintf(stderr, L"not LABEL=PROGRAM: %ls\n", argv[i]);
+            return 2;
+        }
+        programs.push_back({argument.substr(0, equals), argument.substr(equals + 1), {}, false});
+    }
+
+    // A program that fails once is left out of the remaining runs; the first is the yardstick.
+    for (int run = -1; run < runs; ++run)  // run -1 warms up: first loads of DLLs and fonts
+        for (Program& program : programs)
+            if (!program.failed) program.failed = !RunOnce(program, run >= 0);
+    if (programs[0].failed) return 1;
+
+    std::vector<Sample> medians;
+    std::wprintf(L"%-12ls %6ls %14ls %16ls\n", L"program", L"runs", L"start median", L"working set med");
+    for (const Program& program : programs) {
+        if (program.failed) {
+            std::wprintf(L"%-12ls failed, left out\n", program.label.c_str());
+            medians.push_back({0, 0});
+            continue;
+        }
+        std::vector<double> s, m;
+        for (const Sample& sample : program.samples) {
+            s.push_back(sample.seconds);
+            m.push_back(sample.workingSetMiB);
+        }
+        medians.push_back({Median(s), Median(m)});
+        std::wprintf(L"%-12ls %6d %11.1f ms %12.2f MiB\n", program.label.c_str(), runs,
+                     medians.back().seconds * 1000, medians.back().workingSetMiB);
+    }
+    for (size_t i = 1; i < programs.size(); ++i)
+        if (!programs[i].failed)
+            std::wprintf(L"%ls / %ls: start time x%.2f (target at most x1.50), working set %+.2f MiB (target under +4)\n",
+                         programs[i].label.c_str(), programs[0].label.c_str(), medians[i].seconds / medians[0].seconds,
+                         medians[i].workingSetMiB - medians[0].workingSetMiB);
+    return 0;
+}
