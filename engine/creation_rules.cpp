@@ -42,10 +42,8 @@ const CreationRule* FindCreationRule(ControlKind kind, uint32_t requested) {
 }  // namespace
 
 void ApplyCreationRules(WindowHandle window, CreateParamsRecord* createParams) {
-    const ControlKind kind = ClassifyWindow(window, false);
-    if (kind == kNone) return;
     const uint32_t requested = static_cast<uint32_t>(createParams->style);
-    const CreationRule* rule = FindCreationRule(kind, requested);
+    const CreationRule* rule = FindCreationRule(ClassifyWindow(window, false), requested);
     if (rule == nullptr || !IsOn(rule->enabledBy)) return;
     const uint32_t wanted = SettingBits(rule->wanted) & rule->wantedMask;
     createParams->style = static_cast<int32_t>(MergeStyleBits(rule->mask, requested, wanted));

@@ -1,28 +1,10 @@
-// The four exported functions but ZARVOSetHeaderWidth, which lives with the
-// message behaviours.
-#include <cstring>
-
 #include "hook_procedures.h"
 #include "shared_block.h"
 #include "window_messages.h"
 #include "zarvo.h"
 
-namespace {
-
-void RefreshAllWindows() {
-    PlatformInvalidateAllWindows();
-    PlatformPostToAllTopLevel(kWmPaint, 0, 0);
-    PlatformSendToAllTopLevel(kWmPaint, 0, 0);
-}
-
-}  // namespace
-
-int32_t ZARVO_CALL ZARVOSetData(const StyleSettings* settings) {
-    std::memcpy(&g_sharedBlock.settings, settings, sizeof(StyleSettings));
-    RefreshAllWindows();
-    return 0;
-}
-
+// Thread 0: every thread on the desktop. Failures leave the zero handle the
+// platform gave; nobody is told.
 int32_t ZARVO_CALL ZARVOSetHook(const StyleSettings* settings) {
     g_sharedBlock.hCbtHook = PlatformSetHook(kWhCbt, CbtHookProc, g_moduleHandle);
     g_sharedBlock.hCallWndProcHook = PlatformSetHook(kWhCallWndProc, CallWndProcHookProc, g_moduleHandle);
@@ -31,6 +13,7 @@ int32_t ZARVO_CALL ZARVOSetHook(const StyleSettings* settings) {
     return 0;
 }
 
+// The handles and settings stay in the block; nothing is reverted.
 int32_t ZARVO_CALL ZARVOUnsetHook() {
     PlatformUnsetHook(g_sharedBlock.hGetMessageHook);
     PlatformUnsetHook(g_sharedBlock.hCallWndProcHook);
