@@ -77,11 +77,39 @@ LRESULT OnColourStatic(HDC dc, HWND control) {
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
 }
 
-void OnCommand(WPARAM wParam) {
+// The dialog manager gives Enter to a focused button that looks like the default,
+// so the default look follows the focus among the buttons and returns to OK.
+void MoveDefaultLook(HWND from, HWND to) {
+    SendMessageW(from, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    SendMessageW(to, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+}
+
+void OnCommand(WPARAM wParam, LPARAM lParam) {
     const auto id = static_cast<ControlId>(LOWORD(wParam));
-    if (HIWORD(wParam) != BN_CLICKED) return;  // also STN_CLICKED and menu commands
+    const UINT code = HIWORD(wParam);
+    if (lParam != 0 && KindOf(id) == ControlKind::CommandButton && id != cmdExit) {
+        HWND button = reinterpret_cast<HWND>(lParam);
+        if (code == BN_SETFOCUS) MoveDefaultLook(Control(cmdExit), button);
+        if (code == BN_KILLFOCUS) MoveDefaultLook(button, Control(cmdExit));
+    }
+    if (code != BN_CLICKED) return;  // also STN_CLICKED and menu commands
     if (id == chkLVAutoWidth) UpdateAutoWidthOptions();
     RunCommand(id);
+}
+
+// Sent by the dialog manager, as to a dialog: focus a given control, or the next one.
+void OnNextControl(HWND window, WPARAM wParam, LPARAM lParam) {
+    HWND next = LOWORD(lParam) != 0 ? reinterpret_cast<HWND>(wParam)
+                                    : GetNextDlgTabItem(window, GetFocus(), wParam != 0);
+    if (next != nullptr) SetFocus(next);
+}
+
+// A radio button loses its tab stop when unselected; with neither selected the
+// pair would drop out of the keyboard order.
+void KeepOptionsReachable() {
+    if (GetControlValue(optLVAutoSize) == 1 || GetControlValue(optLVAutoUseHeader) == 1) return;
+    HWND first = Control(optLVAutoSize);
+    SetWindowLongW(first, GWL_STYLE, GetWindowLongW(first, GWL_STYLE) | WS_TABSTOP);
 }
 
 void OnActivate(WPARAM wParam) {
@@ -164,6 +192,7 @@ void SetControlValue(ControlId id, int value) {
     }
     SendMessageW(control, BM_SETCHECK, value == 1 ? BST_CHECKED : BST_UNCHECKED, 0);
     if (id == chkLVAutoWidth) UpdateAutoWidthOptions();
+    if (KindOf(id) == ControlKind::OptionButton) KeepOptionsReachable();
 }
 
 void UpdateAutoWidthOptions() {
@@ -174,7 +203,8 @@ void UpdateAutoWidthOptions() {
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        case WM_COMMAND: OnCommand(wParam); return 0;
+        case WM_COMMAND: OnCommand(wParam, lParam); return 0;
+        case WM_NEXTDLGCTL: OnNextControl(window, wParam, lParam); return 0;
         case WM_NOTIFY: return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
         case WM_CTLCOLORSTATIC: return OnColourStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
         case DM_GETDEFID: return MAKELRESULT(cmdExit, DC_HASDEFID);

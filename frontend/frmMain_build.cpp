@@ -71,7 +71,7 @@ WindowKind KindOf(const ControlRow& row) {
         case ControlKind::Image:
             return {L"STATIC", control | SS_ICON};
         case ControlKind::CommandButton:
-            return {L"BUTTON", control | WS_TABSTOP |
+            return {L"BUTTON", control | WS_TABSTOP | BS_NOTIFY |
                                    ((row.flags & kDefaultButton) != 0 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON)};
     }
     return {L"STATIC", control};

@@ -1,0 +1,190 @@
+// The settings file through the real profile functions, on scratch files.
+#include <windows.h>
+
+#include <gtest/gtest.h>
+
+#include <climits>
+#include <cstring>
+#include <vector>
+
+#include "mdlMain_settings.h"
+#include "mdlWinAPI32.h"
+#include "product.h"
+#include "scratch_folder.h"
+#include "settings_keys.h"
+
+namespace {
+
+bool SameRecord(const StyleSettings& a, const StyleSettings& b) { return std::memcmp(&a, &b, sizeof a) == 0; }
+
+StyleSettings Filled(int32_t value) {
+    StyleSettings s;
+    for (const SettingsKey& key : kSettingsKeys) s.*key.field = value;
+    return s;
+}
+
+StyleSettings Load(const std::string& path, const std::string& section) {
+    StyleSettings s = Filled(0x5A5A5A5A);  // every field must be overwritten
+    LoadSettingsFrom(path, section, s);
+    return s;
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::string line;
+    for (char c : text) {
+        if (c == '\n') {
+            lines.push_back(line);
+            line.clear();
+        } else if (c != '\r') {
+            line += c;
+        }
+    }
+    if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+TEST(SettingsFile, RecordsRoundTrip) {
+    ScratchFolder folder;
+    StyleSettings mixed{};
+    mixed.boLVFlag = 1;
+    mixed.dwLVExStyle = 33;
+    mixed.iLVAutoWidth = -1;
+    mixed.dwTCExStyle = 0xCA;
+    StyleSettings extremes{};
+    extremes.boTVFlag = INT32_MIN;
+    extremes.boExitFlag = INT32_MAX;
+    extremes.iLVAutoWidth = -2;
+    extremes.dwTVExStyle = 2;
+    const StyleSettings records[] = {StyleSettings{}, mixed, extremes, Filled(-1), Filled(6653)};
+    const std::string path = folder / "TOLVANI.INI";
+    for (const StyleSettings& record : records) {
+        SaveSettingsTo(path, "someone", record);
+        EXPECT_TRUE(SameRecord(Load(path, "someone"), record));
+    }
+}
+
+TEST(SettingsFile, FirstSaveWritesOneSectionWithTheKeysInRecordOrder) {
+    ScratchFolder folder;
+    const std::string path = folder / "TOLVANI.INI";
+    StyleSettings s{};
+    s.boLVFlag = 1;
+    s.dwLVExStyle = 33;
+    s.iLVAutoWidth = -1;
+    s.dwTCExStyle = -2147483647 - 1;
+    const std::string section = "\x83\x86\x81\x5B\x83\x55";  // a Shift-JIS name, trail byte 0x5C-like bytes
+    SaveSettingsTo(path, section, s);
+    const std::vector<std::string> want = {
+        "[" + section + "]", "boTVFlag=0", "boLVFlag=1", "boTBFlag=0", "boTCFlag=0", "boHDFlag=0",
+        "boPBFlag=0", "boTRFlag=0", "dwTVExStyle=0", "dwLVExStyle=33", "iLVAutoWidth=-1", "dwTBExStyle=0",
+        "dwTCExStyle=-2147483648", "dwTCExStyle2=0", "dwHDExStyle=0", "dwPBExStyle=0", "dwTRExStyle=0",
+        "boSingleClk=0", "boMenuHotTrack=0", "boExitFlag=0",
+    };
+    EXPECT_EQ(Lines(ReadTextFile(path)), want);
+}
+
+TEST(SettingsFile, OtherSectionsAndForeignLinesSurviveASave) {
+    ScratchFolder folder;
+    const std::string path = folder / "TOLVANI.INI";
+    WriteTextFile(path,
+                  "; hand-written notes\r\n"
+                  "[other]\r\nboLVFlag=7\r\ndwLVExStyle=4\r\n"
+                  "[me]\r\nnote=keep me\r\nboLVFlag=5\r\n"
+                  "[tail]\r\nx=1\r\n");
+    SaveSettingsTo(path, "me", Filled(1));
+    const std::string text = ReadTextFile(path);
+    EXPECT_NE(text.find("; hand-written notes"), std::string::npos);
+    EXPECT_NE(text.find("note=keep me"), std::string::npos);
+    EXPECT_NE(text.find("[tail]\r\nx=1"), std::string::npos);
+    EXPECT_EQ(GetPrivateProfileIntA("other", "boLVFlag", 0, path.c_str()), 7u);
+    EXPECT_EQ(GetPrivateProfileIntA("other", "dwLVExStyle", 0, path.c_str()), 4u);
+    EXPECT_EQ(GetPrivateProfileIntA("other", "boTVFlag", 99, path.c_str()), 99u) << "nothing added to other users";
+    EXPECT_TRUE(SameRecord(Load(path, "me"), Filled(1)));
+    EXPECT_EQ(text.find("boLVFlag=5"), std::string::npos) << "the value is replaced in place";
+}
+
+TEST(SettingsFile, MissingFileSectionOrKeyReadsAsZero) {
+    ScratchFolder folder;
+    const std::string missing = folder / "NONE.INI";
+    EXPECT_TRUE(SameRecord(Load(missing, "me"), StyleSettings{}));
+    EXPECT_EQ(GetFileAttributesA(missing.c_str()), INVALID_FILE_ATTRIBUTES) << "reading creates nothing";
+
+    const std::string path = folder / "TOLVANI.INI";
+    WriteTextFile(path, "[other]\r\nboLVFlag=1\r\n[me]\r\ndwLVExStyle=33\r\n");
+    EXPECT_TRUE(SameRecord(Load(path, "second user"), StyleSettings{}));
+    StyleSettings want{};
+    want.dwLVExStyle = 33;
+    EXPECT_TRUE(SameRecord(Load(path, "me"), want));
+}
+
+// Text that is not plain decimal is read as GetPrivateProfileIntA reads it: a decimal
+// prefix, a lower-case hexadecimal prefix, 32-bit wrap-around. Plain decimal text can
+// name any of these results too, so the program takes them as they are.
+TEST(SettingsFile, HandEditedValues) {
+    struct Case {
+        const char* text;
+        int32_t value;
+    };
+    const Case cases[] = {
+        {"", 0},      {"abc", 0},   {"-1", -1},  {"-2", -2},   {" 5", 5},   {"5 ", 5},
+        {"2", 2},     {"0x10", 16},  {"12abc", 12}, {"+7", 7},  {"--3", 0},  {"4096", 4096},
+        {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN}, {"99999999999", 1215752191},
+        {"4294967295", -1}, {"2147483648", INT32_MIN}, {"0x", 0}, {"010", 10}, {"1e3", 1}, {"0X1F", 0},
+    };
+    ScratchFolder folder;
+    int n = 0;
+    for (const Case& c : cases) {
+        const std::string path = folder / ("CASE" + std::to_string(++n) + ".INI");
+        WriteTextFile(path, std::string("[me]\r\ndwLVExStyle=") + c.text + "\r\n");
+        StyleSettings want{};
+        want.dwLVExStyle = c.value;
+        EXPECT_TRUE(SameRecord(Load(path, "me"), want)) << '"' << c.text << "\" reads "
+                                                        << Load(path, "me").dwLVExStyle;
+    }
+}
+
+TEST(SettingsFile, AFolderWhereTheFileShouldBe) {
+    ScratchFolder folder;
+    const std::string path = folder / "TOLVANI.INI";
+    ASSERT_TRUE(CreateDirectoryA(path.c_str(), nullptr));
+    EXPECT_TRUE(SameRecord(Load(path, "me"), StyleSettings{}));
+    SaveSettingsTo(path, "me", Filled(1));
+    EXPECT_NE(GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
+    EXPECT_TRUE(SameRecord(Load(path, "me"), StyleSettings{}));
+}
+
+TEST(SettingsFile, AReadOnlyFileKeepsItsValues) {
+    ScratchFolder folder;
+    const std::string path = folder / "TOLVANI.INI";
+    WriteTextFile(path, "[me]\r\nboLVFlag=1\r\n");
+    ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+    HANDLE probe = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+    if (probe != INVALID_HANDLE_VALUE) {
+        CloseHandle(probe);
+        GTEST_SKIP() << "read-only files are writable here (Wine run as root)";
+    }
+    SaveSettingsTo(path, "me", Filled(0));
+    StyleSettings want{};
+    want.boLVFlag = 1;
+    EXPECT_TRUE(SameRecord(Load(path, "me"), want));
+}
+
+TEST(SettingsFile, IniPathIsTheProgramsOwnWithTheIniExtension) {
+    char module[MAX_PATH];
+    GetModuleFileNameA(nullptr, module, MAX_PATH);
+    std::string want = module;
+    want.replace(want.rfind('.'), std::string::npos, ".INI");
+    EXPECT_EQ(GetIniPath(), want);
+    EXPECT_NE(GetIniPath().find("\\frontend_win_tests.INI"), std::string::npos);
+}
+
+TEST(SettingsFile, LogonNameNamesTheSection) {
+    char name[256] = {};
+    DWORD size = sizeof name;
+    ASSERT_TRUE(GetUserNameA(name, &size));
+    ASSERT_GT(std::strlen(name), 0u);
+    EXPECT_EQ(GetLogonName(), name);
+    EXPECT_NE(GetLogonName(), TOLVANI_TITLE);
+}
+
+}  // namespace

@@ -1,0 +1,284 @@
+// The settings window's structure, at the prefix's 96 dpi (15 twips to a pixel).
+#include <windows.h>
+#include <commctrl.h>
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "form_fixture.h"
+#include "form_layout.h"
+#include "frmMain.h"
+#include "resources/resource_ids.h"
+
+namespace {
+
+class WindowLayout : public ::testing::Test {
+protected:
+    void SetUp() override {
+        HDC screen = GetDC(nullptr);
+        const int dpi = GetDeviceCaps(screen, LOGPIXELSX);
+        ReleaseDC(nullptr, screen);
+        ASSERT_EQ(dpi, 96) << "the pixel figures below are for 96 dpi";
+        Form();
+    }
+};
+
+std::wstring TextOf(HWND window) {
+    wchar_t text[256] = {};
+    GetWindowTextW(window, text, 256);
+    return text;
+}
+
+std::wstring ClassOf(HWND window) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    return name;
+}
+
+TEST_F(WindowLayout, FixedDialogFrameCreatedHidden) {
+    EXPECT_FALSE(AtCreation().visible);
+    HWND form = Form();
+    EXPECT_TRUE(HasStyle(form, WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX));
+    EXPECT_FALSE(HasStyle(form, WS_MAXIMIZEBOX));
+    EXPECT_FALSE(HasStyle(form, WS_THICKFRAME));
+    EXPECT_EQ(GetMenu(form), nullptr);
+    RECT client;
+    GetClientRect(form, &client);
+    EXPECT_EQ(client.right, 433);
+    EXPECT_EQ(client.bottom, 370);
+    EXPECT_NE(GetClassLongPtrW(form, GCLP_HICON), 0);
+    EXPECT_NE(GetClassLongPtrW(form, GCLP_HICONSM), 0);
+}
+
+TEST_F(WindowLayout, RectanglesAndParents) {
+    struct Case {
+        ControlId id;
+        ControlId holder;
+        int left, top, width, height;  // pixels; width or height -1: sized by the control
+    };
+    const Case cases[] = {
+        {tabSetting, kWindow, 8, 8, 417, 321},
+        {cmdExit, kWindow, 80, 336, 81, 25},
+        {cmdCancel, kWindow, 168, 336, 81, 25},
+        {cmdUpdate, kWindow, 256, 336, 81, 25},
+        {cmdHelp, kWindow, 344, 336, 81, 25},
+        {chkTVFlag, PageId(0), 8, 8, 217, 17},
+        {chkTBFlag, PageId(0), 8, 40, 225, 17},
+        {chkSingleClk, PageId(0), 8, 128, 217, 17},
+        {chkExitFlag, PageId(0), 8, 152, 217, 17},
+        {chkTVFullRowSelect, PageId(1), 8, 40, 193, 17},
+        {chkLVAutoWidth, PageId(2), 8, 192, 201, 17},
+        {optLVAutoSize, PageId(2), 24, 208, 185, 17},
+        {optLVAutoUseHeader, PageId(2), 24, 224, 185, 17},
+        {chkLVTextBack, PageId(2), 8, 248, 201, 17},
+        {frmTab, PageId(4), 8, 8, 385, 121},
+        {chkTCHotTrack, PageId(4), 24, 24, 193, 17},
+        {cboLocate, PageId(4), 24, 64, 161, -1},
+        {frmButtons, PageId(4), 8, 136, 385, 129},
+        {chkTCFlatSeparators, PageId(4), 24, 168, 193, 17},
+        {chkMNHotTrack, PageId(8), 8, 8, 193, 17},
+        {imgIcon, PageId(9), 16, 16, 32, 32},
+        {lblApplication, PageId(9), 64, 32, 317, 15},
+        {lblCopyright, PageId(9), 64, 80, 321, 17},
+        {lblDescription, PageId(9), 64, 120, 321, 76},
+    };
+    for (const Case& c : cases) {
+        HWND control = Ctl(c.id);
+        ASSERT_NE(control, nullptr) << c.id;
+        EXPECT_EQ(GetParent(control), c.holder == kWindow ? Form() : Ctl(c.holder)) << c.id;
+        const RECT r = RectOnParent(control);
+        EXPECT_EQ(r.left, c.left) << c.id;
+        EXPECT_EQ(r.top, c.top) << c.id;
+        EXPECT_EQ(r.right - r.left, c.width) << c.id;
+        if (c.height >= 0) {
+            EXPECT_EQ(r.bottom - r.top, c.height) << c.id;
+        }
+    }
+}
+
+TEST_F(WindowLayout, TenPagesShareOneRectangleInFrontOfTheStrip) {
+    for (int i = 0; i < kPageCount; ++i) {
+        HWND page = Ctl(PageId(i));
+        EXPECT_EQ(GetParent(page), Form()) << i;
+        EXPECT_NE(GetWindowLongW(page, GWL_EXSTYLE) & WS_EX_CONTROLPARENT, 0) << i;
+        const RECT r = RectOnParent(page);
+        EXPECT_EQ(r.left, 16);
+        EXPECT_EQ(r.top, 48);
+        EXPECT_EQ(r.right, 16 + 401);
+        EXPECT_EQ(r.bottom, 48 + 273);
+    }
+    EXPECT_EQ(AtCreation().selectedTab, 0);
+    EXPECT_EQ(AtCreation().visiblePages, 1u);
+    // The strip lies behind: the page is what a point of the page area hits.
+    POINT inside{100, 200};
+    EXPECT_EQ(ChildWindowFromPointEx(Form(), inside, CWP_SKIPINVISIBLE), Ctl(PageId(0)));
+}
+
+struct KindCase {
+    ControlKind kind;
+    const wchar_t* className;
+    DWORD typeMask;
+    DWORD type;
+};
+
+TEST_F(WindowLayout, EveryRowIsItsKindWithItsCaption) {
+    const KindCase kinds[] = {
+        {ControlKind::CheckBox, L"Button", BS_TYPEMASK, BS_AUTOCHECKBOX},
+        {ControlKind::OptionButton, L"Button", BS_TYPEMASK, BS_AUTORADIOBUTTON},
+        {ControlKind::Frame, L"Button", BS_TYPEMASK, BS_GROUPBOX},
+        {ControlKind::DropDownList, L"ComboBox", 3, CBS_DROPDOWNLIST},
+        {ControlKind::Label, L"Static", 0, 0},
+        {ControlKind::LinkLabel, L"Static", SS_NOTIFY, SS_NOTIFY},
+        {ControlKind::Image, L"Static", SS_TYPEMASK, SS_ICON},
+        {ControlKind::TabStrip, L"SysTabControl32", 0, 0},
+    };
+    for (const ControlRow& row : FormLayout()) {
+        HWND control = Ctl(row.id);
+        ASSERT_NE(control, nullptr) << row.name;
+        EXPECT_EQ(GetDlgCtrlID(control), row.id) << row.name;
+        if (row.caption != nullptr) {
+            EXPECT_EQ(TextOf(control), row.caption) << row.name;
+        }
+        for (const KindCase& k : kinds) {
+            if (k.kind != row.kind) continue;
+            EXPECT_EQ(_wcsicmp(ClassOf(control).c_str(), k.className), 0) << row.name;
+            EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE)) & k.typeMask, k.type) << row.name;
+        }
+    }
+    EXPECT_TRUE(HasStyle(Ctl(cmdExit), BS_DEFPUSHBUTTON));
+    EXPECT_EQ(TextOf(Ctl(cmdExit)), L"OK");
+    EXPECT_EQ(TextOf(Ctl(cmdCancel)), L"キャンセル");
+    EXPECT_EQ(TextOf(Ctl(lblLocate)), L"位置(&L):");
+}
+
+TEST_F(WindowLayout, TabCaptionsAndLocateItems) {
+    HWND tab = Ctl(tabSetting);
+    ASSERT_EQ(SendMessageW(tab, TCM_GETITEMCOUNT, 0, 0), kPageCount);
+    const wchar_t* const captions[] = {L"全般", L"ツリービュー", L"リストビュー", L"ツールバー", L"タブ",
+                                       L"ヘッダ", L"プログレスバー", L"トラックバー", L"メニュー", L"バージョン情報"};
+    for (int i = 0; i < kPageCount; ++i) {
+        wchar_t text[64] = {};
+        TCITEMW item{};
+        item.mask = TCIF_TEXT;
+        item.pszText = text;
+        item.cchTextMax = 64;
+        SendMessageW(tab, TCM_GETITEMW, i, reinterpret_cast<LPARAM>(&item));
+        EXPECT_STREQ(text, captions[i]);
+    }
+    HWND list = Ctl(cboLocate);
+    ASSERT_EQ(SendMessageW(list, CB_GETCOUNT, 0, 0), 4);
+    const wchar_t* const items[] = {L"上", L"下", L"左", L"右"};
+    for (int i = 0; i < 4; ++i) {
+        wchar_t text[8] = {};
+        SendMessageW(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
+        EXPECT_STREQ(text, items[i]);
+    }
+}
+
+TEST_F(WindowLayout, PopupMenuItemsWithoutTheUpdateItem) {
+    HMENU menu = frmMain::PopupMenu();
+    ASSERT_EQ(GetMenuItemCount(menu), 4);
+    struct Item {
+        UINT id;
+        const wchar_t* caption;
+    };
+    const Item items[] = {{mnuPConfig, L"設定(&S)..."}, {mnuPAbout, L"バージョン情報(&A)..."}, {mnuSep, nullptr},
+                          {mnuPExit, L"終了(&X)"}};
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(GetMenuItemID(menu, i), items[i].id);
+        const UINT state = GetMenuState(menu, i, MF_BYPOSITION);
+        if (items[i].caption == nullptr) {
+            EXPECT_NE(state & MF_SEPARATOR, 0u);
+            continue;
+        }
+        EXPECT_EQ(state & (MF_GRAYED | MF_DISABLED), 0u);
+        wchar_t text[64] = {};
+        GetMenuStringW(menu, i, text, 64, MF_BYPOSITION);
+        EXPECT_STREQ(text, items[i].caption);
+    }
+    EXPECT_EQ(GetMenuState(menu, mnuPUpdate, MF_BYCOMMAND), static_cast<UINT>(-1));
+}
+
+LOGFONTW FontOf(ControlId id) {
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Ctl(id), WM_GETFONT, 0, 0)), sizeof font, &font);
+    return font;
+}
+
+TEST_F(WindowLayout, Fonts) {
+    struct Case {
+        ControlId id;
+        LONG weight;
+        bool italicUnderlined;
+    };
+    const Case cases[] = {
+        {chkTVFlag, FW_NORMAL, false}, {cmdExit, FW_NORMAL, false},      {tabSetting, FW_NORMAL, false},
+        {lblLocate, FW_NORMAL, false}, {lblApplication, FW_BOLD, false}, {lblVersion, FW_BOLD, false},
+        {lblHPItem, FW_NORMAL, false}, {lblHomePage, FW_NORMAL, true},   {lblEmail, FW_NORMAL, true},
+    };
+    for (const Case& c : cases) {
+        const LOGFONTW font = FontOf(c.id);
+        EXPECT_STREQ(font.lfFaceName, L"ＭＳ Ｐゴシック") << c.id;
+        EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET) << c.id;
+        EXPECT_EQ(font.lfHeight, -12) << c.id;
+        EXPECT_EQ(font.lfWeight, c.weight) << c.id;
+        EXPECT_EQ(font.lfItalic != 0, c.italicUnderlined) << c.id;
+        EXPECT_EQ(font.lfUnderline != 0, c.italicUnderlined) << c.id;
+    }
+}
+
+TEST_F(WindowLayout, LabelsSizedToTheirText) {
+    for (ControlId id : {lblLocate, lblHPItem, lblHomePage, lblEMItem, lblEmail}) {
+        HWND label = Ctl(id);
+        HDC dc = GetDC(label);
+        HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+        RECT extent{};
+        DrawTextW(dc, TextOf(label).c_str(), -1, &extent, DT_CALCRECT | DT_SINGLELINE);
+        SelectObject(dc, old);
+        ReleaseDC(label, dc);
+        const RECT r = RectOnParent(label);
+        EXPECT_EQ(r.right - r.left, extent.right) << id;
+        EXPECT_EQ(r.bottom - r.top, extent.bottom) << id;
+    }
+    EXPECT_LT(RectOnParent(Ctl(lblHPItem)).right, RectOnParent(Ctl(lblHomePage)).left);
+    EXPECT_LT(RectOnParent(Ctl(lblEMItem)).right, RectOnParent(Ctl(lblEmail)).left);
+    // The version grows to the left from the application name's right edge.
+    SetWindowTextW(Ctl(lblVersion), L"Version 10.100.10000");
+    frmMain::FitLabelToText(lblVersion);
+    const RECT version = RectOnParent(Ctl(lblVersion));
+    EXPECT_EQ(version.right, 381);
+    EXPECT_EQ(version.top, 56);
+    EXPECT_GT(version.right - version.left, 47);
+}
+
+TEST_F(WindowLayout, IconAndLinkCursorResources) {
+    HINSTANCE self = GetModuleHandleW(nullptr);
+    for (int size : {32, 16}) {
+        HICON icon = static_cast<HICON>(LoadImageW(self, MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON, size, size, 0));
+        ASSERT_NE(icon, nullptr) << size;
+        ICONINFO info{};
+        ASSERT_TRUE(GetIconInfo(icon, &info));
+        BITMAP colour{};
+        GetObjectW(info.hbmColor, sizeof colour, &colour);
+        EXPECT_EQ(colour.bmWidth, size);
+        DeleteObject(info.hbmColor);
+        DeleteObject(info.hbmMask);
+        DestroyIcon(icon);
+    }
+    HCURSOR hand = LoadCursorW(self, MAKEINTRESOURCEW(IDC_LINK_HAND));
+    ASSERT_NE(hand, nullptr);
+    ICONINFO info{};
+    ASSERT_TRUE(GetIconInfo(hand, &info));
+    EXPECT_FALSE(info.fIcon);
+    EXPECT_EQ(info.xHotspot, 6u);
+    EXPECT_EQ(info.yHotspot, 0u);
+    EXPECT_EQ(info.hbmColor, nullptr) << "monochrome";
+    BITMAP mask{};
+    GetObjectW(info.hbmMask, sizeof mask, &mask);
+    EXPECT_EQ(mask.bmWidth, 32);
+    EXPECT_EQ(mask.bmHeight, 64);
+    DeleteObject(info.hbmMask);
+}
+
+}  // namespace
