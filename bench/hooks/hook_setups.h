@@ -1,0 +1,18 @@
+// The three ways the benchmark runs each workload: no hooks, pass-through hooks,
+// and ZARVO's hooks with every feature on.
+#pragma once
+
+#include <string>
+
+struct HookSetup {
+    const char* name;
+    void (*install)();
+    void (*remove)();
+};
+
+// Loads both hook libraries: pass_through_hooks.dll from `benchFolder`, ZARVO.dll
+// from `engineFolder`. False, with a reason in `error`, when one is missing.
+bool loadHookSetups(const std::string& benchFolder, const std::string& engineFolder, std::string& error);
+
+constexpr int kSetupCount = 3;
+extern const HookSetup kSetups[kSetupCount];  // a, b, c

@@ -1,0 +1,97 @@
+// hook_bench ENGINE_FOLDER [REPEATS]
+// Times each workload with no hook (a), pass-through hooks (b) and ZARVO's hooks
+// with every feature on (c), installed and removed in turn, repeat after repeat, and
+// prints medians per operation and the medians of the per-repeat ratios c/b and c/a.
+#include <windows.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include "hook_setups.h"
+#include "settings_text.h"
+#include "workloads.h"
+
+namespace {
+
+constexpr int kMinimumRepeats = 15;
+constexpr DWORD kQuietMs = 300;
+
+double microsecondsPerOperation(const Workload& workload, const BenchWindows& windows, int iterations) {
+    LARGE_INTEGER frequency, start, end;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    for (int i = 0; i < iterations; ++i) workload.run(windows);
+    QueryPerformanceCounter(&end);
+    return 1e6 * static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart) /
+           iterations;
+}
+
+double median(std::vector<double> values) {
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+std::string folderOfThisProgram() {
+    char path[MAX_PATH];
+    DWORD length = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path, length);
+    return folder.substr(0, folder.find_last_of("\\/"));
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fprintf(stderr, "usage: hook_bench ENGINE_FOLDER [REPEATS]   (REPEATS at least %d)\n", kMinimumRepeats);
+        return 2;
+    }
+    const int repeats = std::max(kMinimumRepeats, argc > 2 ? std::atoi(argv[2]) : kMinimumRepeats);
+    std::string error;
+    if (!loadHookSetups(folderOfThisProgram(), argv[1], error)) {
+        std::fprintf(stderr, "hook_bench: %s\n", error.c_str());
+        return 1;
+    }
+    const BenchWindows windows = createBenchWindows(static_cast<DWORD>(driver::everyFeatureOn().dwLVExStyle));
+
+    // perOp[workload][setup][repeat], microseconds
+    std::vector<std::vector<std::vector<double>>> perOp(
+        kWorkloadCount, std::vector<std::vector<double>>(kSetupCount, std::vector<double>(repeats)));
+    for (int r = -1; r < repeats; ++r) {  // repeat -1 warms up and is not kept
+        for (int k = 0; k < kSetupCount; ++k) {
+            const HookSetup& setup = kSetups[(std::max(r, 0) + k) % kSetupCount];  // rotated against drift
+            setup.install();
+            drainMessages();
+            // ZARVOSetHook makes every window of every process repaint; timing starts once
+            // the other processes are done with that, after the same pause for every setup.
+            Sleep(kQuietMs);
+            for (int w = 0; w < kWorkloadCount; ++w) {
+                const int iterations = r < 0 ? kWorkloads[w].iterations / 10 : kWorkloads[w].iterations;
+                const double us = microsecondsPerOperation(kWorkloads[w], windows, iterations);
+                if (r >= 0) perOp[w][&setup - kSetups][r] = us;
+            }
+            setup.remove();
+            drainMessages();
+        }
+    }
+
+    std::printf("hook benchmark under %s: %d repeats, setups interleaved; us per operation (medians)\n",
+                GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") ? "Wine" : "Windows", repeats);
+    std::printf("%-36s %9s %9s %9s %7s %8s %7s\n", "workload", "a: none", "b: pass", "c: ZARVO", "c/b",
+                "c/a", "target");
+    for (int w = 0; w < kWorkloadCount; ++w) {
+        std::vector<double> cOverB(repeats), cOverA(repeats);
+        for (int r = 0; r < repeats; ++r) {
+            cOverB[r] = perOp[w][2][r] / perOp[w][1][r];
+            cOverA[r] = perOp[w][2][r] / perOp[w][0][r];
+        }
+        const double ratio = median(cOverB);
+        std::printf("%-36s %9.2f %9.2f %9.2f %7.3f %8.1f %7.2f%s\n", kWorkloads[w].name, median(perOp[w][0]),
+                    median(perOp[w][1]), median(perOp[w][2]), ratio, median(cOverA), kWorkloads[w].targetRatio,
+                    ratio > kWorkloads[w].targetRatio ? "  over" : "");
+    }
+    return 0;
+}
