@@ -47,8 +47,8 @@ void ApplyCreationRules(WindowHandle window, CreateParamsRecord* createParams) {
     if (rule == nullptr || !IsOn(rule->enabledBy)) return;
     const uint32_t wanted = SettingBits(rule->wanted) & rule->wantedMask;
     createParams->style = static_cast<int32_t>(MergeStyleBits(rule->mask, requested, wanted));
-    // The window system fixed the style word before this hook ran and ignores the
-    // record's change, so the window gets the managed bits too; controls read their
-    // style in WM_NCCREATE/WM_CREATE, which come later.
+    // The window system set the style word before this hook ran and never applies
+    // the record's change (the hook gets a copy), so the word gets the managed bits
+    // too: controls that read it in WM_NCCREATE/WM_CREATE, which come later, see them.
     ApplyStyleWord(window, rule->mask, wanted);
 }
