@@ -75,15 +75,19 @@ def draw_icon(size):
     frame(u, page_top, last - u, last - 2 * u, GREY)
     fill(2 * u + 1, page_top, 6 * u - 1, page_top, WHITE)
     # Ticked boxes with their captions.
-    for row, tick in enumerate((BLUE, GREEN)):
-        top = page_top + 2 * u + row * 4 * u
-        box = 2 * u + 1
+    box = 3 * u + 1
+    ticks = (BLUE, GREEN) if u > 1 else (BLUE,)  # the small image has room for one
+    for row, tick in enumerate(ticks):
+        top = page_top + u + row * (box + u)
         frame(2 * u, top, 2 * u + box, top + box, BLACK)
-        for i in range(box - 1):
-            x = 2 * u + 1 + i
-            y = top + box - 1 - abs(i - (box - 1) // 3) if i >= (box - 1) // 3 else top + box // 2 + i
-            px[min(y, top + box - 1)][x] = tick
-        fill(5 * u + 1, top + u, last - 3 * u, top + u + (u - 1), GREY)
+        inner = box - 1
+        for x0, y0, x1, y1 in ((0, inner // 2, inner // 3, inner - 1), (inner // 3, inner - 1, inner - 1, 0)):
+            steps = max(abs(x1 - x0), abs(y1 - y0), 1)
+            for i in range(steps + 1):
+                x = x0 + round((x1 - x0) * i / steps)
+                y = y0 + round((y1 - y0) * i / steps)
+                px[top + 1 + y][2 * u + 1 + x] = tick
+        fill(2 * u + box + 2, top + box // 2 - u // 2, last - 3 * u, top + box // 2 + (u - 1) // 2, GREY)
     return px
 
 

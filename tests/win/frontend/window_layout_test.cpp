@@ -282,3 +282,41 @@ TEST_F(WindowLayout, IconAndLinkCursorResources) {
 }
 
 }  // namespace
+
+namespace {
+
+BOOL CALLBACK FindOwnedTip(HWND window, LPARAM found) {
+    wchar_t name[64] = {};
+    GetClassNameW(window, name, 64);
+    if (_wcsicmp(name, TOOLTIPS_CLASSW) == 0 && GetWindow(window, GW_OWNER) == Form()) {
+        *reinterpret_cast<HWND*>(found) = window;
+        return FALSE;
+    }
+    return TRUE;
+}
+
+TEST_F(WindowLayout, FramesCarryTheirToolTips) {
+    HWND tip = nullptr;
+    EnumThreadWindows(GetCurrentThreadId(), FindOwnedTip, reinterpret_cast<LPARAM>(&tip));
+    ASSERT_NE(tip, nullptr);
+    ASSERT_EQ(SendMessageW(tip, TTM_GETTOOLCOUNT, 0, 0), 2);
+    struct Case {
+        ControlId frame;
+        const wchar_t* text;
+    };
+    const Case cases[] = {{frmTab, L"タブ"}, {frmButtons, L"ボタン"}};
+    for (int i = 0; i < 2; ++i) {
+        wchar_t text[64] = {};
+        TOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.lpszText = text;
+        ASSERT_TRUE(SendMessageW(tip, TTM_ENUMTOOLSW, i, reinterpret_cast<LPARAM>(&tool)));
+        EXPECT_EQ(tool.hwnd, Ctl(PageId(4)));
+        EXPECT_EQ(tool.uId, static_cast<UINT_PTR>(cases[i].frame));
+        EXPECT_STREQ(text, cases[i].text);
+        const RECT frame = RectOnParent(Ctl(cases[i].frame));
+        EXPECT_TRUE(EqualRect(&tool.rect, &frame)) << cases[i].frame;
+    }
+}
+
+}  // namespace
