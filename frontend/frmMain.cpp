@@ -62,10 +62,19 @@ void ShowPageOfSelectedTab(int showCommand) {
     if (tab >= 0 && tab < kPageCount) ShowWindow(Control(PageId(tab)), showCommand);
 }
 
+// A click on a tab leaves the focus where it was; it must not stay on a hidden page.
+void TakeFocusFromSelectedPage() {
+    const int tab = static_cast<int>(SendMessageW(Control(tabSetting), TCM_GETCURSEL, 0, 0));
+    if (tab >= 0 && tab < kPageCount && IsChild(Control(PageId(tab)), GetFocus())) SetFocus(Control(tabSetting));
+}
+
 LRESULT OnNotify(const NMHDR& header) {
     if (header.idFrom != tabSetting) return 0;
     // The change is never refused; the old tab is still selected while it is asked.
-    if (header.code == static_cast<UINT>(TCN_SELCHANGING)) ShowPageOfSelectedTab(SW_HIDE);
+    if (header.code == static_cast<UINT>(TCN_SELCHANGING)) {
+        TakeFocusFromSelectedPage();
+        ShowPageOfSelectedTab(SW_HIDE);
+    }
     else if (header.code == static_cast<UINT>(TCN_SELCHANGE)) ShowPageOfSelectedTab(SW_SHOW);
     return 0;
 }
@@ -150,6 +159,8 @@ HWND Create(HINSTANCE instance) {
     const SIZE size = WindowSizeForClient();
     state.window = CreateWindowExW(0, kMainClassName, L"", kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, size.cx,
                                    size.cy, nullptr, nullptr, instance, nullptr);
+    SendMessageW(state.window, WM_SETICON, ICON_BIG, GetClassLongPtrW(state.window, GCLP_HICON));
+    SendMessageW(state.window, WM_SETICON, ICON_SMALL, GetClassLongPtrW(state.window, GCLP_HICONSM));
     BuildControls(state);
     BuildPopupMenu(state);
     Form_Load();

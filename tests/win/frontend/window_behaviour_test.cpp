@@ -83,6 +83,14 @@ TEST_F(WindowBehaviour, ExactlyOnePageAfterAnySequenceOfTabChanges) {
     ExpectOnlyPageOfSelectedTab("tab 10 then tab 1");
 }
 
+// Wine's strip takes the focus on a click; Windows' does not, so change it without.
+TEST_F(WindowBehaviour, ChangingTheTabTakesTheFocusOffTheOldPage) {
+    SetFocus(Ctl(chkTVFlag));
+    ShowPage(3);
+    EXPECT_TRUE(IsWindowVisible(GetFocus()));
+    EXPECT_FALSE(IsChild(Ctl(PageId(0)), GetFocus()));
+}
+
 TEST_F(WindowBehaviour, HiddenControlsStayHidden) {
     for (int i = 0; i < kPageCount; ++i) ShowPage(i);
     ShowPage(2);

@@ -49,6 +49,7 @@ TEST_F(WindowLayout, FixedDialogFrameCreatedHidden) {
     EXPECT_EQ(client.bottom, 370);
     EXPECT_NE(GetClassLongPtrW(form, GCLP_HICON), 0);
     EXPECT_NE(GetClassLongPtrW(form, GCLP_HICONSM), 0);
+    EXPECT_EQ(SendMessageW(form, WM_GETICON, ICON_BIG, 0), static_cast<LRESULT>(GetClassLongPtrW(form, GCLP_HICON)));
 }
 
 TEST_F(WindowLayout, RectanglesAndParents) {
