@@ -74,8 +74,9 @@ LRESULT OnNotify(const NMHDR& header) {
     if (header.code == static_cast<UINT>(TCN_SELCHANGING)) {
         TakeFocusFromSelectedPage();
         ShowPageOfSelectedTab(SW_HIDE);
+    } else if (header.code == static_cast<UINT>(TCN_SELCHANGE)) {
+        ShowPageOfSelectedTab(SW_SHOW);
     }
-    else if (header.code == static_cast<UINT>(TCN_SELCHANGE)) ShowPageOfSelectedTab(SW_SHOW);
     return 0;
 }
 
