@@ -17,7 +17,7 @@
 namespace {
 
 constexpr int kMinimumRepeats = 15;
-constexpr DWORD kQuietMs = 300;
+constexpr DWORD kQuietMs = 200;
 
 double microsecondsPerOperation(const Workload& workload, const BenchWindows& windows, int iterations) {
     LARGE_INTEGER frequency, start, end;
@@ -60,21 +60,24 @@ int main(int argc, char** argv) {
     // perOp[workload][setup][repeat], microseconds
     std::vector<std::vector<std::vector<double>>> perOp(
         kWorkloadCount, std::vector<std::vector<double>>(kSetupCount, std::vector<double>(repeats)));
+    // Each timing is next to the same workload's timings under the other setups, so
+    // that a change of load on the machine shifts all three alike.
     for (int r = -1; r < repeats; ++r) {  // repeat -1 warms up and is not kept
-        for (int k = 0; k < kSetupCount; ++k) {
-            const HookSetup& setup = kSetups[(std::max(r, 0) + k) % kSetupCount];  // rotated against drift
-            setup.install();
-            drainMessages();
-            // ZARVOSetHook makes every window of every process repaint; timing starts once
-            // the other processes are done with that, after the same pause for every setup.
-            Sleep(kQuietMs);
-            for (int w = 0; w < kWorkloadCount; ++w) {
+        for (int w = 0; w < kWorkloadCount; ++w) {
+            for (int k = 0; k < kSetupCount; ++k) {
+                const int s = (std::max(r, 0) + w + k) % kSetupCount;  // rotated against drift
+                kSetups[s].install();
+                drainMessages();
+                // ZARVOSetHook makes every window of every process repaint; timing starts
+                // once the other processes are done with that, after the same pause for
+                // every setup.
+                Sleep(kQuietMs);
                 const int iterations = r < 0 ? kWorkloads[w].iterations / 10 : kWorkloads[w].iterations;
                 const double us = microsecondsPerOperation(kWorkloads[w], windows, iterations);
-                if (r >= 0) perOp[w][&setup - kSetups][r] = us;
+                if (r >= 0) perOp[w][s][r] = us;
+                kSetups[s].remove();
+                drainMessages();
             }
-            setup.remove();
-            drainMessages();
         }
     }
 

@@ -57,6 +57,8 @@ TEST_F(MenuHotTrack, TheRealPointerOverTheMenuBarOpensIt) {
     // The menu bar is the row just above the client area; x is over "File".
     ASSERT_TRUE(e2e::realMoveTo(window, POINT{12, -GetSystemMetrics(SM_CYMENU) / 2}));
     ASSERT_TRUE(menuLoopEntered(entered));
+    // Off the menu bar again first, or the next move over it would reopen the menu.
+    EXPECT_TRUE(e2e::realMoveTo(window, POINT{200, 300}));
     leaveMenuLoop();
 }
 
