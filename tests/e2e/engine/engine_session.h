@@ -21,7 +21,6 @@ public:
 
     e2e::GallerySession& gallery() { return gallery_; }
     HWND control(int id) const { return gallery_.control(id); }
-    bool started() const { return started_; }
 
     // Hooks installed with "all" (reinstalled when a test removed them).
     bool hookedWithEveryFeature();

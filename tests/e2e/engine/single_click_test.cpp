@@ -48,6 +48,16 @@ POINT treeBelowItems(HWND tree) {
     return POINT{client.right / 2, client.bottom - 4};
 }
 
+// What the control itself says of the point, so that a miss is told apart from a
+// point that was not off the items after all.
+bool offEveryItem(HWND control, bool tree, POINT p) {
+    if (tree) {
+        return (e2e::treeHitTest(control, p).flags & (TVHT_ONITEMICON | TVHT_ONITEMLABEL | TVHT_ONITEMSTATEICON)) == 0;
+    }
+    return (e2e::listViewHitTest(control, p).flags & (LVHT_ONITEMICON | LVHT_ONITEMLABEL | LVHT_ONITEMSTATEICON)) ==
+           0;
+}
+
 struct ClickCase {
     const char* what;
     int control;
@@ -86,6 +96,9 @@ TEST_F(SingleClick, AReleaseOverAnItemIsFollowedByADoubleClickAndNowhereElse) {
         HWND control = s.control(c.control);
         POINT p = c.where(control);
         ASSERT_GE(p.x, 0) << "no such point in the control";
+        if (!c.onItem) {
+            ASSERT_TRUE(offEveryItem(control, c.control == kTree, p)) << "the point is on an item";
+        }
         const LRESULT before = s.gallery().counter(c.doubleClicks);
         postClick(control, p);
         if (c.onItem) {
