@@ -139,6 +139,12 @@ void OnPageRightButtonDown(HWND page, LPARAM lParam) {
     if (ChildWindowFromPointEx(page, point, CWP_SKIPINVISIBLE) == page) ShowPopupMenu(kNoDefaultItem);
 }
 
+// Broadcast by the shell to top-level windows when the taskbar starts.
+UINT TaskbarCreatedMessage() {
+    static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
+    return message;
+}
+
 bool IsLinkLabel(HWND window) {
     return KindOf(static_cast<ControlId>(GetDlgCtrlID(window))) == ControlKind::LinkLabel;
 }
@@ -229,7 +235,13 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             PostQuitMessage(0);
             return 0;
         case WM_NCDESTROY: ReleaseResources(State()); return 0;
-        default: return DefWindowProcW(window, message, wParam, lParam);
+        case WM_ENDSESSION: Form_EndSession(wParam != 0); return 0;
+        default:
+            if (message == TaskbarCreatedMessage()) {
+                Form_TaskbarCreated();
+                return 0;
+            }
+            return DefWindowProcW(window, message, wParam, lParam);
     }
 }
 

@@ -1,20 +1,40 @@
 #include "frmMain_events.h"
 
 #include "frmMain.h"
+#include "frmMain_about.h"
+#include "mdlDLL.h"
 #include "mdlMain_settings.h"
+#include "mdlMain_tray.h"
+#include "mdlWinAPI32.h"
+#include "message_loop.h"
+#include "tray_notify.h"
 
 namespace frmMain {
 namespace {
 
-void cmdExit_Click() {}
-void cmdCancel_Click() {}
-void cmdUpdate_Click() {}
-void cmdHelp_Click() {}
-void mnuPConfig_Click() {}
-void mnuPAbout_Click() {}
+// The file first, the engine second; every time, changed or not.
+void ApplySettings() {
+    StyleSettings settings{};
+    ControlsToSettings(settings);
+    SaveSettings(settings);
+    mdlDLL::ZARVOSetData(&settings);
+}
+
+// OK and Cancel only minimize; the resize handler hides.
+void Minimize() { ShowWindow(Window(), SW_MINIMIZE); }
+
+void cmdExit_Click() {
+    ApplySettings();
+    Minimize();
+}
+void cmdCancel_Click() { Minimize(); }
+void cmdUpdate_Click() { ApplySettings(); }
+void cmdHelp_Click() { OpenHelpDocument(); }
+void mnuPConfig_Click() { ShowSettingsWindow(); }
+void mnuPAbout_Click() { ShowAboutBox(Window()); }
 void mnuPExit_Click() { DestroyWindow(Window()); }
-void lblHomePage_Click() {}
-void lblEmail_Click() {}
+void lblHomePage_Click() { OpenHomePage(); }
+void lblEmail_Click() { OpenMailLink(); }
 
 struct CommandRow {
     ControlId id;
@@ -26,6 +46,25 @@ const CommandRow kCommands[] = {
     {cmdHelp, cmdHelp_Click},       {mnuPConfig, mnuPConfig_Click}, {mnuPAbout, mnuPAbout_Click},
     {mnuPExit, mnuPExit_Click},     {lblHomePage, lblHomePage_Click}, {lblEmail, lblEmail_Click},
 };
+
+// Fields 7 to 16, dwTVExStyle to boSingleClk: the added styles and behaviours.
+int32_t StyleSettings::* const kAddedStyles[] = {
+    &StyleSettings::dwTVExStyle,  &StyleSettings::dwLVExStyle, &StyleSettings::iLVAutoWidth,
+    &StyleSettings::dwTBExStyle,  &StyleSettings::dwTCExStyle, &StyleSettings::dwTCExStyle2,
+    &StyleSettings::dwHDExStyle,  &StyleSettings::dwPBExStyle, &StyleSettings::dwTRExStyle,
+    &StyleSettings::boSingleClk,
+};
+
+// The foreground first, or the menu would not close when the user clicks elsewhere;
+// the null message afterwards lets it close at once.
+void PopUpTrayMenu() {
+    HWND window = Window();
+    SetForegroundWindow(window);
+    ProcessPendingEvents();
+    if (!IsWindow(window)) return;
+    ShowPopupMenu(mnuPConfig);
+    PostMessageW(window, WM_NULL, 0, 0);
+}
 
 }  // namespace
 
@@ -39,16 +78,55 @@ bool RunCommand(ControlId id) {
     return false;
 }
 
+void ShowSettingsWindow() {
+    HWND window = Window();
+    ShowWindow(window, SW_RESTORE);
+    ShowWindow(window, SW_SHOW);
+    SetForegroundWindow(window);
+}
+
+// The engine starts with the record as read from the file, not as the controls show it.
 void Form_Load() {
+    FillAboutPage();
     StyleSettings settings{};
     LoadSettings(settings);
     SettingsToControls(settings);
+    mdlDLL::ZARVOSetHook(&settings);
+    AddTrayIcon(Window());
 }
 
-void Form_Resize(UINT) {}
+void Form_Resize(UINT sizeType) {
+    if (sizeType == SIZE_MINIMIZED) ShowWindow(Window(), SW_HIDE);
+}
 
-void Form_MouseMove(WPARAM, LPARAM) {}
+// Tray events come as mouse moves while the window is hidden; a shown window
+// gets only real ones.
+void Form_MouseMove(WPARAM, LPARAM position) {
+    if (IsWindowVisible(Window())) return;
+    switch (TrayActionFor(TrayMessageFromLParam(static_cast<uint32_t>(position)))) {
+        case TrayAction::ShowWindow: ShowSettingsWindow(); break;
+        case TrayAction::PopupMenu: PopUpTrayMenu(); break;
+        case TrayAction::None: break;
+    }
+}
 
-void Form_Unload() {}
+// The file decides, not the controls; it is not written. The hooks go last, so the
+// cleared record still reaches every control.
+void Form_Unload() {
+    StyleSettings settings{};
+    LoadSettings(settings);
+    if (settings.boExitFlag == 1) {
+        for (int32_t StyleSettings::* field : kAddedStyles) settings.*field = 0;
+        mdlDLL::ZARVOSetData(&settings);
+    }
+    DeleteTrayIcon();
+    mdlDLL::ZARVOUnsetHook();
+}
+
+void Form_EndSession(bool ending) {
+    if (ending) DestroyWindow(Window());
+}
+
+void Form_TaskbarCreated() { RestoreTrayIcon(); }
 
 }  // namespace frmMain

@@ -1,5 +1,6 @@
 // The settings window's events that carry the program's commands: load, resize,
-// mouse move, unload, the buttons, the menu items and the links.
+// mouse move (the tray icon's callback), unload, the end of the session, the
+// buttons, the menu items and the links.
 #pragma once
 
 #include <windows.h>
@@ -12,6 +13,13 @@ void Form_Load();
 void Form_Resize(UINT sizeType);
 void Form_MouseMove(WPARAM keys, LPARAM position);
 void Form_Unload();
+// The system ends the session after WM_ENDSESSION returns; the unload must be done by then.
+void Form_EndSession(bool ending);
+// The taskbar was (re)created, so the tray holds no icon of ours.
+void Form_TaskbarCreated();
+
+// Normal state, shown and active: the one way the window is brought up.
+void ShowSettingsWindow();
 
 // The Click handler of a button, menu item or link; false for other controls.
 bool RunCommand(ControlId id);

@@ -1,16 +1,29 @@
-// Start-up: the settings window, then its message loop.
+// Start-up: one copy only; the settings window loaded hidden, shown at once when
+// there is no settings file yet; then the window's messages until it is unloaded.
 #include <windows.h>
 
+#include <string>
+
 #include "frmMain.h"
+#include "frmMain_events.h"
+#include "mdlMain_settings.h"
+#include "message_loop.h"
+
+namespace {
+
+// Held, never closed, until the process ends.
+bool AnotherCopyRuns() {
+    HANDLE running = CreateMutexW(nullptr, FALSE, L"Local\\TOLVANI.Running");
+    const DWORD error = GetLastError();
+    return running == nullptr ? error == ERROR_ACCESS_DENIED : error == ERROR_ALREADY_EXISTS;
+}
+
+}  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-    HWND window = frmMain::Create(instance);
-    ShowWindow(window, SW_SHOWNORMAL);
-    MSG msg;
-    while (GetMessageW(&msg, nullptr, 0, 0) > 0) {
-        if (frmMain::PreTranslate(msg)) continue;
-        TranslateMessage(&msg);
-        DispatchMessageW(&msg);
-    }
-    return static_cast<int>(msg.wParam);
+    if (AnotherCopyRuns()) return 0;
+    const std::string iniPath = GetIniPath();
+    frmMain::Create(instance);
+    if (!FileExists(iniPath)) frmMain::ShowSettingsWindow();
+    return RunMessageLoop();
 }

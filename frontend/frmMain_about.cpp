@@ -1,0 +1,60 @@
+#include "frmMain_about.h"
+
+#include <windows.h>
+
+#include <string>
+
+#include "about_text.h"
+#include "frmMain.h"
+#include "mdlMain_settings.h"
+#include "product.h"
+#include "program_path.h"
+#include "shell_calls.h"
+#include "version_info.h"
+
+namespace frmMain {
+namespace {
+
+void SetText(ControlId id, const std::wstring& text) { SetWindowTextW(Control(id), text.c_str()); }
+
+std::wstring ProgramFile() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD length = GetModuleFileNameW(nullptr, &path[0], static_cast<DWORD>(path.size()));
+        if (length < path.size()) return path.substr(0, length);
+        path.resize(path.size() * 2);
+    }
+}
+
+void OpenWithShell(const std::string& file) {
+    Shell().execute(Window(), "open", file.c_str(), nullptr, "", SW_SHOW);
+}
+
+}  // namespace
+
+void FillAboutPage() {
+    const VersionInfo info = ReadOwnVersionInfo();
+    SetWindowTextW(Window(), info.productName.c_str());
+    const LRESULT icon = SendMessageW(Window(), WM_GETICON, ICON_BIG, 0);
+    SendMessageW(Control(imgIcon), STM_SETICON, static_cast<WPARAM>(icon), 0);
+    SetText(lblApplication, info.productName);
+    SetText(lblVersion, VersionLabel(info.major, info.minor, info.revision));
+    FitLabelToText(lblVersion);
+    SetText(lblCopyright, info.legalCopyright);
+    SetText(lblDescription, info.fileDescription);
+}
+
+void OpenHelpDocument() {
+    const std::string path = ToAnsi(SiblingPath(ProgramFile(), L".TXT"));
+    if (FileExists(path)) {
+        OpenWithShell(path);
+        return;
+    }
+    Shell().messageBox(Window(), L"ドキュメントファイルが見つかりません.", L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);
+}
+
+void OpenHomePage() { OpenWithShell(TOLVANI_HOME_PAGE); }
+
+void OpenMailLink() { OpenWithShell("mailto:" TOLVANI_MAIL_ADDRESS); }
+
+}  // namespace frmMain

@@ -1,0 +1,11 @@
+// The tray icon: one first-generation record (cbSize 88) kept for the whole run.
+#pragma once
+
+#include <windows.h>
+
+// Fills the record for the settings window and adds the icon.
+void AddTrayIcon(HWND window);
+// Adds the same record again, for a taskbar that was re-created and lost it.
+void RestoreTrayIcon();
+// Removes the icon that the record names.
+void DeleteTrayIcon();

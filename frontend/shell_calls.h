@@ -1,0 +1,18 @@
+// The shell and message-box calls of the program, reached through one table so that
+// in-process tests can see what is asked of the shell without a tray, a viewer or a
+// dialog appearing.
+#pragma once
+
+#include <windows.h>
+#include <shellapi.h>
+
+struct ShellCalls {
+    BOOL(WINAPI* notifyIcon)(DWORD message, PNOTIFYICONDATAA data);
+    HINSTANCE(WINAPI* execute)(HWND owner, LPCSTR operation, LPCSTR file, LPCSTR parameters, LPCSTR directory,
+                               INT show);
+    INT(WINAPI* about)(HWND owner, LPCSTR application, LPCSTR other, HICON icon);
+    int(WINAPI* messageBox)(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
+};
+
+// The system's functions unless a test has put others in.
+ShellCalls& Shell();
