@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The run command: builds everything, then shows the engine at work. The engine
-# driver installs ZARVO's hooks from dist/ with every feature on, and the gallery, a
-# window holding each of the seven managed common controls, is started under them.
-# With DISPLAY set this happens on that display and lasts until the gallery is closed;
-# without one it happens on Xvfb, a screenshot is saved and its path printed.
+# The run command: builds everything, then starts the product from dist/ under Wine
+# beside the gallery, a window holding each of the seven managed common controls, so
+# the effect shows. With DISPLAY set this happens on that display and lasts until
+# TOLVANI is ended from its tray menu; without one it happens on Xvfb with every
+# feature on, the settings window opened from the tray icon, a screenshot saved and
+# its path printed.
 #
 #   bash tools/run.sh
 #
@@ -21,7 +22,7 @@ fi
 
 # From here on inside the Wine harness: DISPLAY and WINEPREFIX are set.
 build=$root/build/win
-screenshot=$root/build/screenshot-gallery.png
+screenshot=$root/build/screenshot.png
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
@@ -38,32 +39,6 @@ wait_for() {
     return 1
 }
 
-# The engine driver on file descriptor 3, answering on $work/driver.out.
-start_engine() {
-    mkfifo "$work/driver.in"
-    wine "$build/fixtures/driver/zarvo_driver.exe" "$(windows_path "$root/dist")" \
-        <"$work/driver.in" >"$work/driver.out" &
-    driver_pid=$!
-    exec 3>"$work/driver.in"
-}
-
-engine_answered() { [ "$(wc -l <"$work/driver.out")" -ge "$1" ]; }
-
-engine_command() {
-    local answers
-    answers=$(($(wc -l <"$work/driver.out") + 1))
-    echo "$1" >&3
-    wait_for 30 engine_answered "$answers"
-    local answer
-    answer=$(tail -n 1 "$work/driver.out" | tr -d '\r')
-    [ "$answer" = ok ] || { echo "run.sh: engine: $answer" >&2; return 1; }
-}
-
-stop_engine() {
-    exec 3>&-  # the end of its input removes the hooks
-    wait "$driver_pid" || true
-}
-
 # Starts the gallery and returns once its window is on the screen.
 start_gallery() {
     wine "$build/fixtures/gallery/gallery.exe" &
@@ -76,16 +51,66 @@ stop_gallery() {
     wait "$gallery_pid" 2>/dev/null || true
 }
 
-start_engine
-engine_command "hook all"
-start_gallery
+# TOLVANI as a user starts it. With a display it runs from dist/ itself, so the
+# settings persist there as on Windows; on Xvfb it runs from a copy that holds a
+# settings file with every feature on, so the screenshot shows the effect at once.
+start_tolvani() {
+    local folder=$1
+    wine "$folder/TOLVANI.exe" &
+    tolvani_pid=$!
+    wait_for 30 xdotool search --name '^Wine System Tray$'
+}
+
+# Settings for the logon user Wine reports: the Unix user.
+write_demo_settings() {
+    local ini=$1/TOLVANI.INI
+    printf '[%s]\r\n' "$(id -un)" >"$ini"
+    local key value
+    while read -r key value; do
+        printf '%s=%s\r\n' "$key" "$value" >>"$ini"
+    done <<'SETTINGS'
+boTVFlag 1
+boLVFlag 1
+boTBFlag 1
+boTCFlag 1
+boHDFlag 1
+boPBFlag 1
+boTRFlag 1
+dwTVExStyle 4864
+dwLVExStyle 37
+iLVAutoWidth -1
+dwTBExStyle 2048
+dwTCExStyle 200
+dwTCExStyle2 1
+dwHDExStyle 4
+dwPBExStyle 1
+dwTRExStyle 256
+boSingleClk 1
+boMenuHotTrack 1
+boExitFlag 1
+SETTINGS
+}
+
 if [ "$ZARVO_RUN_KEEP_OPEN" = 1 ]; then
-    echo "The gallery shows every feature; close it to end."
-    wait "$gallery_pid" || true
+    start_tolvani "$root/dist"
+    start_gallery
+    echo "TOLVANI is in the tray (its window opens at once on a first start);"
+    echo "the gallery shows the effect. Choose 終了(&X) from TOLVANI's tray menu to end."
+    wait "$tolvani_pid" || true
+    stop_gallery
 else
-    sleep 2  # Wine paints the new window asynchronously; nothing tells when it is done
+    cp "$root/dist/TOLVANI.exe" "$root/dist/ZARVO.dll" "$root/dist/TOLVANI.TXT" "$work/"
+    write_demo_settings "$work"
+    start_tolvani "$work"
+    start_gallery
+    # The settings window opens at the system's default place; keep the gallery clear of it.
+    xdotool search --name '^ZARVO gallery$' windowmove 460 40
+    # Open the settings window the way a user does: double-click the tray icon.
+    tray=$(xdotool search --name '^Wine System Tray$' | head -n 1)
+    xdotool mousemove --window "$tray" 8 8 click --repeat 2 --delay 80 1
+    wait_for 30 xdotool search --onlyvisible --name '^TOLVANI'
+    sleep 2  # Wine paints new windows asynchronously; nothing tells when it is done
     import -window root "$screenshot"
     echo "screenshot: $screenshot"
     stop_gallery
 fi
-stop_engine
