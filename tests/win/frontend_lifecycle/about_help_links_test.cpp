@@ -1,0 +1,149 @@
+// The about box, the help document and the two links: what is handed to the shell.
+#include <gtest/gtest.h>
+
+#include "frmMain.h"
+#include "frmMain_events.h"
+#include "lifecycle_fixture.h"
+#include "mdlMain_settings.h"
+#include "mdlWinAPI32.h"
+
+namespace {
+
+void SendCommand(HWND window, int id) { SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
+
+TEST(AboutBox, TitleVersionCopyrightAndIconOfTheWindowShownOrHidden) {
+    for (bool shown : {false, true}) {
+        SCOPED_TRACE(shown ? "shown" : "hidden");
+        LiveForm form(nullptr);
+        if (shown) frmMain::ShowSettingsWindow();
+        SendCommand(form.window(), mnuPAbout);
+        ASSERT_EQ(Recorded().about.size(), 1u);
+        const AboutCall& call = Recorded().about[0];
+        EXPECT_EQ(call.owner, form.window());
+        EXPECT_EQ(call.application, ToAnsi(L"TOLVANIのバージョン情報#TOLVANI v0.90"));
+        EXPECT_EQ(call.other, "Copyright (C) 2026 TOLVANI Project");
+        EXPECT_EQ(call.icon, form.icon());
+        EXPECT_EQ(ShowAboutBox(form.window()), 7) << "the shell's result comes back";
+        EXPECT_EQ(EngineLog().size(), 1u);
+    }
+}
+
+struct DialogSeen {
+    HWND owner;
+    HWND dialog = nullptr;
+    bool modal = false;
+};
+DialogSeen g_seen{};
+
+BOOL CALLBACK CloseIfOwnedDialog(HWND window, LPARAM) {
+    if (GetWindow(window, GW_OWNER) != g_seen.owner || !IsWindowVisible(window)) return TRUE;
+    g_seen.dialog = window;
+    g_seen.modal = !IsWindowEnabled(g_seen.owner);
+    PostMessageW(window, WM_COMMAND, IDOK, 0);
+    return FALSE;
+}
+
+void CALLBACK CloseAboutDialog(HWND, UINT, UINT_PTR timer, DWORD) {
+    EnumThreadWindows(GetCurrentThreadId(), CloseIfOwnedDialog, 0);
+    if (g_seen.dialog != nullptr) KillTimer(nullptr, timer);
+}
+
+TEST(AboutBox, TheSystemDialogOpensModalOverTheWindowAndReturnsWhenClosed) {
+    LiveForm form(nullptr);
+    frmMain::ShowSettingsWindow();
+    Recorded().realAbout = true;
+    g_seen = DialogSeen{form.window()};
+    SetTimer(nullptr, 0, 50, CloseAboutDialog);
+    EXPECT_NE(ShowAboutBox(form.window()), 0);
+    EXPECT_NE(g_seen.dialog, nullptr);
+    EXPECT_TRUE(g_seen.modal);
+    EXPECT_TRUE(IsWindowEnabled(form.window()));
+}
+
+class HelpDocument : public testing::Test {
+protected:
+    void TearDown() override {
+        for (const std::wstring& name : {DocumentName(L".TXT")}) DeleteFileW(name.c_str());
+    }
+    // The program's base name with the given extension, in the program's folder.
+    static std::wstring DocumentName(const std::wstring& extension, bool upperCase = false) {
+        wchar_t path[MAX_PATH];
+        std::wstring file(path, GetModuleFileNameW(nullptr, path, MAX_PATH));
+        std::wstring base = file.substr(file.find_last_of(L'\\') + 1);
+        base.erase(base.find_last_of(L'.'));
+        if (upperCase) CharUpperW(&base[0]);
+        return TestFolderPath() + base + extension;
+    }
+};
+
+TEST_F(HelpDocument, FoundInAnyLetterCaseAndOpenedByTheShell) {
+    const std::wstring names[] = {DocumentName(L".TXT"), DocumentName(L".txt"), DocumentName(L".Txt", true)};
+    for (const std::wstring& name : names) {
+        SCOPED_TRACE(ToAnsi(name));
+        HANDLE file = CreateFileW(name.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+        ASSERT_NE(file, INVALID_HANDLE_VALUE);
+        CloseHandle(file);
+        LiveForm form(nullptr);
+        SendCommand(form.window(), cmdHelp);
+        ASSERT_EQ(Recorded().execute.size(), 1u);
+        const ExecuteCall& call = Recorded().execute[0];
+        EXPECT_EQ(call.owner, form.window());
+        EXPECT_EQ(call.operation, "open");
+        EXPECT_EQ(call.file, ToAnsi(DocumentName(L".TXT")));
+        EXPECT_TRUE(call.nullParameters);
+        EXPECT_EQ(call.directory, "");
+        EXPECT_EQ(call.show, SW_SHOW);
+        EXPECT_TRUE(Recorded().messageBox.empty());
+        DeleteFileW(name.c_str());
+    }
+}
+
+TEST_F(HelpDocument, MissingItWarnsAndOpensNothingPutInPlaceItOpensWithoutARestart) {
+    LiveForm form(nullptr);
+    frmMain::ShowSettingsWindow();
+    SendCommand(form.window(), cmdHelp);
+    EXPECT_TRUE(Recorded().execute.empty());
+    ASSERT_EQ(Recorded().messageBox.size(), 1u);
+    const MessageBoxCall& box = Recorded().messageBox[0];
+    EXPECT_EQ(box.owner, form.window());
+    EXPECT_EQ(box.text, L"ドキュメントファイルが見つかりません.");
+    EXPECT_EQ(box.caption, L"TOLVANI");
+    EXPECT_EQ(box.type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
+    EXPECT_TRUE(IsWindowVisible(form.window()));
+
+    HANDLE file = CreateFileW(DocumentName(L".TXT").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    CloseHandle(file);
+    SendCommand(form.window(), cmdHelp);
+    EXPECT_EQ(Recorded().execute.size(), 1u);
+    EXPECT_EQ(Recorded().messageBox.size(), 1u);
+}
+
+TEST(Links, ALeftPressOnALinkOpensItsAddressOtherButtonsNothing) {
+    struct Case {
+        ControlId link;
+        const char* address;
+    } cases[] = {
+        {lblHomePage, "http://tolvani.example.org/"},
+        {lblEmail, "mailto:tolvani@example.org"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.address);
+        LiveForm form(nullptr);
+        HWND link = frmMain::Control(c.link);
+        SendMessageW(link, WM_RBUTTONDOWN, MK_RBUTTON, 0);
+        SendMessageW(link, WM_RBUTTONUP, 0, 0);
+        EXPECT_TRUE(Recorded().execute.empty());
+        SendMessageW(link, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+        SendMessageW(link, WM_LBUTTONUP, 0, 0);
+        ASSERT_EQ(Recorded().execute.size(), 1u);
+        const ExecuteCall& call = Recorded().execute[0];
+        EXPECT_EQ(call.owner, form.window());
+        EXPECT_EQ(call.operation, "open");
+        EXPECT_EQ(call.file, c.address);
+        EXPECT_TRUE(call.nullParameters);
+        EXPECT_EQ(call.directory, "");
+        EXPECT_EQ(call.show, SW_SHOW);
+    }
+}
+
+}  // namespace

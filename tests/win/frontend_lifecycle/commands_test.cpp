@@ -1,0 +1,105 @@
+// OK, Apply and Cancel, the minimize button and "設定(&S)...": what reaches the file
+// and the engine, and whether the window ends shown or hidden.
+#include <gtest/gtest.h>
+
+#include "frmMain.h"
+#include "frmMain_events.h"
+#include "lifecycle_fixture.h"
+#include "settings_keys.h"
+
+namespace {
+
+// What the user sets in the controls before pressing a button.
+StyleSettings EditedRecord() {
+    StyleSettings settings{};
+    settings.boTVFlag = 1;
+    settings.dwTVExStyle = 0x0100 | 0x1000;  // check boxes, full-row select
+    settings.boMenuHotTrack = 1;
+    settings.boExitFlag = 1;
+    frmMain::SettingsToControls(settings);
+    frmMain::ControlsToSettings(settings);  // as the controls express it
+    return settings;
+}
+
+void SendCommand(HWND window, int id) { SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
+
+TEST(Commands, ApplyAndOkWriteTheControlsThenHandThemToTheEngineCancelOnlyHides) {
+    enum Route { ButtonClick, MinimizeButton };
+    struct Case {
+        const char* name;
+        Route route;
+        ControlId button;
+        bool applies;
+        bool visibleAfter;
+    } cases[] = {
+        {"Apply", ButtonClick, cmdUpdate, true, true},
+        {"OK", ButtonClick, cmdExit, true, false},
+        {"Cancel", ButtonClick, cmdCancel, false, false},
+        {"minimize button", MinimizeButton, cmdCancel, false, false},
+    };
+    const StyleSettings file = UnusualRecord(0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LiveForm form(&file);
+        frmMain::ShowSettingsWindow();
+        const std::string before = ReadBytes(IniPath());
+        const StyleSettings edited = EditedRecord();
+
+        if (c.route == ButtonClick) Click(c.button);
+        else SendMessageW(form.window(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        Pump();
+
+        const std::vector<ZarvoCall> log = EngineLog();
+        if (c.applies) {
+            ASSERT_EQ(log.size(), 2u);
+            EXPECT_EQ(log[1].name, "ZARVOSetData");
+            EXPECT_TRUE(SameRecord(log[1].Settings(), edited));
+            EXPECT_TRUE(SameRecord(ReadFileRecord(), edited));
+        } else {
+            EXPECT_EQ(log.size(), 1u) << "only the start";
+            EXPECT_EQ(ReadBytes(IniPath()), before);
+        }
+        EXPECT_EQ(IsWindowVisible(form.window()) != 0, c.visibleAfter);
+
+        // Shown again it is in the normal state, and unapplied changes are still there.
+        frmMain::ShowSettingsWindow();
+        Pump();
+        EXPECT_TRUE(IsWindowVisible(form.window()));
+        EXPECT_FALSE(IsIconic(form.window()));
+        StyleSettings shown{};
+        frmMain::ControlsToSettings(shown);
+        EXPECT_TRUE(SameRecord(shown, edited));
+    }
+}
+
+TEST(Commands, EveryApplyWritesAllKeysAndCallsTheEngineChangedOrNot) {
+    LiveForm form(nullptr);
+    frmMain::ShowSettingsWindow();
+    Click(cmdUpdate);
+    DeleteFileA(IniPath().c_str());
+    Click(cmdUpdate);
+    const std::vector<ZarvoCall> log = EngineLog();
+    ASSERT_EQ(log.size(), 3u);
+    EXPECT_EQ(log[1].name, "ZARVOSetData");
+    EXPECT_EQ(log[2].name, "ZARVOSetData");
+    const std::string text = ReadBytes(IniPath());
+    for (const SettingsKey& key : kSettingsKeys) {
+        EXPECT_NE(text.find(std::string(key.key) + "="), std::string::npos) << key.key;
+    }
+}
+
+TEST(Commands, SettingsMenuItemShowsTheWindowActiveInTheNormalState) {
+    LiveForm form(nullptr);
+    frmMain::ShowSettingsWindow();
+    Click(cmdExit);  // hidden by way of a minimize
+    ASSERT_FALSE(IsWindowVisible(form.window()));
+    SendCommand(form.window(), mnuPConfig);
+    Pump();
+    EXPECT_TRUE(IsWindowVisible(form.window()));
+    EXPECT_FALSE(IsIconic(form.window()));
+    EXPECT_EQ(GetForegroundWindow(), form.window());
+    SendCommand(form.window(), mnuPConfig);  // already shown: no change
+    EXPECT_TRUE(IsWindowVisible(form.window()));
+}
+
+}  // namespace

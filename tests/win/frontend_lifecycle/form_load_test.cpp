@@ -1,0 +1,89 @@
+// The window's load: caption and about page, the engine started with the file's
+// record, the tray icon added last; the window stays hidden.
+#include <gtest/gtest.h>
+
+#include "frmMain.h"
+#include "lifecycle_fixture.h"
+
+namespace {
+
+std::wstring TextOf(ControlId id) {
+    wchar_t text[512] = {};
+    GetWindowTextW(frmMain::Control(id), text, 512);
+    return text;
+}
+
+TEST(FormLoad, FillsTheCaptionAndTheAboutPageFromTheVersionResource) {
+    LiveForm form(nullptr);
+    wchar_t caption[256] = {};
+    GetWindowTextW(form.window(), caption, 256);
+    EXPECT_STREQ(caption, L"TOLVANI コモンコントロール拡張");
+    EXPECT_EQ(TextOf(lblApplication), L"TOLVANI コモンコントロール拡張");
+    EXPECT_EQ(TextOf(lblVersion), L"Version 0.90.0012");
+    EXPECT_EQ(TextOf(lblCopyright), L"Copyright (C) 2026 TOLVANI Project");
+    EXPECT_EQ(TextOf(lblDescription), L"コモンコントロールの表示形式を拡張変更します");
+    ASSERT_NE(form.icon(), nullptr);
+    EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(frmMain::Control(imgIcon), STM_GETICON, 0, 0)), form.icon());
+
+    // Sized to the new text, which is wider than a blank label.
+    RECT version;
+    GetClientRect(frmMain::Control(lblVersion), &version);
+    HDC dc = GetDC(frmMain::Control(lblVersion));
+    SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(frmMain::Control(lblVersion), WM_GETFONT, 0, 0)));
+    SIZE extent;
+    GetTextExtentPoint32W(dc, L"Version 0.90.0012", 17, &extent);
+    ReleaseDC(frmMain::Control(lblVersion), dc);
+    EXPECT_EQ(version.right, extent.cx);
+}
+
+TEST(FormLoad, StartsTheEngineWithTheFileRecordThenAddsTheIconAndStaysHidden) {
+    const StyleSettings unusual = UnusualRecord(2);
+    const StyleSettings zeros{};
+    struct Case {
+        const char* name;
+        const StyleSettings* file;
+        StyleSettings engine;
+    } cases[] = {
+        {"no settings file", nullptr, zeros},
+        {"values no control can show", &unusual, unusual},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        LiveForm form(c.file);
+        EXPECT_FALSE(IsWindowVisible(form.window()));
+        const std::vector<ZarvoCall> log = EngineLog();
+        ASSERT_EQ(log.size(), 1u);
+        EXPECT_EQ(log[0].name, "ZARVOSetHook");
+        EXPECT_TRUE(SameRecord(log[0].Settings(), c.engine));
+        ASSERT_EQ(Recorded().notify.size(), 1u);
+        EXPECT_EQ(Recorded().notify[0].message, static_cast<DWORD>(NIM_ADD));
+        EXPECT_EQ(Recorded().notify[0].engineCallsBefore, 1u) << "the icon comes after the engine";
+    }
+}
+
+TEST(FormLoad, TheControlsShowTheFileRecord) {
+    StyleSettings file{};
+    file.boLVFlag = 1;
+    file.dwLVExStyle = 0x0001;  // grid lines
+    file.boExitFlag = 1;
+    LiveForm form(&file);
+    StyleSettings shown{};
+    frmMain::ControlsToSettings(shown);
+    EXPECT_TRUE(SameRecord(shown, file));
+}
+
+TEST(FormLoad, TheTrayRecordIsTheFirstShellsForm) {
+    LiveForm form(nullptr);
+    ASSERT_EQ(Recorded().notify.size(), 1u);
+    const NOTIFYICONDATAA& record = Recorded().notify[0].record;
+    EXPECT_EQ(record.cbSize, 88u);
+    EXPECT_EQ(record.hWnd, form.window());
+    EXPECT_EQ(record.uID, 1u);
+    EXPECT_EQ(record.uFlags, 7u);
+    EXPECT_EQ(record.uCallbackMessage, static_cast<UINT>(WM_MOUSEMOVE));
+    EXPECT_EQ(record.hIcon, form.icon());
+    const std::string tip(record.szTip, 64);
+    EXPECT_EQ(tip, std::string("TOLVANI", 8) + std::string(56, ' '));
+}
+
+}  // namespace

@@ -1,0 +1,167 @@
+#include "lifecycle_fixture.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "frmMain.h"
+#include "mdlMain_settings.h"
+#include "mdlWinAPI32.h"
+#include "shell_calls.h"
+
+namespace {
+
+BOOL WINAPI RecordNotify(DWORD message, PNOTIFYICONDATAA data) {
+    NotifyCall call{message, NOTIFYICONDATAA{}, EngineLog().size()};
+    std::memcpy(&call.record, data, data->cbSize < sizeof call.record ? data->cbSize : sizeof call.record);
+    Recorded().notify.push_back(call);
+    return Shell_NotifyIconA(message, data);
+}
+
+HINSTANCE WINAPI RecordExecute(HWND owner, LPCSTR operation, LPCSTR file, LPCSTR parameters, LPCSTR directory,
+                               INT show) {
+    Recorded().execute.push_back(
+        {owner, operation ? operation : "(null)", file ? file : "(null)", parameters == nullptr,
+         directory ? directory : "(null)", show});
+    return reinterpret_cast<HINSTANCE>(42);
+}
+
+INT WINAPI RecordAbout(HWND owner, LPCSTR application, LPCSTR other, HICON icon) {
+    Recorded().about.push_back({owner, application, other, icon});
+    return Recorded().realAbout ? ShellAboutA(owner, application, other, icon) : 7;
+}
+
+int WINAPI RecordMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
+    Recorded().messageBox.push_back({owner, text, caption, type});
+    return IDOK;
+}
+
+void DrainQuitMessage() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
+    }
+}
+
+PopupSeen g_popups;
+PopupAnswer g_answer = PopupAnswer::Cancel;
+
+LRESULT CALLBACK WatchSentMessages(int code, WPARAM wParam, LPARAM lParam) {
+    const CWPSTRUCT& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && sent.message == WM_INITMENUPOPUP) {
+        ++g_popups.count;
+        g_popups.defaultItem = GetMenuDefaultItem(reinterpret_cast<HMENU>(sent.wParam), FALSE, 0);
+        if (g_answer == PopupAnswer::Cancel) PostMessageW(sent.hwnd, WM_CANCELMODE, 0, 0);
+        else PostMessageW(sent.hwnd, WM_KEYDOWN, 'X', 0);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+// Wine hides its tray window when the last icon goes, and hiding a window without a
+// window manager waits two seconds for one; an icon of the test's own keeps it open.
+void KeepTrayOpen() {
+    static HWND keeper = [] {
+        HWND window = CreateWindowExW(0, L"STATIC", L"tray keeper", WS_POPUP, 0, 0, 0, 0, nullptr, nullptr,
+                                      GetModuleHandleW(nullptr), nullptr);
+        NOTIFYICONDATAA icon{};
+        icon.cbSize = NOTIFYICONDATAA_V1_SIZE;
+        icon.hWnd = window;
+        icon.uID = 1;
+        icon.uFlags = NIF_ICON;
+        icon.hIcon = LoadIconW(nullptr, IDI_APPLICATION);
+        Shell_NotifyIconA(NIM_ADD, &icon);
+        return window;
+    }();
+    (void)keeper;
+}
+
+}  // namespace
+
+ShellRecord& Recorded() {
+    static ShellRecord record;
+    return record;
+}
+
+LiveForm::LiveForm(const StyleSettings* fileRecord) {
+    DeleteFileW((TestFolderPath() + L"ZARVO.LOG").c_str());
+    DeleteFileA(IniPath().c_str());
+    if (fileRecord != nullptr) SaveSettingsTo(IniPath(), GetLogonName(), *fileRecord);
+    KeepTrayOpen();
+    Recorded() = ShellRecord{};
+    Shell() = ShellCalls{RecordNotify, RecordExecute, RecordAbout, RecordMessageBox};
+    window_ = frmMain::Create(GetModuleHandleW(nullptr));
+}
+
+LiveForm::~LiveForm() {
+    if (IsWindow(window_)) DestroyWindow(window_);
+    Pump(0);
+    DrainQuitMessage();
+    DeleteFileA(IniPath().c_str());
+}
+
+HICON LiveForm::icon() const { return reinterpret_cast<HICON>(SendMessageW(window_, WM_GETICON, ICON_BIG, 0)); }
+
+std::wstring TestFolderPath() {
+    wchar_t path[MAX_PATH];
+    std::wstring folder(path, GetModuleFileNameW(nullptr, path, MAX_PATH));
+    return folder.erase(folder.find_last_of(L'\\') + 1);
+}
+
+std::string IniPath() { return GetIniPath(); }
+
+std::vector<ZarvoCall> EngineLog() { return ReadZarvoLog(TestFolderPath() + L"ZARVO.LOG"); }
+
+std::string ReadBytes(const std::string& path) {
+    std::string bytes;
+    FILE* file = std::fopen(path.c_str(), "rb");
+    if (file == nullptr) return bytes;
+    char chunk[4096];
+    for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.append(chunk, n);
+    std::fclose(file);
+    return bytes;
+}
+
+StyleSettings ReadFileRecord() {
+    StyleSettings settings{};
+    LoadSettingsFrom(IniPath(), GetLogonName(), settings);
+    return settings;
+}
+
+void Pump(DWORD milliseconds) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            if (msg.message == WM_QUIT) continue;
+            if (frmMain::PreTranslate(msg)) continue;
+            TranslateMessage(&msg);
+            DispatchMessageW(&msg);
+        }
+        if (GetTickCount() - start >= milliseconds) return;
+        Sleep(1);
+    }
+}
+
+void Click(ControlId id) { SendMessageW(frmMain::Control(id), BM_CLICK, 0, 0); }
+
+PopupSeen& WatchPopups(PopupAnswer answer) {
+    static HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, WatchSentMessages, nullptr, GetCurrentThreadId());
+    (void)hook;
+    g_popups = PopupSeen{};
+    g_answer = answer;
+    return g_popups;
+}
+
+StyleSettings UnusualRecord(int32_t exitFlag) {
+    StyleSettings settings{};
+    int32_t next = 0x101;
+#define ZARVO_FILL_FIELD(name) settings.name = next, next += 0x100;
+    ZARVO_SETTINGS_FIELDS(ZARVO_FILL_FIELD)
+#undef ZARVO_FILL_FIELD
+    settings.boLVFlag = 1;
+    settings.dwLVExStyle = 0x7FFFFFFF;  // bits no check box stands for
+    settings.iLVAutoWidth = 5;          // neither option
+    settings.dwTCExStyle2 = -3;
+    settings.boExitFlag = exitFlag;
+    return settings;
+}
+
+bool SameRecord(const StyleSettings& a, const StyleSettings& b) { return std::memcmp(&a, &b, sizeof a) == 0; }

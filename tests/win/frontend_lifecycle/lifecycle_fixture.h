@@ -1,0 +1,95 @@
+// A settings window of its own for each test, started from a given settings file,
+// with the shell calls recorded and the engine double's log at hand.
+#pragma once
+
+#include <windows.h>
+#include <shellapi.h>
+
+#include <string>
+#include <vector>
+
+#include "control_ids.h"
+#include "zarvo.h"
+#include "zarvo_log.h"
+
+struct NotifyCall {
+    DWORD message;
+    NOTIFYICONDATAA record;   // the first cbSize bytes as handed over, the rest zero
+    size_t engineCallsBefore;  // lines in the engine log at the time of the call
+};
+struct ExecuteCall {
+    HWND owner;
+    std::string operation, file;
+    bool nullParameters;
+    std::string directory;
+    int show;
+};
+struct AboutCall {
+    HWND owner;
+    std::string application, other;
+    HICON icon;
+};
+struct MessageBoxCall {
+    HWND owner;
+    std::wstring text, caption;
+    UINT type;
+};
+
+struct ShellRecord {
+    std::vector<NotifyCall> notify;  // passed on to the real tray
+    std::vector<ExecuteCall> execute;
+    std::vector<AboutCall> about;
+    std::vector<MessageBoxCall> messageBox;
+    bool realAbout = false;  // pass ShellAboutA on to the system
+};
+ShellRecord& Recorded();
+
+// The window loaded (hidden) as the program loads it; the settings file is written
+// first, or is missing for a null record. Destroyed, if still there, at the end.
+class LiveForm {
+public:
+    explicit LiveForm(const StyleSettings* fileRecord);
+    ~LiveForm();
+    LiveForm(const LiveForm&) = delete;
+    LiveForm& operator=(const LiveForm&) = delete;
+
+    HWND window() const { return window_; }
+    HICON icon() const;
+
+private:
+    HWND window_;
+};
+
+std::wstring TestFolderPath();  // the test program's folder, with a trailing backslash
+std::string IniPath();
+std::vector<ZarvoCall> EngineLog();
+std::string ReadBytes(const std::string& path);
+StyleSettings ReadFileRecord();
+
+// Messages of the test thread for a while, as the program's loop handles them.
+void Pump(DWORD milliseconds = 30);
+// Pumps until the condition holds; false when the time runs out first.
+template <typename Condition>
+bool PumpUntil(Condition condition, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    while (!condition()) {
+        if (GetTickCount() - start >= timeoutMs) return false;
+        Pump(5);
+    }
+    return true;
+}
+
+// A click as a button reports it.
+void Click(ControlId id);
+
+struct PopupSeen {
+    int count = 0;
+    UINT defaultItem = 0;
+};
+enum class PopupAnswer { Cancel, AccessKeyX };
+// Menus opened on the test thread from now on, each answered at once.
+PopupSeen& WatchPopups(PopupAnswer answer);
+
+// A record with a value in every field, some of which no control can show.
+StyleSettings UnusualRecord(int32_t exitFlag);
+bool SameRecord(const StyleSettings& a, const StyleSettings& b);

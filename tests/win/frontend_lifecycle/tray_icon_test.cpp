@@ -1,0 +1,116 @@
+// The tray icon's callback, sent as the shell sends it, with the window hidden and
+// shown; the menu it opens; the icon added again for a new taskbar.
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "frmMain.h"
+#include "frmMain_events.h"
+#include "lifecycle_fixture.h"
+
+namespace {
+
+void SendTrayEvent(HWND window, LPARAM mouseMessage) { SendMessageW(window, WM_MOUSEMOVE, 1, mouseMessage); }
+
+TEST(TrayIcon, HiddenWindowShowsOnLeftDoubleClickAndPopsTheMenuOnRightPressShownWindowIgnoresAll) {
+    enum Effect { Nothing, Shows, Menu };
+    struct Case {
+        LPARAM message;
+        Effect whenHidden;
+    } cases[] = {
+        {WM_MOUSEMOVE, Nothing},     {WM_LBUTTONDOWN, Nothing},   {WM_LBUTTONUP, Nothing},
+        {WM_LBUTTONDBLCLK, Shows},   {WM_RBUTTONDOWN, Menu},      {WM_RBUTTONUP, Nothing},
+        {WM_RBUTTONDBLCLK, Nothing}, {WM_MBUTTONDOWN, Nothing},   {WM_MBUTTONDBLCLK, Nothing},
+        {WM_CONTEXTMENU, Nothing},   {0, Nothing},                {0x10203, Shows},
+        {0x7FFF0204, Menu},
+    };
+    LiveForm form(nullptr);
+    for (const Case& c : cases) {
+        for (bool shown : {false, true}) {
+            SCOPED_TRACE(testing::Message() << "message 0x" << std::hex << c.message << (shown ? " shown" : " hidden"));
+            if (shown) frmMain::ShowSettingsWindow();
+            else ShowWindow(form.window(), SW_MINIMIZE);
+            Pump();
+            ASSERT_EQ(IsWindowVisible(form.window()) != 0, shown);
+            PopupSeen& popups = WatchPopups(PopupAnswer::Cancel);
+            SendTrayEvent(form.window(), c.message);
+            Pump();
+            const Effect expected = shown ? Nothing : c.whenHidden;
+            EXPECT_EQ(popups.count, expected == Menu ? 1 : 0);
+            EXPECT_EQ(IsWindowVisible(form.window()) != 0, shown || expected == Shows);
+            if (expected == Shows) {
+                EXPECT_FALSE(IsIconic(form.window()));
+            }
+            EXPECT_TRUE(IsWindow(form.window()));
+        }
+    }
+    EXPECT_EQ(EngineLog().size(), 1u) << "no tray event reaches the engine";
+}
+
+TEST(TrayIcon, TheTrayMenuHasSettingsInBoldAPageMenuHasNoDefault) {
+    LiveForm form(nullptr);
+    PopupSeen& popups = WatchPopups(PopupAnswer::Cancel);
+    SendTrayEvent(form.window(), WM_RBUTTONDOWN);
+    Pump();
+    ASSERT_EQ(popups.count, 1);
+    EXPECT_EQ(popups.defaultItem, static_cast<UINT>(mnuPConfig));
+
+    frmMain::ShowSettingsWindow();
+    Pump();
+    WatchPopups(PopupAnswer::Cancel);
+    SendMessageW(frmMain::Control(PageId(0)), WM_RBUTTONDOWN, 0, MAKELPARAM(396, 268));
+    Pump();
+    ASSERT_EQ(popups.count, 1);
+    EXPECT_EQ(popups.defaultItem, static_cast<UINT>(-1));
+}
+
+TEST(TrayIcon, ExitChosenFromTheTrayMenuRunsTheExitSequenceOnce) {
+    LiveForm form(nullptr);
+    PopupSeen& popups = WatchPopups(PopupAnswer::AccessKeyX);
+    SendTrayEvent(form.window(), WM_RBUTTONDOWN);
+    Pump(100);
+    EXPECT_EQ(popups.count, 1);
+    EXPECT_FALSE(IsWindow(form.window()));
+    const std::vector<ZarvoCall> log = EngineLog();
+    ASSERT_EQ(log.size(), 2u);
+    EXPECT_EQ(log[1].name, "ZARVOUnsetHook");
+    WatchPopups(PopupAnswer::Cancel);
+}
+
+BOOL CALLBACK CountWindow(HWND, LPARAM counter) {
+    ++*reinterpret_cast<int*>(counter);
+    return TRUE;
+}
+
+// With no desktop tray Wine keeps the icons as child windows of its own tray window.
+int TrayIconCount() {
+    HWND tray = FindWindowW(nullptr, L"Wine System Tray");
+    int count = 0;
+    if (tray != nullptr) EnumChildWindows(tray, CountWindow, reinterpret_cast<LPARAM>(&count));
+    return count;
+}
+
+TEST(TrayIcon, AddedAgainWithTheSameRecordWhenTheTaskbarIsCreated) {
+    const int before = TrayIconCount();
+    LiveForm form(nullptr);
+    ASSERT_TRUE(PumpUntil([&] { return TrayIconCount() == before + 1; }, 3000)) << TrayIconCount();
+
+    // A taskbar that went away took the icon with it.
+    NOTIFYICONDATAA gone{};
+    gone.cbSize = 88;
+    gone.hWnd = form.window();
+    gone.uID = 1;
+    Shell_NotifyIconA(NIM_DELETE, &gone);
+    ASSERT_TRUE(PumpUntil([&] { return TrayIconCount() == before; }, 3000));
+
+    SendMessageW(form.window(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0);
+    EXPECT_TRUE(PumpUntil([&] { return TrayIconCount() == before + 1; }, 3000)) << TrayIconCount();
+    ASSERT_EQ(Recorded().notify.size(), 2u);
+    EXPECT_EQ(Recorded().notify[1].message, static_cast<DWORD>(NIM_ADD));
+    EXPECT_EQ(std::memcmp(&Recorded().notify[1].record, &Recorded().notify[0].record, 88), 0);
+
+    DestroyWindow(form.window());
+    EXPECT_TRUE(PumpUntil([&] { return TrayIconCount() == before; }, 3000));
+}
+
+}  // namespace
