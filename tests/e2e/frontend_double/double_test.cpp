@@ -46,6 +46,48 @@ TEST(ZarvoDouble, LogsEveryCallWithItsFullRecordNextToItself) {
     FreeLibrary(dll);
 }
 
+std::string Contents(const std::wstring& path) {
+    std::string text;
+    FILE* file = _wfopen(path.c_str(), L"rb");
+    if (!file) return "(none)";
+    for (int c; (c = std::fgetc(file)) != EOF;) text += static_cast<char>(c);
+    std::fclose(file);
+    return text;
+}
+
+void Write(const std::wstring& path, const char* text) {
+    FILE* file = _wfopen(path.c_str(), L"wb");
+    std::fputs(text, file);
+    std::fclose(file);
+}
+
+TEST(ZarvoDouble, SetDataKeepsTheHostProgramsSettingsFileAsItStandsAtTheCall) {
+    TestFolder folder(L"zarvo-double-snapshot");
+    ASSERT_TRUE(CopyFileW((ProgramFolder() + L"full\\ZARVO.dll").c_str(), (folder / L"ZARVO.dll").c_str(), FALSE));
+    HMODULE dll = LoadLibraryW((folder / L"ZARVO.dll").c_str());
+    ASSERT_NE(dll, nullptr);
+    auto setData = reinterpret_cast<ZARVOSetDataProc>(reinterpret_cast<void*>(GetProcAddress(dll, "ZARVOSetData")));
+    auto setHook = reinterpret_cast<ZARVOSetHookProc>(reinterpret_cast<void*>(GetProcAddress(dll, "ZARVOSetHook")));
+    wchar_t self[MAX_PATH];
+    std::wstring hostSettings(self, GetModuleFileNameW(nullptr, self, MAX_PATH));
+    hostSettings.replace(hostSettings.find_last_of(L'.'), std::wstring::npos, L".INI");
+    const std::wstring snapshot = folder / L"ZARVOSetData.INI";
+    const StyleSettings settings{};
+
+    Write(hostSettings, "[a]\r\nk=1\r\n");
+    setData(&settings);
+    Write(hostSettings, "[a]\r\nk=2\r\n");
+    EXPECT_EQ(Contents(snapshot), "[a]\r\nk=1\r\n");
+    setHook(&settings);  // only ZARVOSetData takes the snapshot
+    EXPECT_EQ(Contents(snapshot), "[a]\r\nk=1\r\n");
+    setData(&settings);
+    EXPECT_EQ(Contents(snapshot), "[a]\r\nk=2\r\n");
+    DeleteFileW(hostSettings.c_str());
+    setData(&settings);
+    EXPECT_EQ(Contents(snapshot), "(none)");
+    FreeLibrary(dll);
+}
+
 TEST(ZarvoDouble, EachVariantLacksExactlyItsOneExportAndNamesAreUndecorated) {
     const char* const bound[] = {"ZARVOSetHook", "ZARVOSetData", "ZARVOUnsetHook"};
     for (const char* leftOut : bound) {

@@ -1,5 +1,7 @@
 // A recording stand-in for ZARVO.dll: every call appends one line to ZARVO.LOG
 // next to this DLL, opened and closed per call so a test can read it at any time.
+// ZARVOSetData also keeps the host program's settings file as it stands at the call
+// (ZARVOSetData.INI), so a test can tell whether the file was written before it.
 #include <windows.h>
 
 #include <cstdio>
@@ -9,15 +11,30 @@
 
 namespace {
 
-std::wstring LogPath() {
+std::wstring ModulePath(HMODULE module) {
+    wchar_t path[MAX_PATH];
+    return std::wstring(path, GetModuleFileNameW(module, path, MAX_PATH));
+}
+
+std::wstring OwnFolder() {
     HMODULE self = nullptr;
     GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                       reinterpret_cast<LPCWSTR>(&LogPath), &self);
-    wchar_t path[MAX_PATH];
-    const DWORD length = GetModuleFileNameW(self, path, MAX_PATH);
-    std::wstring folder(path, length);
-    folder.erase(folder.find_last_of(L'\\') + 1);
-    return folder + L"ZARVO.LOG";
+                       reinterpret_cast<LPCWSTR>(&OwnFolder), &self);
+    std::wstring folder = ModulePath(self);
+    return folder.erase(folder.find_last_of(L'\\') + 1);
+}
+
+std::wstring LogPath() { return OwnFolder() + L"ZARVO.LOG"; }
+
+// The host program's path with ".INI" for its extension.
+std::wstring HostSettingsPath() {
+    std::wstring path = ModulePath(nullptr);
+    return path.erase(path.find_last_of(L'.')) + L".INI";
+}
+
+void SnapshotHostSettings() {
+    const std::wstring snapshot = OwnFolder() + L"ZARVOSetData.INI";
+    if (!CopyFileW(HostSettingsPath().c_str(), snapshot.c_str(), FALSE)) DeleteFileW(snapshot.c_str());
 }
 
 void Append(std::string line) {
@@ -45,6 +62,7 @@ void AppendRecord(const char* name, const StyleSettings* settings) {
 extern "C" {
 
 int32_t ZARVO_CALL ZARVOSetData(const StyleSettings* settings) {
+    SnapshotHostSettings();
     AppendRecord("ZARVOSetData", settings);
     return 0;
 }
