@@ -1,0 +1,78 @@
+// Start-up: the first start, a start with a settings file, and a second copy.
+#include <gtest/gtest.h>
+
+#include "find_window.h"
+#include "tolvani_run.h"
+#include "wait_until.h"
+
+namespace {
+
+const Fields kZeros(kStyleSettingsFieldCount, 0);
+
+// Values no control can show: boLVFlag 2, LVS_EX_SUBITEMIMAGES in dwLVExStyle, an
+// auto-width of 5, boExitFlag -1.
+const Fields kStored = {1, 2, 0, 1, 0, 1, 0, 0x1300, 0x19FF, 5, 0x800, 0xCA, 1, 4, 0, 0x100, 1, 1, -1};
+
+int SettingsWindowCount() {
+    int count = 0;
+    for (HWND w = nullptr; (w = FindWindowExW(nullptr, w, L"TolvaniSettingsWindow", nullptr)) != nullptr;) ++count;
+    return count;
+}
+
+TEST(Start, FirstStartWithoutAFileShowsTheWindowAndHooksWithZeros) {
+    TolvaniRun run(L"first-start");
+    ASSERT_TRUE(run.start());
+    EXPECT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); })) << "the window is not shown in the normal state";
+    const std::vector<ZarvoCall> calls = run.log();
+    ASSERT_EQ(calls.size(), 1u) << Describe(calls);
+    EXPECT_EQ(calls[0].name, "ZARVOSetHook");
+    EXPECT_EQ(calls[0].values, kZeros);
+    EXPECT_EQ(run.trayIconsAdded(), 1);
+    EXPECT_FALSE(FileThere(run.settingsPath())) << "only OK or Apply may create the settings file";
+}
+
+struct FileCase {
+    const char* what;
+    const wchar_t* folder;
+    bool userSection;  // the record is written under the user's section, or another's
+    Fields expected;   // what ZARVOSetHook receives
+};
+
+TEST(Start, WithAFileStaysInTheTrayAndHooksWithTheRecordAsRead) {
+    const FileCase cases[] = {
+        {"the user's section", L"file-start", true, kStored},
+        {"only another user's section", L"other-section", false, kZeros},
+    };
+    for (const FileCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TolvaniRun run(c.folder);
+        WriteSettings(run.settingsPath(), c.userSection ? UserSection() : L"SomeoneElse", kStored);
+        ASSERT_TRUE(run.start());
+        EXPECT_TRUE(run.hidden());
+        const std::vector<ZarvoCall> calls = run.log();
+        ASSERT_EQ(calls.size(), 1u) << Describe(calls);
+        EXPECT_EQ(calls[0].name, "ZARVOSetHook");
+        EXPECT_EQ(calls[0].values, c.expected);
+        EXPECT_EQ(run.trayIconsAdded(), 1);
+    }
+}
+
+TEST(Start, ASecondCopyEndsAtOnceWithoutATrace) {
+    TolvaniRun first(L"second-copy");
+    ASSERT_TRUE(first.start());
+    ASSERT_TRUE(e2e::waitUntil([&] { return first.shownNormal(); }));
+    ASSERT_EQ(first.trayIconsAdded(), 1);
+
+    e2e::ChildProcess second;
+    ASSERT_TRUE(first.launchCopy(second));
+    EXPECT_NE(second.waitExit(10000), -1) << "the second copy is still running";
+    EXPECT_EQ(HWND(nullptr), e2e::waitForTopWindow(second.threadId(), "TolvaniSettingsWindow", 0));
+
+    const std::vector<ZarvoCall> calls = first.log();
+    EXPECT_EQ(calls.size(), 1u) << Describe(calls);
+    EXPECT_EQ(SettingsWindowCount(), 1);
+    EXPECT_EQ(first.trayIconsAdded(), 1);
+    EXPECT_TRUE(first.shownNormal()) << "the first copy's window changed";
+}
+
+}  // namespace

@@ -1,0 +1,138 @@
+#include "tolvani_run.h"
+
+#include "find_window.h"
+#include "system_paths.h"
+#include "tray_area.h"
+#include "wait_until.h"
+
+namespace {
+
+// The settings window's class, the one top-level window TOLVANI makes.
+constexpr char kSettingsWindowClass[] = "TolvaniSettingsWindow";
+constexpr DWORD kStartMs = 10000;
+constexpr DWORD kHandlerMs = 10000;
+
+std::wstring EngineFile(Engine engine) {
+    switch (engine) {
+        case Engine::Recording: return Paths().doubleFolder + L"\\full\\ZARVO.dll";
+        case Engine::WithoutSetHook: return Paths().doubleFolder + L"\\without_ZARVOSetHook\\ZARVO.dll";
+        case Engine::WithoutSetData: return Paths().doubleFolder + L"\\without_ZARVOSetData\\ZARVO.dll";
+        case Engine::WithoutUnsetHook: return Paths().doubleFolder + L"\\without_ZARVOUnsetHook\\ZARVO.dll";
+        case Engine::Real: return Paths().engineFolder + L"\\ZARVO.dll";
+        case Engine::Missing: break;
+    }
+    return L"";
+}
+
+std::string Narrow(const std::wstring& text) {
+    std::string narrow(static_cast<size_t>(WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr)), '\0');
+    WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, &narrow[0], static_cast<int>(narrow.size()), nullptr, nullptr);
+    narrow.pop_back();
+    return narrow;
+}
+
+// Pages and frames hold most controls; the shallowest window of an ID is the
+// program's own (the tab strip's inner arrows reuse low IDs).
+struct ControlSearch {
+    HWND root;
+    int id;
+    HWND found;
+    int depth;
+};
+
+int DepthBelow(HWND root, HWND window) {
+    int depth = 0;
+    for (HWND w = window; w && w != root; w = GetParent(w)) ++depth;
+    return depth;
+}
+
+BOOL CALLBACK MatchId(HWND window, LPARAM searchAddress) {
+    ControlSearch& search = *reinterpret_cast<ControlSearch*>(searchAddress);
+    if (GetDlgCtrlID(window) != search.id) return TRUE;
+    const int depth = DepthBelow(search.root, window);
+    if (!search.found || depth < search.depth) {
+        search.found = window;
+        search.depth = depth;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+TolvaniRun::TolvaniRun(const wchar_t* scenario, Engine engine)
+    : folder_((std::wstring(L"tolvani-") + scenario).c_str()), traysBefore_(TrayIconCount()) {
+    CopyFileW(Paths().tolvani.c_str(), exe().c_str(), FALSE);
+    const std::wstring engineFile = EngineFile(engine);
+    if (!engineFile.empty()) CopyFileW(engineFile.c_str(), file(L"ZARVO.dll").c_str(), FALSE);
+}
+
+TolvaniRun::~TolvaniRun() {
+    if (!process_.running()) return;
+    if (window_) PostMessageW(window_, WM_CLOSE, 0, 0);
+    process_.waitExit(e2e::kDefaultTimeoutMs);
+}
+
+bool TolvaniRun::launch() { return launchCopy(process_); }
+
+bool TolvaniRun::launchCopy(e2e::ChildProcess& copy) const { return copy.start("\"" + Narrow(exe()) + "\""); }
+
+bool TolvaniRun::start() {
+    if (!launch()) return false;
+    window_ = e2e::waitForTopWindow(process_.threadId(), kSettingsWindowClass, kStartMs);
+    return window_ != nullptr && WaitForInputIdle(process_.handle(), kStartMs) == 0;
+}
+
+HWND TolvaniRun::control(ControlId id) const {
+    ControlSearch search{window_, id, nullptr, 0};
+    EnumChildWindows(window_, MatchId, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+void TolvaniRun::click(ControlId button) {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(control(button), BM_CLICK, 0, 0, SMTO_NORMAL, kHandlerMs, &result);
+}
+
+void TolvaniRun::command(ControlId item, bool send) {
+    DWORD_PTR result = 0;
+    if (send)
+        SendMessageTimeoutW(window_, WM_COMMAND, MAKEWPARAM(item, 0), 0, SMTO_NORMAL, kHandlerMs, &result);
+    else
+        PostMessageW(window_, WM_COMMAND, MAKEWPARAM(item, 0), 0);
+}
+
+void TolvaniRun::setCheck(ControlId box, bool ticked) {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(control(box), BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0, SMTO_NORMAL, kHandlerMs,
+                        &result);
+}
+
+bool TolvaniRun::checked(ControlId box) const {
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(control(box), BM_GETCHECK, 0, 0, SMTO_NORMAL, kHandlerMs, &result);
+    return result == BST_CHECKED;
+}
+
+bool TolvaniRun::trayEvent(UINT mouseMessage, DWORD timeoutMs) {
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutW(window_, WM_MOUSEMOVE, 1, mouseMessage, SMTO_NORMAL, timeoutMs, &result) != 0;
+}
+
+void TolvaniRun::postTrayEvent(UINT mouseMessage) { PostMessageW(window_, WM_MOUSEMOVE, 1, mouseMessage); }
+
+int TolvaniRun::trayIconsAdded() const { return TrayIconCount() - traysBefore_; }
+
+std::string Describe(const std::vector<ZarvoCall>& calls) {
+    std::string text;
+    for (const ZarvoCall& call : calls) {
+        text += "\n  " + call.name;
+        for (int32_t value : call.values) text += ' ' + std::to_string(value);
+    }
+    return calls.empty() ? "\n  (no calls)" : text;
+}
+
+std::vector<std::string> Names(const std::vector<ZarvoCall>& calls) {
+    std::vector<std::string> names;
+    for (const ZarvoCall& call : calls) names.push_back(call.name);
+    return names;
+}

@@ -1,0 +1,77 @@
+// One run of TOLVANI.exe, copied into a fresh folder of its own with the engine of
+// the scenario beside it, driven and read from this process.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "control_ids.h"
+#include "settings_ini.h"
+#include "test_folder.h"
+#include "zarvo_log.h"
+
+enum class Engine {
+    Recording,          // the recording double
+    Missing,            // no ZARVO.dll at all
+    WithoutSetHook,     // the double lacking one export
+    WithoutSetData,
+    WithoutUnsetHook,
+    Real,               // the real engine
+};
+
+class TolvaniRun {
+public:
+    explicit TolvaniRun(const wchar_t* scenario, Engine engine = Engine::Recording);
+    // Asks a program still running to close, so its tray icon goes with it.
+    ~TolvaniRun();
+    TolvaniRun(const TolvaniRun&) = delete;
+    TolvaniRun& operator=(const TolvaniRun&) = delete;
+
+    std::wstring file(const wchar_t* name) const { return folder_ / name; }
+    std::wstring exe() const { return file(L"TOLVANI.exe"); }
+    std::wstring settingsPath() const { return file(L"TOLVANI.INI"); }
+    void writeSettings(const Fields& fields) { WriteSettings(settingsPath(), UserSection(), fields); }
+
+    // Starts the program and returns at once.
+    bool launch();
+    // Starts one more copy of the same program file.
+    bool launchCopy(e2e::ChildProcess& copy) const;
+    // Launches and returns true once the settings window exists and the program waits for input.
+    bool start();
+    e2e::ChildProcess& process() { return process_; }
+    DWORD threadId() const { return process_.threadId(); }
+    // Exit code, or -1 while it still runs after `timeoutMs`.
+    long waitExit(DWORD timeoutMs = 10000) { return process_.waitExit(timeoutMs); }
+
+    HWND window() const { return window_; }
+    HWND control(ControlId id) const;
+    bool hidden() const { return !IsWindowVisible(window_); }
+    bool shownNormal() const { return IsWindowVisible(window_) && !IsIconic(window_); }
+
+    // BM_CLICK, back when the program has handled it.
+    void click(ControlId button);
+    // WM_COMMAND as a menu item sends it; `send` waits for the handler to return.
+    void command(ControlId item, bool send = true);
+    void setCheck(ControlId box, bool ticked);
+    bool checked(ControlId box) const;
+    // A tray event as the shell sends it; false when the handler does not return in time.
+    bool trayEvent(UINT mouseMessage, DWORD timeoutMs = 3000);
+    void postTrayEvent(UINT mouseMessage);
+
+    // Icons added since this run's folder was made.
+    int trayIconsAdded() const;
+    std::vector<ZarvoCall> log() const { return ReadZarvoLog(file(L"ZARVO.LOG")); }
+
+private:
+    TestFolder folder_;
+    e2e::ChildProcess process_;
+    HWND window_ = nullptr;
+    int traysBefore_ = 0;
+};
+
+// Log lines as "name v0 v1 ...", for messages that show what was logged.
+std::string Describe(const std::vector<ZarvoCall>& calls);
+std::vector<std::string> Names(const std::vector<ZarvoCall>& calls);

@@ -1,0 +1,24 @@
+// The notification area as Wine shows it without a desktop tray: a top-level window
+// titled "Wine System Tray" holding one child window per icon.
+#pragma once
+
+#include <windows.h>
+
+int TrayIconCount();
+
+// Removes an icon as its owner would, the way a restarting shell loses it.
+void RemoveTrayIcon(HWND owner, UINT id);
+
+// An icon of this process that keeps the tray window shown for the whole run: Wine
+// takes about two seconds to hide a top-level window on this X server, which every
+// program's exit would otherwise pay when its icon was the last.
+class TrayAnchor {
+public:
+    TrayAnchor();
+    ~TrayAnchor();
+    TrayAnchor(const TrayAnchor&) = delete;
+    TrayAnchor& operator=(const TrayAnchor&) = delete;
+
+private:
+    HWND owner_;
+};

@@ -1,0 +1,148 @@
+// The tray icon's callback: WM_MOUSEMOVE with the icon's ID in wParam and the mouse
+// message over the icon in lParam, sent the way the shell sends it.
+#include <gtest/gtest.h>
+
+#include "menu_probe.h"
+#include "tolvani_run.h"
+#include "tray_area.h"
+#include "wait_until.h"
+
+namespace {
+
+enum class Effect { Nothing, ShowsWindow, OpensMenu };
+
+struct TrayCase {
+    UINT message;
+    const char* what;
+    Effect whileHidden;
+};
+
+const TrayCase kTrayEvents[] = {
+    {WM_MOUSEMOVE, "move (512)", Effect::Nothing},
+    {WM_LBUTTONDOWN, "left down (513)", Effect::Nothing},
+    {WM_LBUTTONUP, "left up (514)", Effect::Nothing},
+    {WM_LBUTTONDBLCLK, "left double-click (515)", Effect::ShowsWindow},
+    {WM_RBUTTONDOWN, "right down (516)", Effect::OpensMenu},
+    {WM_RBUTTONUP, "right up (517)", Effect::Nothing},
+    {WM_RBUTTONDBLCLK, "right double-click (518)", Effect::Nothing},
+    {WM_MBUTTONDOWN, "middle down (519)", Effect::Nothing},
+};
+
+const Fields kStored(kStyleSettingsFieldCount, 0);
+
+TEST(Tray, WhileHiddenOnlyLeftDoubleClickAndRightDownAct) {
+    TolvaniRun run(L"tray-hidden");
+    run.writeSettings(kStored);
+    ASSERT_TRUE(run.start());
+    ASSERT_TRUE(run.hidden());
+    for (const TrayCase& c : kTrayEvents) {
+        SCOPED_TRACE(c.what);
+        switch (c.whileHidden) {
+            case Effect::Nothing:
+                ASSERT_TRUE(run.trayEvent(c.message)) << "the handler did not return";
+                EXPECT_TRUE(run.hidden());
+                EXPECT_FALSE(PopupMenuOpen(run.threadId()));
+                break;
+            case Effect::ShowsWindow:
+                ASSERT_TRUE(run.trayEvent(c.message));
+                EXPECT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); })) << "not shown";
+                run.click(cmdCancel);
+                ASSERT_TRUE(e2e::waitUntil([&] { return run.hidden(); }));
+                break;
+            case Effect::OpensMenu: {
+                run.postTrayEvent(c.message);
+                HWND menu = WaitForPopupMenu(run.threadId(), 5000);
+                ASSERT_NE(menu, nullptr) << "no menu";
+                EXPECT_TRUE(run.hidden());
+                PressMenuKey(menu, VK_ESCAPE);
+                ASSERT_TRUE(WaitMenuClosed(menu));
+                EXPECT_TRUE(run.trayEvent(WM_MOUSEMOVE)) << "the handler did not end with the menu";
+                break;
+            }
+        }
+    }
+    EXPECT_EQ(run.log().size(), 1u) << Describe(run.log());
+}
+
+TEST(Tray, WhileShownNoEventDoesAnything) {
+    TolvaniRun run(L"tray-shown");
+    ASSERT_TRUE(run.start());
+    ASSERT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); }));
+    for (const TrayCase& c : kTrayEvents) {
+        SCOPED_TRACE(c.what);
+        EXPECT_TRUE(run.trayEvent(c.message)) << "the handler did not return (a menu?)";
+        EXPECT_FALSE(PopupMenuOpen(run.threadId()));
+        EXPECT_TRUE(run.shownNormal());
+        if (HWND menu = WaitForPopupMenu(run.threadId(), 0)) {
+            PressMenuKey(menu, VK_ESCAPE);
+            WaitMenuClosed(menu);
+        }
+    }
+    EXPECT_EQ(run.log().size(), 1u) << Describe(run.log());
+}
+
+// A bare point of a page, where a right click opens the same menu without a default.
+POINT BarePointOf(HWND page) {
+    RECT client;
+    GetClientRect(page, &client);
+    for (POINT p{client.right - 4, client.bottom - 4}; p.x > 0; p.x -= 8, p.y -= 8)
+        if (ChildWindowFromPointEx(page, p, CWP_SKIPINVISIBLE) == page) return p;
+    return POINT{-1, -1};
+}
+
+TEST(Tray, TheMenuShowsTheSettingsItemBoldAndItsAccessKeyShowsTheWindow) {
+    TolvaniRun run(L"tray-menu");
+    run.writeSettings(kStored);
+    ASSERT_TRUE(run.start());
+
+    run.postTrayEvent(WM_RBUTTONDOWN);
+    HWND menu = WaitForPopupMenu(run.threadId(), 5000);
+    ASSERT_NE(menu, nullptr);
+    std::vector<int> trayInk;
+    // Drawn by the time the window is mapped, but allow the paint to land.
+    e2e::waitUntil([&] { return (trayInk = ItemInk(menu)).size() >= 3; }, 2000);
+    PressMenuKey(menu, VK_ESCAPE);
+    ASSERT_TRUE(WaitMenuClosed(menu));
+
+    run.postTrayEvent(WM_RBUTTONDOWN);
+    menu = WaitForPopupMenu(run.threadId(), 5000);
+    ASSERT_NE(menu, nullptr);
+    TypeMenuChar(menu, L's');
+    ASSERT_TRUE(WaitMenuClosed(menu));
+    EXPECT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); })) << "設定(&S)... did not show the window";
+
+    HWND page = run.control(PageId(0));
+    const POINT bare = BarePointOf(page);
+    ASSERT_GE(bare.x, 0);
+    PostMessageW(page, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(bare.x, bare.y));
+    menu = WaitForPopupMenu(run.threadId(), 5000);
+    ASSERT_NE(menu, nullptr) << "no page menu";
+    std::vector<int> pageInk;
+    e2e::waitUntil([&] { return (pageInk = ItemInk(menu)).size() >= 3; }, 2000);
+    PressMenuKey(menu, VK_ESCAPE);
+    ASSERT_TRUE(WaitMenuClosed(menu));
+
+    // Same items at the same place; only the default item is drawn in another font.
+    // (Wine draws this bold Japanese text with a lighter fallback face, so the ink
+    // differs but is not always more.)
+    ASSERT_EQ(trayInk.size(), pageInk.size()) << testing::PrintToString(trayInk) << testing::PrintToString(pageInk);
+    ASSERT_GE(trayInk.size(), 3u);
+    EXPECT_NE(trayInk[0], pageInk[0]) << "the first item is drawn as without a default";
+    for (size_t i = 1; i < trayInk.size(); ++i) EXPECT_EQ(trayInk[i], pageInk[i]) << "item " << i;
+}
+
+TEST(Tray, TheIconComesBackWhenTheTaskbarIsCreatedAgain) {
+    TolvaniRun run(L"tray-again");
+    run.writeSettings(kStored);
+    ASSERT_TRUE(run.start());
+    ASSERT_EQ(run.trayIconsAdded(), 1);
+    RemoveTrayIcon(run.window(), 1);
+    ASSERT_TRUE(e2e::waitUntil([&] { return run.trayIconsAdded() == 0; })) << "the icon is not TOLVANI's (ID 1)";
+
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(run.window(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0, SMTO_NORMAL, 10000, &result);
+    EXPECT_TRUE(e2e::waitUntil([&] { return run.trayIconsAdded() == 1; })) << "the icon was not added again";
+    EXPECT_EQ(run.log().size(), 1u) << Describe(run.log());
+}
+
+}  // namespace
