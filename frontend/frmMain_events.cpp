@@ -55,13 +55,13 @@ int32_t StyleSettings::* const kAddedStyles[] = {
     &StyleSettings::boSingleClk,
 };
 
-// The foreground first, or the menu would not close when the user clicks elsewhere;
-// the null message afterwards lets it close at once.
+// A tray menu stays open after a click elsewhere unless its window is in the
+// foreground and gets a message once the menu is done: the shell's known remedy.
 void PopUpTrayMenu() {
     HWND window = Window();
     SetForegroundWindow(window);
     ProcessPendingEvents();
-    if (!IsWindow(window)) return;
+    if (!IsWindow(window)) return;  // a pending close has unloaded it
     ShowPopupMenu(mnuPConfig);
     PostMessageW(window, WM_NULL, 0, 0);
 }
