@@ -76,6 +76,12 @@ TEST_F(Commands, CancelHidesKeepingThePendingChangesAndAppliesNothing) {
     EXPECT_TRUE(run.checked(chkTVFlag) && run.checked(chkHDHotTrack)) << "the pending changes were put back";
     run.click(cmdUpdate);  // and a later Apply applies them
     ExpectAppliedInOrder(run, kShownPlusTicks, 2);
+
+    // The minimize button goes back to the tray the same way, applying nothing.
+    DWORD_PTR result = 0;
+    SendMessageTimeoutW(run.window(), WM_SYSCOMMAND, SC_MINIMIZE, 0, SMTO_NORMAL, 10000, &result);
+    EXPECT_TRUE(e2e::waitUntil([&] { return run.hidden(); })) << "minimized but not hidden";
+    EXPECT_EQ(run.log().size(), 2u) << Describe(run.log());
 }
 
 }  // namespace

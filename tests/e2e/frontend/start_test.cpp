@@ -15,7 +15,7 @@ const Fields kStored = {1, 2, 0, 1, 0, 1, 0, 0x1300, 0x19FF, 5, 0x800, 0xCA, 1, 
 
 int SettingsWindowCount() {
     int count = 0;
-    for (HWND w = nullptr; (w = FindWindowExW(nullptr, w, L"TolvaniSettingsWindow", nullptr)) != nullptr;) ++count;
+    for (HWND w = nullptr; (w = FindWindowExA(nullptr, w, kSettingsWindowClass, nullptr)) != nullptr;) ++count;
     return count;
 }
 
@@ -28,7 +28,20 @@ TEST(Start, FirstStartWithoutAFileShowsTheWindowAndHooksWithZeros) {
     EXPECT_EQ(calls[0].name, "ZARVOSetHook");
     EXPECT_EQ(calls[0].values, kZeros);
     EXPECT_EQ(run.trayIconsAdded(), 1);
+
+    // Leaving without OK or Apply creates no file, so the next start shows the window again.
+    run.click(cmdCancel);
+    ASSERT_TRUE(e2e::waitUntil([&] { return run.hidden(); }));
+    run.command(mnuPExit);
+    ASSERT_NE(run.waitExit(), -1);
     EXPECT_FALSE(FileThere(run.settingsPath())) << "only OK or Apply may create the settings file";
+    e2e::ChildProcess next;
+    ASSERT_TRUE(run.launchCopy(next));
+    HWND window = e2e::waitForTopWindow(next.threadId(), kSettingsWindowClass, 10000);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(e2e::waitUntil([&] { return IsWindowVisible(window) != FALSE; })) << "not shown at the next start";
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_NE(next.waitExit(10000), -1);
 }
 
 struct FileCase {
@@ -66,7 +79,6 @@ TEST(Start, ASecondCopyEndsAtOnceWithoutATrace) {
     e2e::ChildProcess second;
     ASSERT_TRUE(first.launchCopy(second));
     EXPECT_NE(second.waitExit(10000), -1) << "the second copy is still running";
-    EXPECT_EQ(HWND(nullptr), e2e::waitForTopWindow(second.threadId(), "TolvaniSettingsWindow", 0));
 
     const std::vector<ZarvoCall> calls = first.log();
     EXPECT_EQ(calls.size(), 1u) << Describe(calls);

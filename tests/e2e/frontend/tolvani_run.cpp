@@ -7,8 +7,6 @@
 
 namespace {
 
-// The settings window's class, the one top-level window TOLVANI makes.
-constexpr char kSettingsWindowClass[] = "TolvaniSettingsWindow";
 constexpr DWORD kStartMs = 10000;
 constexpr DWORD kHandlerMs = 10000;
 

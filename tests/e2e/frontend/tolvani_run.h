@@ -13,6 +13,9 @@
 #include "test_folder.h"
 #include "zarvo_log.h"
 
+// The settings window's class, the one top-level window TOLVANI makes.
+constexpr char kSettingsWindowClass[] = "TolvaniSettingsWindow";
+
 enum class Engine {
     Recording,          // the recording double
     Missing,            // no ZARVO.dll at all
