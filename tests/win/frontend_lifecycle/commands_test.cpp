@@ -5,6 +5,8 @@
 #include "frmMain.h"
 #include "frmMain_events.h"
 #include "lifecycle_fixture.h"
+#include "mdlMain_settings.h"
+#include "mdlWinAPI32.h"
 #include "settings_keys.h"
 
 namespace {
@@ -55,6 +57,9 @@ TEST(Commands, ApplyAndOkWriteTheControlsThenHandThemToTheEngineCancelOnlyHides)
             EXPECT_EQ(log[1].name, "ZARVOSetData");
             EXPECT_TRUE(SameRecord(log[1].Settings(), edited));
             EXPECT_TRUE(SameRecord(ReadFileRecord(), edited));
+            StyleSettings atEngineCall{};
+            LoadSettingsFrom(ToAnsi(TestFolderPath() + L"ZARVOSetData.INI"), GetLogonName(), atEngineCall);
+            EXPECT_TRUE(SameRecord(atEngineCall, edited)) << "the file is written before the engine is called";
         } else {
             EXPECT_EQ(log.size(), 1u) << "only the start";
             EXPECT_EQ(ReadBytes(IniPath()), before);

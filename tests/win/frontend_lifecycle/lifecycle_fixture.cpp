@@ -82,6 +82,7 @@ ShellRecord& Recorded() {
 
 LiveForm::LiveForm(const StyleSettings* fileRecord) {
     DeleteFileW((TestFolderPath() + L"ZARVO.LOG").c_str());
+    DeleteFileW((TestFolderPath() + L"ZARVOSetData.INI").c_str());
     DeleteFileA(IniPath().c_str());
     if (fileRecord != nullptr) SaveSettingsTo(IniPath(), GetLogonName(), *fileRecord);
     KeepTrayOpen();
