@@ -1,8 +1,11 @@
 // Start-up: the first start, a start with a settings file, and a second copy.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "find_window.h"
 #include "tolvani_run.h"
+#include "tray_area.h"
 #include "wait_until.h"
 
 namespace {
@@ -20,6 +23,7 @@ int SettingsWindowCount() {
 }
 
 TEST(Start, FirstStartWithoutAFileShowsTheWindowAndHooksWithZeros) {
+    const std::vector<HWND> iconsBefore = TrayIconWindows();
     TolvaniRun run(L"first-start");
     ASSERT_TRUE(run.start());
     EXPECT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); })) << "the window is not shown in the normal state";
@@ -27,7 +31,11 @@ TEST(Start, FirstStartWithoutAFileShowsTheWindowAndHooksWithZeros) {
     ASSERT_EQ(calls.size(), 1u) << Describe(calls);
     EXPECT_EQ(calls[0].name, "ZARVOSetHook");
     EXPECT_EQ(calls[0].values, kZeros);
-    EXPECT_EQ(run.trayIconsAdded(), 1);
+    ASSERT_EQ(run.trayIconsAdded(), 1);
+    HWND icon = nullptr;
+    for (HWND w : TrayIconWindows())
+        if (std::find(iconsBefore.begin(), iconsBefore.end(), w) == iconsBefore.end()) icon = w;
+    EXPECT_EQ(TrayTipOf(icon), L"TOLVANI") << "the tray tip";
 
     // Leaving without OK or Apply creates no file, so the next start shows the window again.
     run.click(cmdCancel);

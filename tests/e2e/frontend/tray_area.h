@@ -4,7 +4,15 @@
 
 #include <windows.h>
 
+#include <string>
+#include <vector>
+
 int TrayIconCount();
+std::vector<HWND> TrayIconWindows();
+
+// The tip the tray shows for an icon window: the text of the tool that the tray's
+// tool tips keep for it; empty when none has one.
+std::wstring TrayTipOf(HWND iconWindow);
 
 // Removes an icon as its owner would, the way a restarting shell loses it.
 void RemoveTrayIcon(HWND owner, UINT id);
