@@ -184,7 +184,11 @@ void ShowPopupMenu(UINT defaultItem) {
     SetMenuDefaultItem(State().popup, defaultItem, FALSE);
     POINT cursor;
     GetCursorPos(&cursor);
-    TrackPopupMenu(State().popup, TPM_LEFTALIGN | TPM_LEFTBUTTON, cursor.x, cursor.y, 0, State().window, nullptr);
+    // The chosen command runs before this returns, not later from the queue, so a
+    // caller never acts after an exit that the menu started.
+    const UINT command = TrackPopupMenu(State().popup, TPM_LEFTALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD, cursor.x,
+                                        cursor.y, 0, State().window, nullptr);
+    if (command != 0) SendMessageW(State().window, WM_COMMAND, MAKEWPARAM(command, 0), 0);
 }
 
 bool PreTranslate(MSG& msg) { return State().window != nullptr && IsDialogMessageW(State().window, &msg); }

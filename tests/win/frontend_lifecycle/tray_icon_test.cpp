@@ -68,9 +68,9 @@ TEST(TrayIcon, ExitChosenFromTheTrayMenuRunsTheExitSequenceOnce) {
     LiveForm form(nullptr);
     PopupSeen& popups = WatchPopups(PopupAnswer::AccessKeyX);
     SendTrayEvent(form.window(), WM_RBUTTONDOWN);
+    EXPECT_FALSE(IsWindow(form.window())) << "the chosen item runs before the tray handler returns";
     Pump(100);
     EXPECT_EQ(popups.count, 1);
-    EXPECT_FALSE(IsWindow(form.window()));
     const std::vector<ZarvoCall> log = EngineLog();
     ASSERT_EQ(log.size(), 2u);
     EXPECT_EQ(log[1].name, "ZARVOUnsetHook");
