@@ -6,6 +6,7 @@
 #include "tolvani_run.h"
 #include "tray_area.h"
 #include "wait_until.h"
+#include "xdotool.h"
 
 namespace {
 
@@ -90,10 +91,22 @@ POINT BarePointOf(HWND page) {
     return POINT{-1, -1};
 }
 
+// Menus open at the pointer, so both open at the same place, with the pointer on the
+// frame's corner and no item under it; other tests leave the pointer anywhere.
+bool PointerToTheMiddle() {
+    const POINT middle{GetSystemMetrics(SM_CXSCREEN) / 2, GetSystemMetrics(SM_CYSCREEN) / 2};
+    if (!e2e::xdotool("mousemove " + std::to_string(middle.x) + " " + std::to_string(middle.y))) return false;
+    return e2e::waitUntil([&] {
+        POINT now;
+        return GetCursorPos(&now) && now.x == middle.x && now.y == middle.y;
+    });
+}
+
 TEST(Tray, TheMenuShowsTheSettingsItemBoldAndItsAccessKeyShowsTheWindow) {
     TolvaniRun run(L"tray-menu");
     run.writeSettings(kStored);
     ASSERT_TRUE(run.start());
+    ASSERT_TRUE(PointerToTheMiddle());
 
     run.postTrayEvent(WM_RBUTTONDOWN);
     HWND menu = WaitForPopupMenu(run.threadId(), 5000);
@@ -128,7 +141,9 @@ TEST(Tray, TheMenuShowsTheSettingsItemBoldAndItsAccessKeyShowsTheWindow) {
     ASSERT_EQ(trayInk.size(), pageInk.size()) << testing::PrintToString(trayInk) << testing::PrintToString(pageInk);
     ASSERT_GE(trayInk.size(), 3u);
     EXPECT_NE(trayInk[0], pageInk[0]) << "the first item is drawn as without a default";
-    for (size_t i = 1; i < trayInk.size(); ++i) EXPECT_EQ(trayInk[i], pageInk[i]) << "item " << i;
+    for (size_t i = 1; i < trayInk.size(); ++i)
+        EXPECT_EQ(trayInk[i], pageInk[i]) << "item " << i << testing::PrintToString(trayInk)
+                                          << testing::PrintToString(pageInk);
 }
 
 TEST(Tray, TheIconComesBackWhenTheTaskbarIsCreatedAgain) {
