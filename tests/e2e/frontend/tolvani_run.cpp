@@ -9,6 +9,8 @@ namespace {
 
 constexpr DWORD kStartMs = 10000;
 constexpr DWORD kHandlerMs = 10000;
+// A tray handler that opens no menu returns at once; one that does waits for the user.
+constexpr DWORD kTrayHandlerMs = 3000;
 
 std::wstring EngineFile(Engine engine) {
     switch (engine) {
@@ -91,12 +93,9 @@ void TolvaniRun::click(ControlId button) {
     SendMessageTimeoutW(control(button), BM_CLICK, 0, 0, SMTO_NORMAL, kHandlerMs, &result);
 }
 
-void TolvaniRun::command(ControlId item, bool send) {
+void TolvaniRun::command(ControlId item) {
     DWORD_PTR result = 0;
-    if (send)
-        SendMessageTimeoutW(window_, WM_COMMAND, MAKEWPARAM(item, 0), 0, SMTO_NORMAL, kHandlerMs, &result);
-    else
-        PostMessageW(window_, WM_COMMAND, MAKEWPARAM(item, 0), 0);
+    SendMessageTimeoutW(window_, WM_COMMAND, MAKEWPARAM(item, 0), 0, SMTO_NORMAL, kHandlerMs, &result);
 }
 
 void TolvaniRun::setCheck(ControlId box, bool ticked) {
@@ -111,9 +110,9 @@ bool TolvaniRun::checked(ControlId box) const {
     return result == BST_CHECKED;
 }
 
-bool TolvaniRun::trayEvent(UINT mouseMessage, DWORD timeoutMs) {
+bool TolvaniRun::trayEvent(UINT mouseMessage) {
     DWORD_PTR result = 0;
-    return SendMessageTimeoutW(window_, WM_MOUSEMOVE, 1, mouseMessage, SMTO_NORMAL, timeoutMs, &result) != 0;
+    return SendMessageTimeoutW(window_, WM_MOUSEMOVE, 1, mouseMessage, SMTO_NORMAL, kTrayHandlerMs, &result) != 0;
 }
 
 void TolvaniRun::postTrayEvent(UINT mouseMessage) { PostMessageW(window_, WM_MOUSEMOVE, 1, mouseMessage); }

@@ -56,12 +56,12 @@ public:
 
     // BM_CLICK, back when the program has handled it.
     void click(ControlId button);
-    // WM_COMMAND as a menu item sends it; `send` waits for the handler to return.
-    void command(ControlId item, bool send = true);
+    // WM_COMMAND as a menu item sends it, back when the handler has returned.
+    void command(ControlId item);
     void setCheck(ControlId box, bool ticked);
     bool checked(ControlId box) const;
     // A tray event as the shell sends it; false when the handler does not return in time.
-    bool trayEvent(UINT mouseMessage, DWORD timeoutMs = 3000);
+    bool trayEvent(UINT mouseMessage);
     void postTrayEvent(UINT mouseMessage);
 
     // Icons added since this run's folder was made.
