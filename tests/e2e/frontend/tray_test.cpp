@@ -2,6 +2,9 @@
 // message over the icon in lParam, sent the way the shell sends it.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
+#include "control_probe.h"
 #include "menu_probe.h"
 #include "tolvani_run.h"
 #include "tray_area.h"
@@ -158,6 +161,34 @@ TEST(Tray, TheIconComesBackWhenTheTaskbarIsCreatedAgain) {
     SendMessageTimeoutW(run.window(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0, SMTO_NORMAL, 10000, &result);
     EXPECT_TRUE(e2e::waitUntil([&] { return run.trayIconsAdded() == 1; })) << "the icon was not added again";
     EXPECT_EQ(run.log().size(), 1u) << Describe(run.log());
+}
+
+// Real clicks on the icon in Wine's tray reach the program through the record it
+// registered: its window, ID and callback message.
+TEST(Tray, RealClicksOnTheIconShowTheWindowAndOpenTheMenu) {
+    const std::vector<HWND> iconsBefore = TrayIconWindows();
+    TolvaniRun run(L"tray-real");
+    run.writeSettings(kStored);
+    ASSERT_TRUE(run.start());
+    HWND icon = nullptr;
+    for (HWND w : TrayIconWindows())
+        if (std::find(iconsBefore.begin(), iconsBefore.end(), w) == iconsBefore.end()) icon = w;
+    ASSERT_NE(icon, nullptr);
+    RECT area;
+    GetClientRect(icon, &area);
+
+    ASSERT_TRUE(e2e::realMoveTo(icon, e2e::centerOf(area)));
+    ASSERT_TRUE(e2e::xdotool("click --repeat 2 --delay 80 1"));
+    EXPECT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); })) << "a double-click did not show the window";
+    run.click(cmdCancel);
+    ASSERT_TRUE(e2e::waitUntil([&] { return run.hidden(); }));
+
+    ASSERT_TRUE(e2e::realMoveTo(icon, e2e::centerOf(area)));
+    ASSERT_TRUE(e2e::xdotool("click 3"));
+    HWND menu = WaitForPopupMenu(run.threadId(), 5000);
+    ASSERT_NE(menu, nullptr) << "a right click did not open the menu";
+    PressMenuKey(menu, VK_ESCAPE);
+    EXPECT_TRUE(WaitMenuClosed(menu));
 }
 
 }  // namespace
