@@ -13,12 +13,37 @@ namespace {
 
 constexpr DWORD kReachMs = 10000;
 
+// Wine keeps a hook DLL loaded in every process it reached, its own desktop process
+// included, so a run's folder keeps its ZARVO.dll until that Wine session ends; the
+// next run clears what earlier ones left.
+void RemoveEarlierRunFolders(const std::wstring& prefix) {
+    wchar_t temp[MAX_PATH];
+    const std::wstring root(temp, GetTempPathW(MAX_PATH, temp));
+    WIN32_FIND_DATAW folder;
+    HANDLE folders = FindFirstFileW((root + prefix + L"*").c_str(), &folder);
+    if (folders == INVALID_HANDLE_VALUE) return;
+    do {
+        const std::wstring path = root + folder.cFileName;
+        WIN32_FIND_DATAW file;
+        HANDLE files = FindFirstFileW((path + L"\\*").c_str(), &file);
+        if (files != INVALID_HANDLE_VALUE) {
+            do {
+                if (!(file.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileW((path + L"\\" + file.cFileName).c_str());
+            } while (FindNextFileW(files, &file));
+            FindClose(files);
+        }
+        RemoveDirectoryW(path.c_str());
+    } while (FindNextFileW(folders, &folder));
+    FindClose(folders);
+}
+
 TEST(RealEngine, GridLinesAppliedReachTheGalleryAndGoAtExitWithTheClearFlag) {
     e2e::GallerySession gallery;
     ASSERT_TRUE(gallery.start(std::string(Paths().gallery.begin(), Paths().gallery.end())));
     HWND list = gallery.control(gallery::kReportList);
     ASSERT_EQ(e2e::listViewExStyle(list) & LVS_EX_GRIDLINES, 0u);
 
+    RemoveEarlierRunFolders(L"tolvani-real-engine-");
     TolvaniRun run(L"real-engine", Engine::Real);
     ASSERT_TRUE(run.start());
     ASSERT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); }));
