@@ -6,6 +6,7 @@
 #include "child_process.h"
 #include "system_paths.h"
 #include "tray_area.h"
+#include "unmanaged_windows.h"
 
 namespace {
 
@@ -30,5 +31,6 @@ int main(int argc, char** argv) {
     SetPaths({WindowsPath(argv[1]), WindowsPath(argv[2]), WindowsPath(argv[3]), WindowsPath(argv[4]),
               WindowsPath(argv[5])});
     const TrayAnchor anchor;
+    const UnmanagedWindows unmanaged({L"TOLVANI.exe", L"notepad.exe"});
     return RUN_ALL_TESTS();
 }
