@@ -101,4 +101,26 @@ TEST_F(Commands, ApplyWithAFileThatCannotBeWrittenStillReachesTheEngine) {
     EXPECT_EQ(FileBytes(run.settingsPath()), before) << "the file was written after all";
 }
 
+// Keys reach the window through the program's own message loop and dialog manager.
+void PressKey(TolvaniRun& run, WPARAM key) {
+    GUITHREADINFO thread{};
+    thread.cbSize = sizeof thread;
+    GetGUIThreadInfo(run.threadId(), &thread);
+    PostMessageW(thread.hwndFocus ? thread.hwndFocus : run.window(), WM_KEYDOWN, key, 1);
+}
+
+TEST_F(Commands, EscPressesCancelAndEnterPressesOk) {
+    TolvaniRun run(L"keys");
+    StartShownAndTick(run);
+    PressKey(run, VK_ESCAPE);
+    EXPECT_TRUE(e2e::waitUntil([&] { return run.hidden(); })) << "Esc did not hide the window";
+    EXPECT_EQ(run.log().size(), 1u) << Describe(run.log());
+
+    run.command(mnuPConfig);
+    ASSERT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); }));
+    PressKey(run, VK_RETURN);
+    EXPECT_TRUE(e2e::waitUntil([&] { return run.hidden(); })) << "Enter did not hide the window";
+    ExpectAppliedInOrder(run, kShownPlusTicks, 2);
+}
+
 }  // namespace
