@@ -159,7 +159,8 @@ FormState& State() {
 HWND Create(HINSTANCE instance) {
     FormState& state = State();
     state.instance = instance;
-    INITCOMMONCONTROLSEX classes{sizeof classes, ICC_TAB_CLASSES | ICC_STANDARD_CLASSES | ICC_WIN95_CLASSES};
+    // The tab strip and the frames' tool tips; buttons, labels and the list are standard.
+    INITCOMMONCONTROLSEX classes{sizeof classes, ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&classes);
     RegisterClasses(instance);
     state.linkCursor = LoadCursorW(instance, MAKEINTRESOURCEW(IDC_LINK_HAND));
