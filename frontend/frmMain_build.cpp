@@ -20,17 +20,26 @@ struct Dpi {
     int y;
 };
 
-Dpi ScreenDpi() {
-    HDC screen = GetDC(nullptr);
-    Dpi dpi{GetDeviceCaps(screen, LOGPIXELSX), GetDeviceCaps(screen, LOGPIXELSY)};
-    ReleaseDC(nullptr, screen);
-    return dpi;
-}
+Dpi ScreenDpi(HDC screen) { return Dpi{GetDeviceCaps(screen, LOGPIXELSX), GetDeviceCaps(screen, LOGPIXELSY)}; }
 
 RECT ToPixels(const TwipsRect& twips, Dpi dpi) {
     const int left = TwipsToPixels(twips.left, dpi.x);
     const int top = TwipsToPixels(twips.top, dpi.y);
     return RECT{left, top, left + TwipsToPixels(twips.width, dpi.x), top + TwipsToPixels(twips.height, dpi.y)};
+}
+
+SIZE TextExtent(HDC dc, HFONT font, const wchar_t* text) {
+    HGDIOBJ old = SelectObject(dc, font);
+    RECT extent{0, 0, 0, 0};
+    DrawTextW(dc, text, -1, &extent, DT_CALCRECT | DT_SINGLELINE);
+    SelectObject(dc, old);
+    return SIZE{extent.right, extent.bottom};
+}
+
+// A right-aligned label keeps its right edge and grows to the left.
+RECT FitToText(const RECT& placed, SIZE extent, unsigned flags) {
+    const int left = (flags & kRightAligned) != 0 ? placed.right - extent.cx : placed.left;
+    return RECT{left, placed.top, left + extent.cx, placed.top + extent.cy};
 }
 
 HFONT MakeFont(int dpiY, int weight, bool italicUnderlined) {
@@ -83,10 +92,14 @@ HFONT FontOf(const FormState& state, const ControlRow& row) {
     return state.font;
 }
 
-HWND CreateControl(FormState& state, const ControlRow& row, Dpi dpi) {
+// A label with a fixed caption is measured on the screen and created at its size:
+// measuring through its own window and moving it afterwards costs far more under Wine.
+HWND CreateControl(FormState& state, const ControlRow& row, HDC screen, Dpi dpi) {
     const WindowKind kind = KindOf(row);
     RECT rect = ToPixels(PlacementOnHolder(row), dpi);
     if (row.kind == ControlKind::DropDownList) rect.bottom = rect.top + (rect.bottom - rect.top) * kDropDownRows;
+    if ((row.flags & kAutoSize) != 0 && row.caption != nullptr)
+        rect = FitToText(rect, TextExtent(screen, FontOf(state, row), row.caption), row.flags);
     DWORD style = kind.style;
     if ((row.flags & kHidden) == 0) style |= WS_VISIBLE;
     const DWORD exStyle = row.kind == ControlKind::Page ? WS_EX_CONTROLPARENT : 0;
@@ -131,16 +144,15 @@ void AddFrameTips(FormState& state) {
 }  // namespace
 
 void BuildControls(FormState& state) {
-    const Dpi dpi = ScreenDpi();
+    HDC screen = GetDC(nullptr);
+    const Dpi dpi = ScreenDpi(screen);
     state.font = MakeFont(dpi.y, FW_NORMAL, false);
     state.boldFont = MakeFont(dpi.y, FW_BOLD, false);
     state.linkFont = MakeFont(dpi.y, FW_NORMAL, true);
     SendMessageW(state.window, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), FALSE);
     state.controls[kWindow] = state.window;
-    for (const ControlRow& row : FormLayout()) {
-        state.controls[row.id] = CreateControl(state, row, dpi);
-        if ((row.flags & kAutoSize) != 0 && row.caption != nullptr) FitLabelToText(row.id);
-    }
+    for (const ControlRow& row : FormLayout()) state.controls[row.id] = CreateControl(state, row, screen, dpi);
+    ReleaseDC(nullptr, screen);
     FillTabs(state.controls[tabSetting]);
     FillLocateList(state.controls[cboLocate]);
     // The pages lie in front of the strip. The keyboard cycle stays strip, page,
@@ -175,16 +187,14 @@ void FitLabelToText(ControlId id) {
     wchar_t text[512];
     GetWindowTextW(label, text, static_cast<int>(sizeof text / sizeof text[0]));
     HDC dc = GetDC(label);
-    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
-    RECT extent{0, 0, 0, 0};
-    DrawTextW(dc, text, -1, &extent, DT_CALCRECT | DT_SINGLELINE);
-    SelectObject(dc, old);
+    const SIZE extent = TextExtent(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)), text);
     ReleaseDC(label, dc);
     RECT placed;
     GetWindowRect(label, &placed);
     MapWindowPoints(nullptr, GetParent(label), reinterpret_cast<POINT*>(&placed), 2);
-    const int left = (row->flags & kRightAligned) != 0 ? placed.right - extent.right : placed.left;
-    SetWindowPos(label, nullptr, left, placed.top, extent.right, extent.bottom, SWP_NOZORDER | SWP_NOACTIVATE);
+    const RECT fitted = FitToText(placed, extent, row->flags);
+    SetWindowPos(label, nullptr, fitted.left, fitted.top, fitted.right - fitted.left, fitted.bottom - fitted.top,
+                 SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace frmMain
