@@ -7,4 +7,6 @@ cd "$root"
 cmake -S . -B build/win -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-i686.cmake -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/win -j "$(nproc)"
 rm -rf dist
-cmake --install build/win --prefix dist >/dev/null
+# Shipped without symbol tables: Wine reads a whole image into memory, so they would
+# add to the working set of TOLVANI and of every process that the hooks reach.
+cmake --install build/win --prefix dist --strip >/dev/null
