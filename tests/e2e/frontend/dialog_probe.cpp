@@ -1,5 +1,6 @@
 #include "dialog_probe.h"
 
+#include "find_window.h"
 #include "wait_until.h"
 
 namespace {
@@ -7,19 +8,7 @@ namespace {
 // A standard message box's text is the static control of this ID.
 constexpr int kMessageBoxTextId = 0xFFFF;
 
-BOOL CALLBACK MatchDialog(HWND window, LPARAM found) {
-    char name[16] = "";
-    GetClassNameA(window, name, sizeof name);
-    if (lstrcmpA(name, "#32770") != 0 || !IsWindowVisible(window)) return TRUE;
-    *reinterpret_cast<HWND*>(found) = window;
-    return FALSE;
-}
-
-HWND FindDialog(DWORD threadId) {
-    HWND found = nullptr;
-    EnumThreadWindows(threadId, MatchDialog, reinterpret_cast<LPARAM>(&found));
-    return found;
-}
+HWND FindDialog(DWORD threadId) { return e2e::visibleTopWindow(threadId, "#32770"); }
 
 BOOL CALLBACK AppendText(HWND child, LPARAM texts) {
     *reinterpret_cast<std::wstring*>(texts) += L"\n" + TextOf(child);

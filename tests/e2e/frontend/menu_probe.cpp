@@ -2,25 +2,14 @@
 
 #include <cstring>
 
+#include "find_window.h"
 #include "wait_until.h"
 
 namespace {
 
 constexpr int kDarkSum = 200;  // red + green + blue below this is ink, not background
 
-BOOL CALLBACK MatchMenu(HWND window, LPARAM found) {
-    char name[16] = "";
-    GetClassNameA(window, name, sizeof name);
-    if (lstrcmpA(name, "#32768") != 0 || !IsWindowVisible(window)) return TRUE;
-    *reinterpret_cast<HWND*>(found) = window;
-    return FALSE;
-}
-
-HWND FindMenu(DWORD threadId) {
-    HWND found = nullptr;
-    EnumThreadWindows(threadId, MatchMenu, reinterpret_cast<LPARAM>(&found));
-    return found;
-}
+HWND FindMenu(DWORD threadId) { return e2e::visibleTopWindow(threadId, "#32768"); }
 
 // The screen's pixels under a rectangle, as 32-bit BGR values row by row.
 std::vector<DWORD> CaptureScreen(const RECT& area) {

@@ -7,6 +7,7 @@ namespace {
 
 struct Search {
     const char* windowClass;
+    bool visibleOnly;
     HWND found;
 };
 
@@ -15,6 +16,7 @@ BOOL CALLBACK matchClass(HWND window, LPARAM searchAddress) {
     char name[80] = "";
     GetClassNameA(window, name, sizeof name);
     if (lstrcmpA(name, search.windowClass) != 0) return TRUE;
+    if (search.visibleOnly && !IsWindowVisible(window)) return TRUE;
     search.found = window;
     return FALSE;
 }
@@ -22,11 +24,17 @@ BOOL CALLBACK matchClass(HWND window, LPARAM searchAddress) {
 }  // namespace
 
 HWND waitForTopWindow(DWORD threadId, const char* windowClass, DWORD timeoutMs) {
-    Search search{windowClass, nullptr};
+    Search search{windowClass, false, nullptr};
     waitUntil([&] {
         EnumThreadWindows(threadId, matchClass, reinterpret_cast<LPARAM>(&search));
         return search.found != nullptr;
     }, timeoutMs);
+    return search.found;
+}
+
+HWND visibleTopWindow(DWORD threadId, const char* windowClass) {
+    Search search{windowClass, true, nullptr};
+    EnumThreadWindows(threadId, matchClass, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
 

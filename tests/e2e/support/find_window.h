@@ -9,4 +9,8 @@ namespace e2e {
 // exists; null when none appears within `timeoutMs`.
 HWND waitForTopWindow(DWORD threadId, const char* windowClass, DWORD timeoutMs);
 
+// The visible top-level window of class `windowClass` that thread `threadId` owns now,
+// or null: an open dialog ("#32770") or popup menu ("#32768").
+HWND visibleTopWindow(DWORD threadId, const char* windowClass);
+
 }  // namespace e2e
