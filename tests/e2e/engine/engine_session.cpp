@@ -4,12 +4,14 @@
 
 namespace {
 
-EnginePaths paths;
+EnginePaths configured;
 std::unique_ptr<EngineSession> session;
 
 }  // namespace
 
-void EngineSession::configure(const EnginePaths& given) { paths = given; }
+void EngineSession::configure(const EnginePaths& given) { configured = given; }
+
+const EnginePaths& EngineSession::paths() { return configured; }
 
 EngineSession& EngineSession::get() {
     if (!session) {
@@ -25,7 +27,7 @@ void EngineSession::end() {
 }
 
 bool EngineSession::start() {
-    return gallery_.start(paths.gallery) && driver_.start(paths.driver, paths.engine);
+    return gallery_.start(configured.gallery) && driver_.start(configured.driver, configured.engine);
 }
 
 bool EngineSession::hookedWithEveryFeature() {

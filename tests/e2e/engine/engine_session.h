@@ -10,11 +10,13 @@ struct EnginePaths {
     std::string gallery;  // gallery.exe
     std::string driver;   // zarvo_driver.exe
     std::string engine;   // the folder of ZARVO.dll
+    std::string cachingControls;  // caching_controls.exe
 };
 
 class EngineSession {
 public:
     static void configure(const EnginePaths& paths);
+    static const EnginePaths& paths();
     // Started at first use, ended at exit.
     static EngineSession& get();
     static void end();
