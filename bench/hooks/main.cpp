@@ -19,11 +19,11 @@ namespace {
 constexpr int kMinimumRepeats = 15;
 constexpr DWORD kQuietMs = 200;
 
-double microsecondsPerOperation(const Workload& workload, const BenchWindows& windows, int iterations) {
+double microsecondsPerOperation(const Workload& workload, const BenchTargets& targets, int iterations) {
     LARGE_INTEGER frequency, start, end;
     QueryPerformanceFrequency(&frequency);
     QueryPerformanceCounter(&start);
-    for (int i = 0; i < iterations; ++i) workload.run(windows);
+    for (int i = 0; i < iterations; ++i) workload.run(targets);
     QueryPerformanceCounter(&end);
     return 1e6 * static_cast<double>(end.QuadPart - start.QuadPart) / static_cast<double>(frequency.QuadPart) /
            iterations;
@@ -55,7 +55,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "hook_bench: %s\n", error.c_str());
         return 1;
     }
-    const BenchWindows windows = createBenchWindows(static_cast<DWORD>(driver::everyFeatureOn().dwLVExStyle));
+    const BenchTargets targets = createBenchTargets(static_cast<DWORD>(driver::everyFeatureOn().dwLVExStyle),
+                                                    folderOfThisProgram() + "\\first_window.exe");
 
     // perOp[workload][setup][repeat], microseconds
     std::vector<std::vector<std::vector<double>>> perOp(
@@ -72,8 +73,8 @@ int main(int argc, char** argv) {
                 // once the other processes are done with that, after the same pause for
                 // every setup.
                 Sleep(kQuietMs);
-                const int iterations = r < 0 ? kWorkloads[w].iterations / 10 : kWorkloads[w].iterations;
-                const double us = microsecondsPerOperation(kWorkloads[w], windows, iterations);
+                const int iterations = r < 0 ? std::max(1, kWorkloads[w].iterations / 10) : kWorkloads[w].iterations;
+                const double us = microsecondsPerOperation(kWorkloads[w], targets, iterations);
                 if (r >= 0) perOp[w][s][r] = us;
                 kSetups[s].remove();
                 drainMessages();
@@ -91,10 +92,14 @@ int main(int argc, char** argv) {
             cOverB[r] = perOp[w][2][r] / perOp[w][1][r];
             cOverA[r] = perOp[w][2][r] / perOp[w][0][r];
         }
-        const double ratio = median(cOverB);
-        std::printf("%-36s %9.2f %9.2f %9.2f %7.3f %8.1f %7.2f%s\n", kWorkloads[w].name, median(perOp[w][0]),
-                    median(perOp[w][1]), median(perOp[w][2]), ratio, median(cOverA), kWorkloads[w].targetRatio,
-                    ratio > kWorkloads[w].targetRatio ? "  over" : "");
+        const double ratio = median(cOverB), target = kWorkloads[w].targetRatio;
+        std::printf("%-36s %9.2f %9.2f %9.2f %7.3f %8.1f ", kWorkloads[w].name, median(perOp[w][0]),
+                    median(perOp[w][1]), median(perOp[w][2]), ratio, median(cOverA));
+        if (target > 0) {
+            std::printf("%7.2f%s\n", target, ratio > target ? "  over" : "");
+        } else {
+            std::printf("%7s\n", "-");
+        }
     }
     return 0;
 }

@@ -11,4 +11,8 @@ engine=${ZARVO_BENCH_ENGINE:-$root/dist}
 
 unset ZARVO_HARNESS
 export WINEPREFIX=$root/build/prefix-bench
+# The started program's window is left to Wine: with no window manager on the
+# virtual display, Wine would wait two seconds for one when the window goes.
+"$root/tools/wine-run.sh" wine reg add 'HKCU\Software\Wine\AppDefaults\first_window.exe\X11 Driver' \
+    /v Managed /t REG_SZ /d N /f >/dev/null
 "$root/tools/wine-run.sh" "$build/bench/hooks/hook_bench.exe" "$engine" "${ZARVO_BENCH_REPEATS:-15}"
