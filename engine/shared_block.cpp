@@ -11,3 +11,4 @@ SharedBlock g_sharedBlock = {};
 #endif
 
 ModuleHandle g_moduleHandle = nullptr;
+InstalledHooks g_installedHooks = {};
