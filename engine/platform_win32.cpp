@@ -76,7 +76,12 @@ void PlatformPost(WindowHandle window, uint32_t message, uintptr_t wParam, intpt
     PostMessageA(AsWindow(window), message, wParam, lParam);
 }
 
-void PlatformInvalidateAllWindows() { InvalidateRect(nullptr, nullptr, TRUE); }
+// Invalidation alone: InvalidateRect with no window also sends every window on the
+// desktop its WM_NCPAINT and WM_ERASEBKGND before returning, with no time limit, so
+// one hung program hangs the caller. Each window erases at its own next paint instead.
+void PlatformInvalidateAllWindows() {
+    RedrawWindow(nullptr, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
 
 void PlatformPostToAllTopLevel(uint32_t message, uintptr_t wParam, intptr_t lParam) {
     PostMessageA(HWND_BROADCAST, message, wParam, lParam);
