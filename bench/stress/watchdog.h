@@ -1,0 +1,16 @@
+// The stress run's bounds. Every engine call must return within the hang guard and
+// the whole run end within its bound; when one breaks, the watchdog prints which and
+// ends the run together with every process it started (they share one job).
+#pragma once
+
+#include <windows.h>
+
+constexpr DWORD kHangGuardMs = 10000;
+
+// Puts this process, and so every process it starts from now on, into one job that
+// ends with it, and starts watching.
+void startWatchdog(DWORD runBoundMs);
+
+// Brackets one engine call.
+void enterEngineCall(const char* name);
+void leaveEngineCall();
