@@ -20,6 +20,7 @@
 
 #include "child_process.h"
 #include "desktop_input.h"
+#include "figures.h"
 #include "find_window.h"
 #include "gallery_session.h"
 #include "known_styles.h"
@@ -33,6 +34,8 @@ namespace {
 
 constexpr DWORD kSettingsIntervalMs = 150;
 constexpr DWORD kSlowAnswerMs = 150;
+// What the engine's broadcast send waits for each top-level window at most.
+constexpr double kEngineSendTimeoutMs = 200;
 constexpr DWORD kConvergeTimeoutMs = 10000;
 constexpr DWORD kAnswerTimeoutMs = 5000;
 constexpr int kMinimumProcesses = 4;
@@ -72,10 +75,16 @@ StyleSettings clearedForExit(StyleSettings settings) {
     return settings;
 }
 
-double median(std::vector<double> values) {
-    if (values.empty()) return 0;
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+BOOL CALLBACK countWindow(HWND, LPARAM counter) {
+    ++*reinterpret_cast<int*>(counter);
+    return TRUE;
+}
+
+// Top-level windows of a thread: each is one receiver of a broadcast.
+int windowsOfThread(DWORD threadId) {
+    int count = 0;
+    EnumThreadWindows(threadId, countWindow, reinterpret_cast<LPARAM>(&count));
+    return count;
 }
 
 // Whether a gallery lived through the run: it still runs, still answers, and ends
@@ -139,9 +148,13 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zarvo_stress: the stalled windows did not start\n");
         return 1;
     }
+    Figures figures;
+    figures.galleries = options.processes;
+    figures.hungWindows = windowsOfThread(hung.threadId());
+    figures.boundMs = kEngineSendTimeoutMs * (figures.hungWindows + options.processes) + kSlowAnswerMs;
 
     std::mt19937 random(options.seed);
-    const double setHookMs = engine.setHook(randomSettings(random));
+    figures.setHookMs = engine.setHook(randomSettings(random));
 
     std::vector<std::unique_ptr<e2e::GallerySession>> galleries;
     std::vector<HWND> windows;
@@ -163,88 +176,58 @@ int main(int argc, char** argv) {
 
     DesktopInput input;
     input.start(windows, options.seed + 1);
-    std::vector<double> setDataMs;
     const ULONGLONG loadStart = GetTickCount64();
     while (GetTickCount64() - loadStart < 1000ull * options.seconds) {
         const ULONGLONG callStart = GetTickCount64();
-        setDataMs.push_back(engine.setData(randomSettings(random)));
+        figures.setDataMs.push_back(engine.setData(randomSettings(random)));
         const ULONGLONG spent = GetTickCount64() - callStart;
         pumpFor(spent < kSettingsIntervalMs ? static_cast<DWORD>(kSettingsIntervalMs - spent) : 0);
     }
-    const InputCounts inputs = input.stop();
+    figures.inputs = input.stop();
     scrambler.closeInput();
-    long scrambles = -1;
-    if (scrambler.readLine(line, kAnswerTimeoutMs) && line.rfind("writes ", 0) == 0) scrambles = std::atol(line.c_str() + 7);
-    const long scramblerExit = scrambler.waitExit(kAnswerTimeoutMs);
-    const double loadSeconds = static_cast<double>(GetTickCount64() - loadStart) / 1000.0;
-
-    long controls = 0;
+    if (scrambler.readLine(line, kAnswerTimeoutMs) && line.rfind("writes ", 0) == 0) {
+        figures.scrambles = std::atol(line.c_str() + 7);
+    }
+    if (figures.scrambles < 0 || scrambler.waitExit(kAnswerTimeoutMs) != 0) {
+        figures.fates.push_back("block scrambler ended badly");
+    }
+    figures.loadSeconds = static_cast<double>(GetTickCount64() - loadStart) / 1000.0;
     for (auto& g : galleries) {
         g->send(gallery::kChurn, 0);
         const LRESULT done = g->counter(gallery::kChurnedControls);
-        if (done > 0) controls += static_cast<long>(done);
+        if (done > 0) figures.controls += static_cast<long>(done);
         g->settle();
         g->send(gallery::kEndMenu);
     }
 
     // What TOLVANI's Apply does; then every control must come to carry it.
     const StyleSettings known = driver::everyFeatureOn();
-    const double knownSetDataMs = engine.setData(known);
+    figures.knownSetDataMs = engine.setData(known);
     for (auto& g : galleries) g->send(gallery::kCreateLate);
-    StyleCount styles;
     e2e::waitUntil([&] {
-        styles = StyleCount();
+        figures.styles = StyleCount();
         for (size_t i = 0; i < galleries.size(); ++i)
-            countKnownStyles(galleries[i]->window(), static_cast<int>(i + 1), known, styles);
-        return styles.matching == styles.checked;
+            countKnownStyles(galleries[i]->window(), static_cast<int>(i + 1), known, figures.styles);
+        return figures.styles.matching == figures.styles.checked;
     }, kConvergeTimeoutMs);
 
     // TOLVANI's exit with boExitFlag 1, then proof that the hooks are gone: a record
     // stored now would shape controls made afterwards, were a hook still in place.
-    const double exitSetDataMs = engine.setData(clearedForExit(known));
-    const double unsetHookMs = engine.unsetHook();
+    figures.exitSetDataMs = engine.setData(clearedForExit(known));
+    figures.unsetHookMs = engine.unsetHook();
     engine.setData(known);
-    int unhooked = 0;
     for (auto& g : galleries) {
-        if (g->send(gallery::kCreateLate) == 1 && lateControlsAsRequested(g->window())) ++unhooked;
+        if (g->send(gallery::kCreateLate) == 1 && lateControlsAsRequested(g->window())) ++figures.unhooked;
     }
 
-    std::vector<std::string> fates;
     for (size_t i = 0; i < galleries.size(); ++i) {
         const std::string fate = fateOf(*galleries[i]);
-        if (!fate.empty()) fates.push_back("gallery " + std::to_string(i + 1) + " " + fate);
+        if (!fate.empty()) figures.fates.push_back("gallery " + std::to_string(i + 1) + " " + fate);
     }
-    if (scrambles < 0 || scramblerExit != 0) fates.push_back("block scrambler ended badly");
-    const bool stalledStillThere = hung.running() && slow.running();
+    figures.stalledStillThere = hung.running() && slow.running();
     hung.terminate();
     slow.terminate();
 
-    std::printf("engine calls in ms, with the hung and the slow window on the desktop:\n");
-    std::printf("  ZARVOSetHook %.1f; ZARVOSetData under load: %zu calls, median %.1f, max %.1f;\n", setHookMs,
-                setDataMs.size(), median(setDataMs), setDataMs.empty() ? 0.0 : *std::max_element(setDataMs.begin(), setDataMs.end()));
-    std::printf("  known record %.1f; exit: ZARVOSetData %.1f, ZARVOUnsetHook %.1f\n", knownSetDataMs, exitSetDataMs,
-                unsetHookMs);
-    const long inputTotal = inputs.clicks + inputs.menuMoves + inputs.focusChanges;
-    std::printf("operations in %.1f s: %ld controls created, shown, painted and destroyed (%.0f/s), %zu settings "
-                "changes (%.1f/s), %ld inputs (%.0f/s: %ld clicks, %ld menu-bar moves, %ld focus changes; %ld sends "
-                "unanswered in 2 s); %.0f per second in all\n",
-                loadSeconds, controls, controls / loadSeconds, setDataMs.size(), setDataMs.size() / loadSeconds,
-                inputTotal, inputTotal / loadSeconds, inputs.clicks, inputs.menuMoves, inputs.focusChanges,
-                inputs.unanswered, (controls + setDataMs.size() + inputTotal) / loadSeconds);
-    std::printf("shared block overwritten with random bytes %ld times (%.0f/s)\n", scrambles,
-                scrambles / loadSeconds);
-    std::printf("processes crashed or hung: %zu of %d galleries and the block scrambler\n", fates.size(),
-                options.processes);
-    for (const std::string& fate : fates) std::printf("  %s\n", fate.c_str());
-    std::printf("controls checked: %d, carrying the known record's styles: %d\n", styles.checked, styles.matching);
-    for (const std::string& missed : styles.misses) std::printf("  %s\n", missed.c_str());
-    std::printf("hooks removed by ZARVOUnsetHook: %s (controls made afterwards keep their requested styles in %d of "
-                "%d galleries)\n",
-                unhooked == options.processes ? "yes" : "NO", unhooked, options.processes);
-    if (!stalledStillThere) std::printf("the hung or the slow window ended early\n");
-
-    const bool passed = fates.empty() && styles.matching == styles.checked && unhooked == options.processes &&
-                        stalledStillThere;
-    std::printf("stress: %s\n", passed ? "passed" : "FAILED");
-    return passed ? 0 : 1;
+    printFigures(figures);
+    return figures.passed() ? 0 : 1;
 }
