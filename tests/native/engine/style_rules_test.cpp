@@ -112,7 +112,7 @@ TEST_F(EngineTest, CreationTabButtonsTestLooksAtTheRequest) {
     EXPECT_EQ(FakeWindowAt(window).style, 0x0008u);
 }
 
-TEST_F(EngineTest, CreationOnVanishingWindowChangesNothing) {
+TEST_F(EngineTest, CreationOnAVanishingWindowStillRewritesTheRequest) {
     Store({{&S::boTVFlag, 1}});
     FakeWindow model;
     model.className = "SysTreeView32";
