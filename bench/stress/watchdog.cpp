@@ -4,16 +4,16 @@
 
 namespace {
 
-HANDLE job = nullptr;
 ULONGLONG runStart = 0;
 DWORD runBound = 0;
 const char* volatile callName = nullptr;
 volatile ULONGLONG callStart = 0;
 
+// Our own end closes the job, which ends the rest. TerminateJobObject would end us
+// too, but under Wine a process ended that way reports exit code 0 to its runner.
 void endEverything(const char* why, const char* what, ULONGLONG ms) {
     std::printf("stress: %s: %s after %llu ms; ending every process of the run\n", why, what, ms);
     std::fflush(stdout);
-    TerminateJobObject(job, 3);
     ExitProcess(3);
 }
 
@@ -30,7 +30,8 @@ DWORD WINAPI watch(void*) {
 }  // namespace
 
 void startWatchdog(DWORD runBoundMs) {
-    job = CreateJobObjectA(nullptr, nullptr);
+    // Never closed: the system closes it at our end, and that ends the rest.
+    HANDLE job = CreateJobObjectA(nullptr, nullptr);
     JOBOBJECT_EXTENDED_LIMIT_INFORMATION limits{};
     limits.BasicLimitInformation.LimitFlags = JOB_OBJECT_LIMIT_KILL_ON_JOB_CLOSE;
     SetInformationJobObject(job, JobObjectExtendedLimitInformation, &limits, sizeof limits);

@@ -1,6 +1,7 @@
 // The stress run's bounds. Every engine call must return within the hang guard and
 // the whole run end within its bound; when one breaks, the watchdog prints which and
-// ends the run together with every process it started (they share one job).
+// ends the run with exit code 3, and with it every process it started (they share a
+// job that ends with this process).
 #pragma once
 
 #include <windows.h>
