@@ -66,21 +66,32 @@ TEST(SettingsFile, RecordsRoundTrip) {
 
 TEST(SettingsFile, FirstSaveWritesOneSectionWithTheKeysInRecordOrder) {
     ScratchFolder folder;
-    const std::string path = folder / "TOLVANI.INI";
     StyleSettings s{};
     s.boLVFlag = 1;
     s.dwLVExStyle = 33;
     s.iLVAutoWidth = -1;
     s.dwTCExStyle = -2147483647 - 1;
-    const std::string section = "\x83\x86\x81\x5B\x83\x55";  // a Shift-JIS name, trail byte 0x5C-like bytes
-    SaveSettingsTo(path, section, s);
-    const std::vector<std::string> want = {
-        "[" + section + "]", "boTVFlag=0", "boLVFlag=1", "boTBFlag=0", "boTCFlag=0", "boHDFlag=0",
-        "boPBFlag=0", "boTRFlag=0", "dwTVExStyle=0", "dwLVExStyle=33", "iLVAutoWidth=-1", "dwTBExStyle=0",
-        "dwTCExStyle=-2147483648", "dwTCExStyle2=0", "dwHDExStyle=0", "dwPBExStyle=0", "dwTRExStyle=0",
-        "boSingleClk=0", "boMenuHotTrack=0", "boExitFlag=0",
+    // Shift-JIS user names whose trail bytes read as ASCII punctuation: the brackets
+    // of a section line and the backslash.
+    const char* const sections[] = {
+        "\x83\x86\x81\x5B\x83\x55",  // "ユーザ": the trail byte of "ー" is '['
+        "\x83\x5D",                  // "ゾ": trail byte ']'
+        "\x83\x5C",                  // "ソ": trail byte '\\'
     };
-    EXPECT_EQ(Lines(ReadTextFile(path)), want);
+    int n = 0;
+    for (const std::string section : sections) {
+        const std::string path = folder / ("USER" + std::to_string(++n) + ".INI");
+        SCOPED_TRACE(path);
+        SaveSettingsTo(path, section, s);
+        const std::vector<std::string> want = {
+            "[" + section + "]", "boTVFlag=0", "boLVFlag=1", "boTBFlag=0", "boTCFlag=0", "boHDFlag=0",
+            "boPBFlag=0", "boTRFlag=0", "dwTVExStyle=0", "dwLVExStyle=33", "iLVAutoWidth=-1", "dwTBExStyle=0",
+            "dwTCExStyle=-2147483648", "dwTCExStyle2=0", "dwHDExStyle=0", "dwPBExStyle=0", "dwTRExStyle=0",
+            "boSingleClk=0", "boMenuHotTrack=0", "boExitFlag=0",
+        };
+        EXPECT_EQ(Lines(ReadTextFile(path)), want);
+        EXPECT_TRUE(SameRecord(Load(path, section), s));
+    }
 }
 
 TEST(SettingsFile, OtherSectionsAndForeignLinesSurviveASave) {
