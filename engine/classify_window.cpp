@@ -18,7 +18,7 @@ const KnownClass kKnownClasses[] = {
 
 ControlKind ClassifyWindow(WindowHandle window, bool visibleOnly) {
     if (visibleOnly && !PlatformIsVisible(window)) return kNone;
-    char name[kClassNameBufferSize] = {};
+    char name[kClassNameBufferSize];
     if (PlatformGetClassName(window, name) <= 0) return kNone;
     name[kClassNameBufferSize - 1] = '\0';
     for (const KnownClass& known : kKnownClasses) {

@@ -18,18 +18,23 @@ struct CreationRule {
     uint32_t mask;
     int32_t StyleSettings::*wanted;
     uint32_t wantedMask;
+    // Only for bits no later rule gives. A control that copies its style from the
+    // creation record and then follows WM_STYLECHANGED would miss a write made
+    // before it has its state, and the paint-time rule, finding the word already
+    // right, would not repeat it.
+    bool writesStyleWord;
 };
 
 const CreationRule kCreationRules[] = {
-    {kTreeView, 0, 0, &StyleSettings::boTVFlag, 0x1300, &StyleSettings::dwTVExStyle, kAllBits},
-    {kToolbar, 0, 0, &StyleSettings::boTBFlag, 0x0800, &StyleSettings::dwTBExStyle, kAllBits},
+    {kTreeView, 0, 0, &StyleSettings::boTVFlag, 0x1300, &StyleSettings::dwTVExStyle, kAllBits, false},
+    {kToolbar, 0, 0, &StyleSettings::boTBFlag, 0x0800, &StyleSettings::dwTBExStyle, kAllBits, false},
     {kTabControl, kTcsButtons, kTcsButtons, &StyleSettings::boTCFlag, 0x0008,
-     &StyleSettings::dwTCExStyle, 0x0008},
+     &StyleSettings::dwTCExStyle, 0x0008, false},
     {kTabControl, kTcsButtons, 0, &StyleSettings::boTCFlag, 0x00C2, &StyleSettings::dwTCExStyle,
-     0x00C2},
-    {kHeader, 0, 0, &StyleSettings::boHDFlag, 0x0004, &StyleSettings::dwHDExStyle, kAllBits},
-    {kProgressBar, 0, 0, &StyleSettings::boPBFlag, 0x0001, &StyleSettings::dwPBExStyle, kAllBits},
-    {kTrackBar, 0, 0, &StyleSettings::boTRFlag, 0x0100, &StyleSettings::dwTRExStyle, kAllBits},
+     0x00C2, true},
+    {kHeader, 0, 0, &StyleSettings::boHDFlag, 0x0004, &StyleSettings::dwHDExStyle, kAllBits, false},
+    {kProgressBar, 0, 0, &StyleSettings::boPBFlag, 0x0001, &StyleSettings::dwPBExStyle, kAllBits, true},
+    {kTrackBar, 0, 0, &StyleSettings::boTRFlag, 0x0100, &StyleSettings::dwTRExStyle, kAllBits, true},
 };
 
 const CreationRule* FindCreationRule(ControlKind kind, uint32_t requested) {
@@ -47,8 +52,8 @@ void ApplyCreationRules(WindowHandle window, CreateParamsRecord* createParams) {
     if (rule == nullptr || !IsOn(rule->enabledBy)) return;
     const uint32_t wanted = SettingBits(rule->wanted) & rule->wantedMask;
     createParams->style = static_cast<int32_t>(MergeStyleBits(rule->mask, requested, wanted));
-    // The window system set the style word before this hook ran and never applies
-    // the record's change (the hook gets a copy), so the word gets the managed bits
-    // too: controls that read it in WM_NCCREATE/WM_CREATE, which come later, see them.
-    ApplyStyleWord(window, rule->mask, wanted);
+    // The window system set the style word before this hook ran and does not apply
+    // the record's change to it, so the word gets the bits too: controls that read
+    // it in WM_NCCREATE/WM_CREATE, which come later, see them.
+    if (rule->writesStyleWord) ApplyStyleWord(window, rule->mask, wanted);
 }

@@ -7,10 +7,11 @@
 #include "window_messages.h"
 
 intptr_t ZARVO_CALL CbtHookProc(int32_t code, uintptr_t wParam, intptr_t lParam) {
-    if (code == kHcbtCreateWnd && lParam != 0) {
+    WindowHandle window = reinterpret_cast<WindowHandle>(wParam);
+    if (code == kHcbtCreateWnd && lParam != 0 && PlatformIsOwnThreadWindow(window)) {
         CreateParamsRecord* createParams = reinterpret_cast<CbtCreateWindowRecord*>(lParam)->lpcs;
         if (createParams != nullptr) {
-            ApplyCreationRules(reinterpret_cast<WindowHandle>(wParam), createParams);
+            ApplyCreationRules(window, createParams);
         }
     }
     return PlatformCallNextHook(g_sharedBlock.hCbtHook, code, wParam, lParam);

@@ -30,19 +30,23 @@ bool IsPointOnItem(WindowHandle window, uint32_t x, uint32_t y) {
     }
 }
 
+// Each behaviour asks whether the window is this thread's before it touches it: a
+// hook of the other bitness is called out of context with a foreign window, where a
+// hit-test record would point into the wrong process.
 void DispatchHookMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
     const StyleSettings& settings = g_sharedBlock.settings;
     switch (message) {
         case kWmSetFocus:
-            if (settings.iLVAutoWidth != 0 && ClassifyWindow(window, true) == kListView) {
+            if (settings.iLVAutoWidth != 0 && PlatformIsOwnThreadWindow(window) &&
+                ClassifyWindow(window, true) == kListView) {
                 ZARVOSetHeaderWidth(window, settings.iLVAutoWidth);
             }
             break;
         case kWmPaint:
-            ApplyPaintRules(window);
+            if (PlatformIsOwnThreadWindow(window)) ApplyPaintRules(window);
             break;
         case kWmNcMouseMove:
-            if (settings.boMenuHotTrack != 0 && wParam == kHtMenu) {
+            if (settings.boMenuHotTrack != 0 && wParam == kHtMenu && PlatformIsOwnThreadWindow(window)) {
                 PlatformPost(window, kWmSysCommand, kScKeyMenu, 0);
             }
             break;
@@ -50,7 +54,8 @@ void DispatchHookMessage(WindowHandle window, uint32_t message, uintptr_t wParam
             // Zero-extended on purpose: a captured release left of the control
             // (x = -3) is tested at 65533.
             const uint32_t packed = static_cast<uint32_t>(lParam);
-            if (settings.boSingleClk != 0 && IsPointOnItem(window, packed & 0xFFFF, (packed >> 16) & 0xFFFF)) {
+            if (settings.boSingleClk != 0 && PlatformIsOwnThreadWindow(window) &&
+                IsPointOnItem(window, packed & 0xFFFF, (packed >> 16) & 0xFFFF)) {
                 PlatformPost(window, kWmLButtonDblClk, kMkLButton, lParam);
             }
             break;

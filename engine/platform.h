@@ -21,6 +21,9 @@ constexpr int kClassNameBufferSize = 80;
 // length, 0 when it cannot be read.
 int PlatformGetClassName(WindowHandle window, char* buffer);
 int PlatformCompareNames(const char* left, const char* right);
+// False for a window of another thread: the system calls a hook of the other bitness
+// out of context, on the installing thread, with another process's window.
+bool PlatformIsOwnThreadWindow(WindowHandle window);
 bool PlatformIsVisible(WindowHandle window);
 uint32_t PlatformGetStyle(WindowHandle window);
 void PlatformSetStyle(WindowHandle window, uint32_t style);

@@ -54,6 +54,10 @@ int PlatformGetClassName(WindowHandle window, char* buffer) {
 
 int PlatformCompareNames(const char* left, const char* right) { return lstrcmpA(left, right); }
 
+bool PlatformIsOwnThreadWindow(WindowHandle window) {
+    return GetWindowThreadProcessId(AsWindow(window), nullptr) == GetCurrentThreadId();
+}
+
 bool PlatformIsVisible(WindowHandle window) { return IsWindowVisible(AsWindow(window)) != FALSE; }
 
 uint32_t PlatformGetStyle(WindowHandle window) {

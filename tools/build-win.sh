@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Cross-builds the Windows programs into build/win and stages the shippable files in dist/.
+# Cross-builds the Windows programs into build/win (the test programs, with the ship
+# builds in build/win/shipped32 and build/win/shipped64) and stages the shippable
+# files in dist/.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
@@ -9,4 +11,6 @@ cmake --build build/win -j "$(nproc)"
 rm -rf dist
 # Shipped without symbol tables: Wine reads a whole image into memory, so they would
 # add to the working set of TOLVANI and of every process that the hooks reach.
-cmake --install build/win --prefix dist --strip >/dev/null
+for ship in shipped32 shipped64; do
+    cmake --install "build/win/$ship" --prefix dist --strip >/dev/null
+done

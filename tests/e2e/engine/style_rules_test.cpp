@@ -64,7 +64,9 @@ TEST_F(StyleRules, ControlsCreatedWhileHookedCarryTheCreationBits) {
         {"progress bar", kLateProgress, PBS_SMOOTH, PBS_SMOOTH},
         {"track bar", kLateTrackBar, TBS_TOOLTIPS, TBS_TOOLTIPS},
         {"tabs without TCS_BUTTONS", kLateTabs, 0x00CA, TCS_VERTICAL | TCS_HOTTRACK | TCS_BOTTOM},
-        {"hidden tree view", kLateTree, 0x1300, 0x1300},
+        // Its bits come from the paint-time rule, so while it is hidden it keeps
+        // what it was made with (TVS_HASBUTTONS | TVS_HASLINES).
+        {"hidden tree view", kLateTree, 0x1303, 0x0003},
     };
     expectStyles(cases, std::size(cases));
 }

@@ -45,18 +45,55 @@ TEST_F(CallCountsTest, UnhandledMessageAsksNothing) {
     }
 }
 
-TEST_F(CallCountsTest, PaintOfHiddenWindowCostsOneVisibilityTest) {
+TEST_F(CallCountsTest, PaintOfHiddenWindowCostsTheOwnershipAndOneVisibilityTest) {
     const WindowHandle hidden = AddWindow("SysListView32", kLvsReport, false);
     const size_t from = FakeCalls().size();
-    EXPECT_EQ(CostOf(hidden, kWmPaint), 1);
+    EXPECT_EQ(CostOf(hidden, kWmPaint), 2);
+    EXPECT_EQ(Count(FakeCall::kIsOwnThread, from), 1);
     EXPECT_EQ(Count(FakeCall::kIsVisible, from), 1);
+}
+
+// Called out of context for a process of the other bitness, the hooks see another
+// thread's window: each message a behaviour would act on costs the one ownership
+// test and is passed on untouched.
+TEST_F(CallCountsTest, WindowOfAnotherThreadCostsOneOwnershipTestAndNothingElse) {
+    struct Message {
+        uint32_t message;
+        uintptr_t wParam;
+        intptr_t lParam;
+    };
+    const Message messages[] = {
+        {kWmPaint, 0, 0}, {kWmSetFocus, 0, 0}, {kWmNcMouseMove, kHtMenu, 0}, {kWmLButtonUp, 0, 0x00050005}};
+    for (const char* className : {"SysListView32", "SysTreeView32", "SysTabControl32"}) {
+        FakeWindow model;
+        model.className = className;
+        model.style = kLvsReport | kTcsButtons;
+        model.ownThread = false;
+        model.columns = 2;
+        model.hitResult = 1;
+        model.hitFlags = kLvhtOnItem;
+        const WindowHandle foreign = FakeAddWindow(model);
+        for (const Message& m : messages) {
+            const size_t from = FakeCalls().size();
+            EXPECT_EQ(CostOf(foreign, m.message, m.wParam, m.lParam), 1) << className << " " << m.message;
+            EXPECT_EQ(Count(FakeCall::kIsOwnThread, from), 1);
+        }
+        CreateParamsRecord params = {};
+        params.style = static_cast<int32_t>(model.style);
+        CbtCreateWindowRecord record = {&params, nullptr};
+        const size_t from = FakeCalls().size();
+        CbtHookProc(kHcbtCreateWnd, reinterpret_cast<uintptr_t>(foreign), reinterpret_cast<intptr_t>(&record));
+        EXPECT_EQ(FakeCalls().size() - from, 2u) << className << ": the ownership test and the pass-on";
+        EXPECT_EQ(static_cast<uint32_t>(params.style), model.style);
+    }
 }
 
 TEST_F(CallCountsTest, NonClientMouseMoveNeverReadsTheClassName) {
     const WindowHandle frame = AddWindow("SysListView32");
     EXPECT_EQ(CostOf(frame, kWmNcMouseMove, 2), 0);
     const size_t from = FakeCalls().size();
-    EXPECT_EQ(CostOf(frame, kWmNcMouseMove, kHtMenu), 1);
+    EXPECT_EQ(CostOf(frame, kWmNcMouseMove, kHtMenu), 2);
+    EXPECT_EQ(Count(FakeCall::kIsOwnThread, from), 1);
     EXPECT_EQ(Count(FakeCall::kPost, from), 1);
 }
 
@@ -87,7 +124,8 @@ TEST_F(CallCountsTest, MatchingControlCostsOneReadAndNoWrite) {
         model.extendedStyle = c.extendedStyle;
         const WindowHandle window = FakeAddWindow(model);
         const size_t from = FakeCalls().size();
-        EXPECT_EQ(CostOf(window, kWmPaint), 2 + c.compares + c.reads) << c.className;
+        EXPECT_EQ(CostOf(window, kWmPaint), 3 + c.compares + c.reads) << c.className;
+        EXPECT_EQ(Count(FakeCall::kIsOwnThread, from), 1);
         EXPECT_EQ(Count(FakeCall::kIsVisible, from), 1);
         EXPECT_EQ(Count(FakeCall::kGetClassName, from), 1);
         EXPECT_EQ(Count(FakeCall::kCompareNames, from), c.compares);

@@ -158,6 +158,11 @@ int PlatformCompareNames(const char* left, const char* right) {
     return std::strcmp(left, right);
 }
 
+bool PlatformIsOwnThreadWindow(WindowHandle window) {
+    WindowState* state = Touch(FakeCall::kIsOwnThread, window);
+    return state != nullptr && state->model.ownThread;
+}
+
 bool PlatformIsVisible(WindowHandle window) {
     WindowState* state = Touch(FakeCall::kIsVisible, window);
     while (state != nullptr && state->alive && state->model.visible) {

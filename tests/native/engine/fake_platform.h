@@ -12,6 +12,7 @@
 enum class FakeCall {
     kGetClassName,
     kCompareNames,
+    kIsOwnThread,
     kIsVisible,
     kGetStyle,
     kSetStyle,
@@ -28,6 +29,8 @@ enum class FakeCall {
 struct FakeWindow {
     std::string className;
     bool visible = true;
+    // False for a window of another thread or process.
+    bool ownThread = true;
     WindowHandle parent = nullptr;
     uint32_t style = 0;
     uint32_t extendedStyle = 0;

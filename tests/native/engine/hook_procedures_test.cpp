@@ -119,7 +119,8 @@ TEST_F(HookProceduresTest, CbtCreateWindowWithoutRecordsPassesOn) {
         FakeReset();
         CbtHookProc(kHcbtCreateWnd, 0x1000, lParam);
         ExpectPassedOn(g_sharedBlock.hCbtHook, kHcbtCreateWnd, 0x1000, lParam);
-        EXPECT_EQ(FakeCalls().size(), 1u);
+        // With a record, the one ownership test comes first.
+        EXPECT_EQ(FakeCalls().size(), lParam == 0 ? 1u : 2u);
     }
 }
 

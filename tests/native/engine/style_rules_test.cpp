@@ -40,41 +40,43 @@ struct CreationCase {
     SettingsValues settings;
     uint32_t requested;
     uint32_t expected;
+    // Only the kinds without a paint-time rule get the bits in the style word too.
+    bool styleWordToo;
 };
 
 const CreationCase kCreationCases[] = {
-    {"TreeViewLosesCheckBoxes", "SysTreeView32", {{&S::boTVFlag, 1}}, 0x0107, 0x0007},
+    {"TreeViewLosesCheckBoxes", "SysTreeView32", {{&S::boTVFlag, 1}}, 0x0107, 0x0007, false},
     {"TreeViewGetsWanted", "SysTreeView32", {{&S::boTVFlag, 1}, {&S::dwTVExStyle, 0x1200}}, 0x0100,
-     0x1200},
+     0x1200, false},
     {"TreeViewWantedBitOutsideMask", "SysTreeView32",
-     {{&S::boTVFlag, 1}, {&S::dwTVExStyle, 0x10000}}, 0x0100, 0x10000},
-    {"TreeViewFlagOff", "SysTreeView32", {{&S::dwTVExStyle, 0x1300}}, 0x0100, 0x0100},
-    {"FlagTwoCountsAsOn", "ToolbarWindow32", {{&S::boTBFlag, 2}, {&S::dwTBExStyle, 0x0800}}, 0x1, 0x0801},
-    {"FlagMinusOneCountsAsOn", "ToolbarWindow32", {{&S::boTBFlag, -1}}, 0x0801, 0x0001},
+     {{&S::boTVFlag, 1}, {&S::dwTVExStyle, 0x10000}}, 0x0100, 0x10000, false},
+    {"TreeViewFlagOff", "SysTreeView32", {{&S::dwTVExStyle, 0x1300}}, 0x0100, 0x0100, false},
+    {"FlagTwoCountsAsOn", "ToolbarWindow32", {{&S::boTBFlag, 2}, {&S::dwTBExStyle, 0x0800}}, 0x1, 0x0801, false},
+    {"FlagMinusOneCountsAsOn", "ToolbarWindow32", {{&S::boTBFlag, -1}}, 0x0801, 0x0001, false},
     {"TabWithButtonsGetsFlatButtonsOnly", "SysTabControl32",
-     {{&S::boTCFlag, 1}, {&S::dwTCExStyle, 0x48}}, 0x0100, 0x0108},
+     {{&S::boTCFlag, 1}, {&S::dwTCExStyle, 0x48}}, 0x0100, 0x0108, false},
     {"TabWithButtonsLeavesPlacementAlone", "SysTabControl32",
-     {{&S::boTCFlag, 1}, {&S::dwTCExStyle, 0x00}}, 0x01CA, 0x01C2},
+     {{&S::boTCFlag, 1}, {&S::dwTCExStyle, 0x00}}, 0x01CA, 0x01C2, false},
     {"TabWithoutButtonsMasksWanted", "SysTabControl32", {{&S::boTCFlag, 1}, {&S::dwTCExStyle, 0x08}},
-     0x00C2, 0x0000},
+     0x00C2, 0x0000, true},
     {"TabWithoutButtonsGetsPlacementAndHotTrack", "SysTabControl32",
-     {{&S::boTCFlag, 1}, {&S::dwTCExStyle, 0xCA}}, 0x0000, 0x00C2},
-    {"TabFlagOff", "SysTabControl32", {{&S::dwTCExStyle, 0xCA}}, 0x0000, 0x0000},
-    {"HeaderHotTrack", "SysHeader32", {{&S::boHDFlag, 1}, {&S::dwHDExStyle, 0x4}}, 0x2, 0x6},
-    {"ProgressSmooth", "msctls_progress32", {{&S::boPBFlag, 1}, {&S::dwPBExStyle, 0x1}}, 0x0, 0x1},
+     {{&S::boTCFlag, 1}, {&S::dwTCExStyle, 0xCA}}, 0x0000, 0x00C2, true},
+    {"TabFlagOff", "SysTabControl32", {{&S::dwTCExStyle, 0xCA}}, 0x0000, 0x0000, true},
+    {"HeaderHotTrack", "SysHeader32", {{&S::boHDFlag, 1}, {&S::dwHDExStyle, 0x4}}, 0x2, 0x6, false},
+    {"ProgressSmooth", "msctls_progress32", {{&S::boPBFlag, 1}, {&S::dwPBExStyle, 0x1}}, 0x0, 0x1, true},
     {"ProgressWantedIsNotMasked", "msctls_progress32", {{&S::boPBFlag, 1}, {&S::dwPBExStyle, 0x5}}, 0x0,
-     0x5},
-    {"TrackBarToolTips", "msctls_trackbar32", {{&S::boTRFlag, 1}, {&S::dwTRExStyle, 0x100}}, 0x0, 0x100},
-    {"ListViewHasNoCreationRule", "SysListView32", {{&S::boLVFlag, 1}, {&S::dwLVExStyle, 0x21}}, 0x1, 0x1},
-    {"ClassNameCaseCounts", "systreeview32", {{&S::boTVFlag, 1}}, 0x0100, 0x0100},
-    {"OtherClass", "Button", {{&S::boTVFlag, 1}, {&S::boTBFlag, 1}}, 0x0B00, 0x0B00},
+     0x5, true},
+    {"TrackBarToolTips", "msctls_trackbar32", {{&S::boTRFlag, 1}, {&S::dwTRExStyle, 0x100}}, 0x0, 0x100, true},
+    {"ListViewHasNoCreationRule", "SysListView32", {{&S::boLVFlag, 1}, {&S::dwLVExStyle, 0x21}}, 0x1, 0x1, false},
+    {"ClassNameCaseCounts", "systreeview32", {{&S::boTVFlag, 1}}, 0x0100, 0x0100, false},
+    {"OtherClass", "Button", {{&S::boTVFlag, 1}, {&S::boTBFlag, 1}}, 0x0B00, 0x0B00, false},
 };
 
 void PrintTo(const CreationCase& c, std::ostream* os) { *os << c.name; }
 
 class CreationRulesTest : public EngineTest, public ::testing::WithParamInterface<CreationCase> {};
 
-TEST_P(CreationRulesTest, RewritesRequestAndStyleWord) {
+TEST_P(CreationRulesTest, RewritesRequestAndStyleWordWhereNoPaintRuleFollows) {
     const CreationCase& c = GetParam();
     Store(c.settings);
     // The window system has already set the style word from the request.
@@ -82,9 +84,10 @@ TEST_P(CreationRulesTest, RewritesRequestAndStyleWord) {
     CreateParamsRecord params = {};
     params.style = static_cast<int32_t>(c.requested);
     ApplyCreationRules(window, &params);
+    const uint32_t expectedWord = c.styleWordToo ? c.expected : c.requested;
     EXPECT_EQ(static_cast<uint32_t>(params.style), c.expected);
-    EXPECT_EQ(FakeWindowAt(window).style, c.expected);
-    EXPECT_EQ(FakeCount(FakeCall::kSetStyle), c.expected == c.requested ? 0 : 1);
+    EXPECT_EQ(FakeWindowAt(window).style, expectedWord);
+    EXPECT_EQ(FakeCount(FakeCall::kSetStyle), expectedWord == c.requested ? 0 : 1);
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, CreationRulesTest, ::testing::ValuesIn(kCreationCases),
@@ -93,29 +96,31 @@ INSTANTIATE_TEST_SUITE_P(Rows, CreationRulesTest, ::testing::ValuesIn(kCreationC
 TEST_F(EngineTest, CreationMergesIntoTheWindowsOwnStyleWord) {
     // WS_VISIBLE is requested but withheld from the style word until creation ends;
     // the rule must not put it there, nor drop bits the system added.
-    Store({{&S::boTVFlag, 1}, {&S::dwTVExStyle, 0x1000}});
-    const WindowHandle window = AddWindow("SysTreeView32", 0x44000100, false);
+    Store({{&S::boTRFlag, 1}, {&S::dwTRExStyle, 0x0100}});
+    const WindowHandle window = AddWindow("msctls_trackbar32", 0x44000001, false);
     CreateParamsRecord params = {};
-    params.style = 0x50000100;
+    params.style = 0x50000001;
     ApplyCreationRules(window, &params);
-    EXPECT_EQ(static_cast<uint32_t>(params.style), 0x50001000u);
-    EXPECT_EQ(FakeWindowAt(window).style, 0x44001000u);
+    EXPECT_EQ(static_cast<uint32_t>(params.style), 0x50000101u);
+    EXPECT_EQ(FakeWindowAt(window).style, 0x44000101u);
 }
 
 TEST_F(EngineTest, CreationTabButtonsTestLooksAtTheRequest) {
-    Store({{&S::boTCFlag, 1}, {&S::dwTCExStyle, 0x48}});
+    // The style word says plain tabs, the request says buttons: the buttons row
+    // applies, which leaves the word to the paint-time rule.
+    Store({{&S::boTCFlag, 1}, {&S::dwTCExStyle, 0xCA}});
     const WindowHandle window = AddWindow("SysTabControl32", 0x0000, false);
     CreateParamsRecord params = {};
     params.style = 0x0100;
     ApplyCreationRules(window, &params);
     EXPECT_EQ(static_cast<uint32_t>(params.style), 0x0108u);
-    EXPECT_EQ(FakeWindowAt(window).style, 0x0008u);
+    EXPECT_EQ(FakeWindowAt(window).style, 0x0000u);
 }
 
 TEST_F(EngineTest, CreationOnVanishingWindowChangesNothing) {
-    Store({{&S::boTVFlag, 1}});
+    Store({{&S::boTRFlag, 1}});
     FakeWindow model;
-    model.className = "SysTreeView32";
+    model.className = "msctls_trackbar32";
     model.style = 0x0100;
     model.callsUntilGone = 1;  // gone right after its class name is read
     const WindowHandle window = FakeAddWindow(model);
