@@ -129,6 +129,9 @@ void Form_EndSession(bool ending) {
     if (ending && !State().unloading) DestroyWindow(Window());
 }
 
-void Form_TaskbarCreated() { RestoreTrayIcon(); }
+// An icon added while the exit runs would outlive the program.
+void Form_TaskbarCreated() {
+    if (!State().unloading) RestoreTrayIcon();
+}
 
 }  // namespace frmMain

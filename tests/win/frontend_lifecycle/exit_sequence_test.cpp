@@ -80,9 +80,11 @@ enum class Intruder {
     ApplyCommand,
     SettingsCommand,
     SessionEnds,
+    TaskbarCreated,
 };
 const char* const kIntruderNames[] = {"tray double-click", "tray right press", "終了(&X) from the tray menu",
-                                      "終了(&X)", "適用(&A)", "設定(&S)...", "the session ends"};
+                                      "終了(&X)", "適用(&A)", "設定(&S)...", "the session ends",
+                                      "a new taskbar"};
 
 void Intrude(HWND window, Intruder intruder) {
     switch (intruder) {
@@ -93,6 +95,7 @@ void Intrude(HWND window, Intruder intruder) {
         case Intruder::ApplyCommand: SendMessageW(window, WM_COMMAND, MAKEWPARAM(cmdUpdate, BN_CLICKED), 0); break;
         case Intruder::SettingsCommand: SendMessageW(window, WM_COMMAND, mnuPConfig, 0); break;
         case Intruder::SessionEnds: SendMessageW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF); break;
+        case Intruder::TaskbarCreated: SendMessageW(window, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0); break;
     }
 }
 
@@ -125,7 +128,8 @@ TEST(ExitSequence, TrayEventsAndCommandsArrivingDuringTheExitDoNothingAndTheExit
         {Intruder::ApplyCommand, During::ClearingCall},    {Intruder::SettingsCommand, During::ClearingCall},
         {Intruder::SessionEnds, During::ClearingCall},     {Intruder::TrayDoubleClick, During::IconDeletion},
         {Intruder::TrayMenuExit, During::IconDeletion},    {Intruder::ExitCommand, During::IconDeletion},
-        {Intruder::ApplyCommand, During::IconDeletion},
+        {Intruder::ApplyCommand, During::IconDeletion},    {Intruder::TaskbarCreated, During::ClearingCall},
+        {Intruder::TaskbarCreated, During::IconDeletion},
     };
     HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, CountDestroys, nullptr, GetCurrentThreadId());
     for (const Case& c : cases) {
