@@ -1,6 +1,7 @@
 #include "mdlDLL.h"
 
 #include "engine_host.h"
+#include "own_program_file.h"
 #include "product.h"
 
 namespace mdlDLL {
@@ -39,15 +40,7 @@ engine_host::HostLink& Host() {
 
 // With a trailing backslash.
 std::wstring ProgramFolder() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, &path[0], static_cast<DWORD>(path.size()));
-        if (length < path.size()) {
-            path.resize(length);
-            break;
-        }
-        path.resize(path.size() * 2);
-    }
+    std::wstring path = OwnProgramFile();
     path.erase(path.find_last_of(L'\\') + 1);
     return path;
 }
