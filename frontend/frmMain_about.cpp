@@ -7,6 +7,7 @@
 #include "about_text.h"
 #include "frmMain.h"
 #include "mdlMain_settings.h"
+#include "own_program_file.h"
 #include "product.h"
 #include "program_path.h"
 #include "shell_calls.h"
@@ -16,15 +17,6 @@ namespace frmMain {
 namespace {
 
 void SetText(ControlId id, const std::wstring& text) { SetWindowTextW(Control(id), text.c_str()); }
-
-std::wstring ProgramFile() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, &path[0], static_cast<DWORD>(path.size()));
-        if (length < path.size()) return path.substr(0, length);
-        path.resize(path.size() * 2);
-    }
-}
 
 void OpenWithShell(const std::string& file) {
     Shell().execute(Window(), "open", file.c_str(), nullptr, "", SW_SHOW);
@@ -45,7 +37,7 @@ void FillAboutPage() {
 }
 
 void OpenHelpDocument() {
-    const std::string path = ToAnsi(SiblingPath(ProgramFile(), L".TXT"));
+    const std::string path = ToAnsi(SiblingPath(OwnProgramFile(), L".TXT"));
     if (FileExists(path)) {
         OpenWithShell(path);
         return;

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "mdlWinAPI32.h"
+#include "own_program_file.h"
 #include "program_path.h"
 #include "settings_keys.h"
 
@@ -18,13 +19,7 @@ std::string ToAnsi(const std::wstring& text) {
 
 // Split in UTF-16: a double-byte ANSI name may hold 0x5C as a trail byte.
 std::string GetIniPath() {
-    std::vector<wchar_t> module(MAX_PATH);
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, module.data(), static_cast<DWORD>(module.size()));
-        if (length < module.size()) break;
-        module.resize(module.size() * 2);
-    }
-    return ToAnsi(SiblingPath(module.data(), L".INI"));
+    return ToAnsi(SiblingPath(OwnProgramFile(), L".INI"));
 }
 
 bool FileExists(const std::string& path) {

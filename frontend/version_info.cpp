@@ -4,6 +4,7 @@
 
 #include <vector>
 
+#include "own_program_file.h"
 namespace {
 
 std::wstring StringValue(const std::vector<char>& block, const wchar_t* name) {
@@ -39,14 +40,4 @@ VersionInfo ReadVersionInfo(const std::wstring& file) {
     return info;
 }
 
-VersionInfo ReadOwnVersionInfo() {
-    std::wstring path(MAX_PATH, L'\0');
-    for (;;) {
-        const DWORD length = GetModuleFileNameW(nullptr, &path[0], static_cast<DWORD>(path.size()));
-        if (length < path.size()) {
-            path.resize(length);
-            return ReadVersionInfo(path);
-        }
-        path.resize(path.size() * 2);
-    }
-}
+VersionInfo ReadOwnVersionInfo() { return ReadVersionInfo(OwnProgramFile()); }
