@@ -1,5 +1,6 @@
 #include "mdlDLL.h"
 
+#include "engine_host.h"
 #include "product.h"
 
 namespace mdlDLL {
@@ -29,13 +30,15 @@ const EngineProcs& Engine() {
     return procs;
 }
 
-}  // namespace
+// On 64-bit Windows ZARVO.dll reaches the 32-bit programs only; the host carries each
+// call to ZARVO64.dll for the 64-bit ones, after the 32-bit engine has it.
+engine_host::HostLink& Host() {
+    static engine_host::HostLink host;
+    return host;
+}
 
-int32_t ZARVOSetHook(const StyleSettings* settings) { return Engine().setHook(settings); }
-int32_t ZARVOSetData(const StyleSettings* settings) { return Engine().setData(settings); }
-int32_t ZARVOUnsetHook() { return Engine().unsetHook(); }
-
-std::wstring EnginePath() {
+// With a trailing backslash.
+std::wstring ProgramFolder() {
     std::wstring path(MAX_PATH, L'\0');
     for (;;) {
         const DWORD length = GetModuleFileNameW(nullptr, &path[0], static_cast<DWORD>(path.size()));
@@ -46,8 +49,30 @@ std::wstring EnginePath() {
         path.resize(path.size() * 2);
     }
     path.erase(path.find_last_of(L'\\') + 1);
-    return path + L"ZARVO.dll";
+    return path;
 }
+
+}  // namespace
+
+int32_t ZARVOSetHook(const StyleSettings* settings) {
+    const int32_t result = Engine().setHook(settings);
+    if (engine_host::RunsUnderWow64()) Host().SetHook(ProgramFolder() + kHostFileName, *settings);
+    return result;
+}
+
+int32_t ZARVOSetData(const StyleSettings* settings) {
+    const int32_t result = Engine().setData(settings);
+    Host().SetData(*settings);
+    return result;
+}
+
+int32_t ZARVOUnsetHook() {
+    const int32_t result = Engine().unsetHook();
+    Host().UnsetHook();
+    return result;
+}
+
+std::wstring EnginePath() { return ProgramFolder() + L"ZARVO.dll"; }
 
 BindResult Bind(const std::wstring& libraryPath) {
     BindResult result{BindFailure::None, {}, nullptr, {}};

@@ -1,0 +1,144 @@
+#include "engine_host.h"
+
+#include "host_arguments.h"
+
+namespace engine_host {
+namespace {
+
+const wchar_t kLinkClassName[] = L"TOLVANI.HostLink";
+
+uint32_t HandleValue(void* handle) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(handle)); }
+
+bool IsWindowOfProcess(HWND window, DWORD processId) {
+    DWORD owner = 0;
+    return window && GetWindowThreadProcessId(window, &owner) != 0 && owner == processId;
+}
+
+// Takes the messages other threads send to this one meanwhile, nothing else: a
+// thread with windows that only blocked could hold up whoever sends to it.
+bool WaitTakingSentMessages(HANDLE handle, DWORD timeoutMs) {
+    const DWORD start = GetTickCount();
+    for (;;) {
+        const DWORD elapsed = GetTickCount() - start;
+        const DWORD remaining = elapsed < timeoutMs ? timeoutMs - elapsed : 0;
+        const DWORD result = MsgWaitForMultipleObjects(1, &handle, FALSE, remaining, QS_SENDMESSAGE);
+        if (result == WAIT_OBJECT_0) return true;
+        if (result != WAIT_OBJECT_0 + 1 || remaining == 0) return false;
+        MSG msg;
+        PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+}
+
+}  // namespace
+
+bool RunsUnderWow64() {
+    BOOL wow64 = FALSE;
+    return IsWow64Process(GetCurrentProcess(), &wow64) && wow64;
+}
+
+HostLink::~HostLink() { Release(); }
+
+bool HostLink::SetHook(const std::wstring& hostPath, const StyleSettings& settings) {
+    if (!started_) {
+        started_ = true;
+        if (!Start(hostPath)) return false;
+    }
+    if (window_) return Send(HostCommand::kHook, &settings);
+    if (!process_) return false;
+    record_ = settings;
+    hookOwed_ = true;
+    return true;
+}
+
+bool HostLink::SetData(const StyleSettings& settings) {
+    if (window_) return Send(HostCommand::kData, &settings);
+    if (hookOwed_) record_ = settings;
+    return false;
+}
+
+void HostLink::UnsetHook() {
+    if (!process_) return;
+    const bool ended = window_ && Send(HostCommand::kUnhook, nullptr) && WaitTakingSentMessages(process_, kEndTimeoutMs);
+    if (!ended) TerminateProcess(process_, 1);
+    Release();
+}
+
+LRESULT CALLBACK HostLink::LinkProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const CREATESTRUCTW* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    if (message == kHostReadyMessage) {
+        reinterpret_cast<HostLink*>(GetWindowLongPtrW(window, GWLP_USERDATA))
+            ->TakeAnnouncement(reinterpret_cast<HWND>(wParam));
+        return 0;
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+// By full path only (no search of other folders), with our process handle as the
+// only handle made inheritable. The busy cursor is kept off: the host shows no
+// window that would end it.
+bool HostLink::Start(const std::wstring& hostPath) {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSW linkClass{};
+    linkClass.lpfnWndProc = LinkProc;
+    linkClass.hInstance = instance;
+    linkClass.lpszClassName = kLinkClassName;
+    RegisterClassW(&linkClass);
+    link_ = CreateWindowExW(0, kLinkClassName, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, this);
+    HANDLE self = nullptr;
+    if (!link_ || !DuplicateHandle(GetCurrentProcess(), GetCurrentProcess(), GetCurrentProcess(), &self,
+                                   SYNCHRONIZE | PROCESS_QUERY_INFORMATION, TRUE, 0)) {
+        Release();
+        return false;
+    }
+    wchar_t arguments[kHostArgumentsCapacity];
+    FormatHostArguments(HostArguments{HandleValue(self), HandleValue(link_)}, arguments);
+    std::wstring commandLine = L"\"" + hostPath + L"\" " + arguments;
+    STARTUPINFOW startup{};
+    startup.cb = sizeof startup;
+    startup.dwFlags = STARTF_FORCEOFFFEEDBACK;
+    PROCESS_INFORMATION info{};
+    const BOOL launched = CreateProcessW(hostPath.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr,
+                                         nullptr, &startup, &info);
+    CloseHandle(self);
+    if (!launched) {
+        Release();
+        return false;
+    }
+    CloseHandle(info.hThread);
+    process_ = info.hProcess;
+    processId_ = info.dwProcessId;
+    return true;
+}
+
+void HostLink::TakeAnnouncement(HWND hostWindow) {
+    if (window_ || !process_ || !IsWindowOfProcess(hostWindow, processId_)) return;
+    window_ = hostWindow;
+    if (hookOwed_) {
+        hookOwed_ = false;
+        Send(HostCommand::kHook, &record_);
+    }
+}
+
+bool HostLink::Send(HostCommand command, const StyleSettings* settings) {
+    if (!window_) return false;
+    COPYDATASTRUCT data{static_cast<ULONG_PTR>(command), settings ? kHostRecordSize : 0,
+                        const_cast<StyleSettings*>(settings)};
+    DWORD_PTR accepted = FALSE;
+    return SendMessageTimeoutW(window_, WM_COPYDATA, reinterpret_cast<WPARAM>(link_),
+                               reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, kSendTimeoutMs, &accepted) &&
+           accepted == TRUE;
+}
+
+void HostLink::Release() {
+    if (link_) DestroyWindow(link_);
+    if (process_) CloseHandle(process_);
+    link_ = nullptr;
+    process_ = nullptr;
+    window_ = nullptr;
+    hookOwed_ = false;
+}
+
+}  // namespace engine_host

@@ -1,0 +1,64 @@
+// TOLVANI's side of the 64-bit host TOLVANI64.exe, which installs ZARVO64.dll's
+// hooks on 64-bit Windows (the channel: include/host_channel.h). Only mdlDLL uses
+// it, after each call of the 32-bit engine.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+
+#include "host_channel.h"
+
+namespace engine_host {
+
+// Every wait on the host is bounded: a host that hangs or has died holds up no
+// Apply, OK or exit by more than these. Its start is never waited for.
+constexpr DWORD kSendTimeoutMs = 1000;  // the delivery of one record
+constexpr DWORD kEndTimeoutMs = 2000;   // from kUnhook until it has ended
+
+// True when this 32-bit program runs on 64-bit Windows.
+bool RunsUnderWow64();
+
+// One host for the life of this object: started at most once, never again after it
+// failed or ended. A host that is missing, cannot bind its engine or does not
+// answer costs nothing beyond the bounds above.
+class HostLink {
+public:
+    HostLink() = default;
+    HostLink(const HostLink&) = delete;
+    HostLink& operator=(const HostLink&) = delete;
+    ~HostLink();
+
+    // Starts the host at hostPath, a full path, unless one was started before. The
+    // record is handed over once the host has announced itself, which this thread's
+    // message loop takes; false when no host runs.
+    bool SetHook(const std::wstring& hostPath, const StyleSettings& settings);
+    // Hands the record to an announced host; before that it takes the place of the
+    // one the host is to get first. True when the host took it now.
+    bool SetData(const StyleSettings& settings);
+    // kUnhook, then the host's end; a host still running after kEndTimeoutMs, or
+    // never announced (it has no hooks), is ended here, so none outlives this call.
+    void UnsetHook();
+
+    // For tests: the running host's process (null when none), and whether it has
+    // announced itself.
+    HANDLE process() const { return process_; }
+    bool announced() const { return window_ != nullptr; }
+
+private:
+    static LRESULT CALLBACK LinkProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+    bool Start(const std::wstring& hostPath);
+    void TakeAnnouncement(HWND hostWindow);
+    bool Send(HostCommand command, const StyleSettings* settings);
+    void Release();
+
+    bool started_ = false;
+    bool hookOwed_ = false;   // SetHook came before the announcement
+    StyleSettings record_{};  // what the host is to get first
+    HANDLE process_ = nullptr;
+    DWORD processId_ = 0;
+    HWND link_ = nullptr;    // ours: the host announces itself to it, and it names us as sender
+    HWND window_ = nullptr;  // the host's channel window, once announced
+};
+
+}  // namespace engine_host

@@ -1,0 +1,17 @@
+// What the host does with one record message: every check of the channel
+// (include/host_channel.h) as one table.
+#pragma once
+
+#include <cstdint>
+
+enum class ChannelState { kAwaitingHook, kHooked, kEnded };
+enum class ChannelAction { kReject, kSetHook, kSetData, kEnd };
+
+struct ChannelStep {
+    ChannelAction action;
+    ChannelState next;
+};
+
+// fromTolvani: the sender window belongs to TOLVANI's process. A rejected message
+// leaves the state as it was.
+ChannelStep NextChannelStep(ChannelState state, bool fromTolvani, uintptr_t command, uint32_t size);

@@ -1,0 +1,57 @@
+#include "channel_window.h"
+
+#include "host_channel.h"
+
+namespace {
+
+// The record is copied and the sender released before the engine runs: its
+// repaint of the desktop is no reason for TOLVANI to wait.
+LRESULT TakeCopyData(Channel& channel, HWND sender, const COPYDATASTRUCT* data) {
+    if (!data) return FALSE;
+    const ChannelStep step = NextChannelStep(channel.state, IsWindowOfProcess(sender, channel.tolvaniProcessId),
+                                             data->dwData, data->cbData);
+    if (step.action == ChannelAction::kReject) return FALSE;
+    StyleSettings record{};
+    if (data->cbData == sizeof record) CopyMemory(&record, data->lpData, sizeof record);
+    channel.state = step.next;
+    ReplyMessage(TRUE);
+    switch (step.action) {
+        case ChannelAction::kSetHook:
+            channel.hooked = true;
+            channel.engine.setHook(&record);
+            break;
+        case ChannelAction::kSetData: channel.engine.setData(&record); break;
+        case ChannelAction::kEnd: PostQuitMessage(0); break;
+        case ChannelAction::kReject: break;
+    }
+    return TRUE;
+}
+
+LRESULT CALLBACK ChannelProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    if (message == WM_NCCREATE) {
+        const CREATESTRUCTW* create = reinterpret_cast<const CREATESTRUCTW*>(lParam);
+        SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(create->lpCreateParams));
+    }
+    if (message == WM_COPYDATA) {
+        Channel& channel = *reinterpret_cast<Channel*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+        return TakeCopyData(channel, reinterpret_cast<HWND>(wParam), reinterpret_cast<const COPYDATASTRUCT*>(lParam));
+    }
+    return DefWindowProcW(window, message, wParam, lParam);
+}
+
+}  // namespace
+
+bool IsWindowOfProcess(HWND window, DWORD processId) {
+    DWORD owner = 0;
+    return window && GetWindowThreadProcessId(window, &owner) != 0 && owner == processId;
+}
+
+// A class registered before (by an earlier window of this process) serves as well.
+HWND CreateChannelWindow(HINSTANCE instance, Channel& channel) {
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = ChannelProc;
+    windowClass.hInstance = instance;
+    windowClass.lpszClassName = kHostWindowClass;
+    RegisterClassW(&windowClass);
+    return CreateWindowExW(0, kHostWindowClass, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, &channel);
+}

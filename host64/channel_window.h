@@ -1,0 +1,21 @@
+// The host's end of the channel (include/host_channel.h): a message-only window
+// that takes TOLVANI's records and hands them to the engine.
+#pragma once
+
+#include <windows.h>
+
+#include "channel_rules.h"
+#include "host_engine.h"
+
+struct Channel {
+    DWORD tolvaniProcessId;
+    HostEngine engine;
+    ChannelState state;
+    bool hooked;  // ZARVOSetHook was called: ZARVOUnsetHook is owed at the end
+};
+
+bool IsWindowOfProcess(HWND window, DWORD processId);
+
+// A message-only window of kHostWindowClass serving `channel`, which must outlive
+// it; null when it cannot be made. kUnhook posts WM_QUIT to the calling thread.
+HWND CreateChannelWindow(HINSTANCE instance, Channel& channel);

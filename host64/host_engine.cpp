@@ -1,0 +1,43 @@
+#include "host_engine.h"
+
+#include <windows.h>
+
+#include <cstddef>
+
+#include "host_channel.h"
+
+namespace {
+
+template <typename Proc>
+Proc Lookup(HMODULE module, const char* name) {
+    return reinterpret_cast<Proc>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+}
+
+// The longest path the system knows, so that no folder is too deep; it takes no
+// room in the file.
+wchar_t g_enginePath[32768];
+
+const wchar_t* EnginePath() {
+    const DWORD length = GetModuleFileNameW(nullptr, g_enginePath, ARRAYSIZE(g_enginePath));
+    if (length == 0 || length >= ARRAYSIZE(g_enginePath)) return nullptr;
+    wchar_t* name = g_enginePath + length;
+    while (name > g_enginePath && name[-1] != L'\\') --name;
+    const std::size_t room = ARRAYSIZE(g_enginePath) - static_cast<std::size_t>(name - g_enginePath);
+    if (lstrlenW(kHostEngineFileName) >= static_cast<int>(room)) return nullptr;
+    lstrcpyW(name, kHostEngineFileName);
+    return g_enginePath;
+}
+
+}  // namespace
+
+bool BindHostEngine(HostEngine& engine) {
+    const wchar_t* path = EnginePath();
+    HMODULE module = path ? LoadLibraryW(path) : nullptr;
+    if (!module) return false;
+    engine.setHook = Lookup<ZARVOSetHookProc>(module, "ZARVOSetHook");
+    engine.setData = Lookup<ZARVOSetDataProc>(module, "ZARVOSetData");
+    engine.unsetHook = Lookup<ZARVOUnsetHookProc>(module, "ZARVOUnsetHook");
+    if (engine.setHook && engine.setData && engine.unsetHook) return true;
+    FreeLibrary(module);
+    return false;
+}

@@ -1,0 +1,28 @@
+// TOLVANI64.exe: installs ZARVO64.dll's hooks for the TOLVANI that started it, on
+// 64-bit Windows, where Windows loads ZARVO.dll into no 64-bit program. No window
+// the user sees, no tray icon: one message-only window for TOLVANI's records
+// (include/host_channel.h) and a message loop on the thread that holds the hooks.
+// A start with any other command line ends at once.
+#include <windows.h>
+
+#include "channel_window.h"
+#include "host_arguments.h"
+#include "host_channel.h"
+#include "host_loop.h"
+
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
+    HostArguments arguments{};
+    if (!ParseHostArguments(commandLine, arguments)) return 1;
+    HANDLE tolvani = reinterpret_cast<HANDLE>(static_cast<uintptr_t>(arguments.tolvaniProcess));
+    HWND tolvaniWindow = reinterpret_cast<HWND>(static_cast<uintptr_t>(arguments.tolvaniWindow));
+
+    Channel channel{GetProcessId(tolvani), {}, ChannelState::kAwaitingHook, false};
+    if (channel.tolvaniProcessId == 0 || !IsWindowOfProcess(tolvaniWindow, channel.tolvaniProcessId)) return 1;
+    if (!BindHostEngine(channel.engine)) return 1;
+    HWND window = CreateChannelWindow(instance, channel);
+    if (!window || !PostMessageW(tolvaniWindow, kHostReadyMessage, reinterpret_cast<WPARAM>(window), 0)) return 1;
+
+    PumpUntilEnded(tolvani);
+    if (channel.hooked) channel.engine.unsetHook();
+    return 0;
+}

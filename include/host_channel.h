@@ -1,0 +1,48 @@
+// The private channel between TOLVANI.exe and its 64-bit host TOLVANI64.exe, which
+// installs ZARVO64.dll's hooks on 64-bit Windows. Shared by both programs.
+//
+// Start: TOLVANI runs "<its own folder>\TOLVANI64.exe" by full path with two
+// numbers in decimal (host64/host_arguments.h):
+//     TOLVANI64.exe <TOLVANI's process> <TOLVANI's link window>
+// The first is an inherited handle (SYNCHRONIZE | PROCESS_QUERY_INFORMATION): it
+// tells the host TOLVANI's process id and when TOLVANI ends, killed included, and
+// while the host holds it that id names no other process. The second is a
+// message-only window of TOLVANI's. The host checks that the window is of that
+// process, binds ZARVO64.dll beside itself, creates its own message-only window of
+// class kHostWindowClass and announces it by posting kHostReadyMessage to TOLVANI's
+// window, wParam its window. A host that cannot do all of this ends at once.
+// TOLVANI takes the first announcement whose window belongs to the process it
+// started, and sends it nothing before; TOLVANI never waits for the start.
+//
+// Records: WM_COPYDATA to the host's window, wParam a window of TOLVANI's process,
+// dwData a HostCommand, and for kHook and kData the 76-byte StyleSettings record
+// (kUnhook carries no data). The host takes nothing else: another sender's process,
+// another size, an unknown command or one out of order is answered FALSE. It answers
+// an accepted record before handing it to the engine, so TOLVANI waits only for the
+// delivery, never for the engine's repaint of the desktop.
+//
+// End: kUnhook, or the end of TOLVANI's process, ends the host's message loop; the
+// host then calls ZARVOUnsetHook, if it hooked, as its last step.
+#pragma once
+
+#include <cstdint>
+
+#include "zarvo.h"
+
+constexpr const wchar_t* kHostWindowClass = L"TOLVANI64.Channel";
+
+// The host program's file name, next to TOLVANI.exe, and its engine's, next to it.
+constexpr const wchar_t* kHostFileName = L"TOLVANI64.exe";
+constexpr const wchar_t* kHostEngineFileName = L"ZARVO64.dll";
+
+// WM_APP + 1, to TOLVANI's link window, a class of its own.
+constexpr uint32_t kHostReadyMessage = 0x8001;
+
+enum class HostCommand : uint32_t {
+    kHook = 1,    // the first record: ZARVOSetHook
+    kData = 2,    // every later record: ZARVOSetData
+    kUnhook = 3,  // end: ZARVOUnsetHook, then the host exits
+};
+
+constexpr uint32_t kHostRecordSize = sizeof(StyleSettings);
+static_assert(kHostRecordSize == 76, "the channel carries the 76-byte record");
