@@ -20,10 +20,13 @@ const Fields kGridLines = ListViewRecord(LVS_EX_GRIDLINES, 0);
 
 std::vector<DWORD> Hosts(const TolvaniRun& run) { return ProcessesOf(run.file(L"TOLVANI64.exe")); }
 
+// Wine keeps the global hooks of a killed TOLVANI for as long as this test program
+// runs, so the record it gets changes nothing: the later scenarios' controls show
+// only what their own TOLVANI hands out.
 TEST(Host, KillingTolvaniEndsTheHostWithinSeconds) {
     TolvaniRun run(L"win64-kill", Engine::Real);
     AddSixtyFourBitHalf(run, SuitePaths().host);
-    run.writeSettings(kGridLines);
+    run.writeSettings(Fields(kStyleSettingsFieldCount, 0));
     ASSERT_TRUE(run.start());
     ASSERT_TRUE(e2e::waitUntil([&] { return Hosts(run).size() == 1; }, kHostUpMs)) << "no host started";
     ASSERT_EQ(ProcessesStartedFrom(run.folder()).size(), 2u) << "TOLVANI and its host";

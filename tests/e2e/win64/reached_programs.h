@@ -10,9 +10,14 @@
 #include "child_process.h"
 #include "gallery_session.h"
 
+// Under Wine 8 a global hook whose library cannot load into a process (one of the
+// other bitness) ends the hook chain there for that process, where Windows calls it
+// out of context and goes on. With both engines in, the host's hooks come last and
+// so first in the chain: 32-bit programs then get no later change from ZARVO.dll.
 struct ReachedProgram {
     const char* name;
-    bool sixtyFourBit;  // the bitness the program must run with, checked at start
+    bool sixtyFourBit;      // the bitness the program must run with, checked at start
+    bool reachedUnderWine;  // false: checked on Windows only
     HWND list;
 };
 
@@ -38,8 +43,8 @@ private:
     e2e::ChildProcess regeditStarter_;
     HANDLE regedit_ = nullptr;
     ReachedProgram programs_[kCount] = {
-        {"32-bit gallery", false, nullptr},
-        {"64-bit gallery", true, nullptr},
-        {"regedit", true, nullptr},
+        {"32-bit gallery", false, false, nullptr},
+        {"64-bit gallery", true, true, nullptr},
+        {"regedit", true, true, nullptr},
     };
 };
