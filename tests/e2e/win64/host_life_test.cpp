@@ -6,6 +6,7 @@
 
 #include "list_view_record.h"
 #include "product_processes.h"
+#include "sixty_four_bit_half.h"
 #include "suite_paths.h"
 #include "tolvani_run.h"
 #include "wait_until.h"

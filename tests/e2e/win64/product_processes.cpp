@@ -2,8 +2,6 @@
 
 #include <tlhelp32.h>
 
-#include "suite_paths.h"
-
 namespace {
 
 std::wstring ProgramFileOf(DWORD processId) {
@@ -45,9 +43,4 @@ std::vector<DWORD> ProcessesStartedFrom(const std::wstring& folder) {
 
 std::vector<DWORD> ProcessesOf(const std::wstring& programFile) {
     return RunningProcesses([&](const std::wstring& file) { return SameText(file, programFile); });
-}
-
-void AddSixtyFourBitHalf(TolvaniRun& run, const std::wstring& host) {
-    CopyFileW(SuitePaths().engine64.c_str(), run.file(L"ZARVO64.dll").c_str(), FALSE);
-    CopyFileW(host.c_str(), run.file(L"TOLVANI64.exe").c_str(), FALSE);
 }

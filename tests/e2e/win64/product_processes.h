@@ -7,14 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "tolvani_run.h"
-
 // Ids of the running processes whose program file lies in `folder`.
 std::vector<DWORD> ProcessesStartedFrom(const std::wstring& folder);
 
 // Ids of the running copies of one program file (a full path).
 std::vector<DWORD> ProcessesOf(const std::wstring& programFile);
-
-// Puts the 64-bit half next to the run's TOLVANI.exe and ZARVO.dll, as dist/ holds
-// it: ZARVO64.dll and `host` as TOLVANI64.exe.
-void AddSixtyFourBitHalf(TolvaniRun& run, const std::wstring& host);
