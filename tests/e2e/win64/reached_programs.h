@@ -11,9 +11,9 @@
 #include "gallery_session.h"
 
 // Under Wine 8 a global hook whose library cannot load into a process (one of the
-// other bitness) ends the hook chain there for that process, where Windows calls it
-// out of context and goes on. With both engines in, the host's hooks come last and
-// so first in the chain: 32-bit programs then get no later change from ZARVO.dll.
+// other bitness) ends the hook chain there for that process; Windows calls it out of
+// context instead. With both engines in, the host's hooks come last and so first in
+// the chain: under Wine 32-bit programs then get no later change from ZARVO.dll.
 struct ReachedProgram {
     const char* name;
     bool sixtyFourBit;      // the bitness the program must run with, checked at start
