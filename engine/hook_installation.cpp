@@ -6,17 +6,20 @@
 // Thread 0: every thread on the desktop. Failures leave the zero handle the
 // platform gave; nobody is told.
 int32_t ZARVO_CALL ZARVOSetHook(const StyleSettings* settings) {
-    g_sharedBlock.hCbtHook = PlatformSetHook(kWhCbt, CbtHookProc, g_moduleHandle);
-    g_sharedBlock.hCallWndProcHook = PlatformSetHook(kWhCallWndProc, CallWndProcHookProc, g_moduleHandle);
-    g_sharedBlock.hGetMessageHook = PlatformSetHook(kWhGetMessage, GetMessageHookProc, g_moduleHandle);
+    g_sharedBlock.hCbtHook = g_installedHooks.hCbtHook = PlatformSetHook(kWhCbt, CbtHookProc, g_moduleHandle);
+    g_sharedBlock.hCallWndProcHook = g_installedHooks.hCallWndProcHook =
+        PlatformSetHook(kWhCallWndProc, CallWndProcHookProc, g_moduleHandle);
+    g_sharedBlock.hGetMessageHook = g_installedHooks.hGetMessageHook =
+        PlatformSetHook(kWhGetMessage, GetMessageHookProc, g_moduleHandle);
     ZARVOSetData(settings);
     return 0;
 }
 
-// The handles and settings stay in the block; nothing is reverted.
+// This process's own copies, whatever the shared block holds by now; the handles and
+// settings stay in the block, and nothing is reverted.
 int32_t ZARVO_CALL ZARVOUnsetHook() {
-    PlatformUnsetHook(g_sharedBlock.hGetMessageHook);
-    PlatformUnsetHook(g_sharedBlock.hCallWndProcHook);
-    PlatformUnsetHook(g_sharedBlock.hCbtHook);
+    PlatformUnsetHook(g_installedHooks.hGetMessageHook);
+    PlatformUnsetHook(g_installedHooks.hCallWndProcHook);
+    PlatformUnsetHook(g_installedHooks.hCbtHook);
     return 0;
 }

@@ -6,6 +6,7 @@
 
 #include "hook_records.h"
 #include "platform.h"
+#include "window_messages.h"
 
 // The mirrors must match the real records byte for byte.
 #define ZARVO_SAME_FIELD(mine, real, field) \
@@ -36,6 +37,39 @@ ZARVO_SAME_FIELD(TreeViewHitTestRecord, TVHITTESTINFO, hItem);
 static_assert(sizeof(HookProcedure) == sizeof(HOOKPROC) && sizeof(intptr_t) == sizeof(LRESULT) &&
                   sizeof(uintptr_t) == sizeof(WPARAM),
               "hook procedures have the platform's form");
+
+// The engine's own numbers, which the rules, the recording fake and the host tests
+// all use, are the platform's.
+#define ZARVO_SAME_VALUE(mine, real) static_assert((mine) == (real), #mine " is " #real)
+ZARVO_SAME_VALUE(kWmSetFocus, WM_SETFOCUS);
+ZARVO_SAME_VALUE(kWmPaint, WM_PAINT);
+ZARVO_SAME_VALUE(kWmNcMouseMove, WM_NCMOUSEMOVE);
+ZARVO_SAME_VALUE(kWmSysCommand, WM_SYSCOMMAND);
+ZARVO_SAME_VALUE(kWmLButtonUp, WM_LBUTTONUP);
+ZARVO_SAME_VALUE(kWmLButtonDblClk, WM_LBUTTONDBLCLK);
+ZARVO_SAME_VALUE(kHtMenu, HTMENU);
+ZARVO_SAME_VALUE(kScKeyMenu, SC_KEYMENU);
+ZARVO_SAME_VALUE(kMkLButton, MK_LBUTTON);
+ZARVO_SAME_VALUE(kLvmHitTest, LVM_HITTEST);
+ZARVO_SAME_VALUE(kLvmSetColumnWidth, LVM_SETCOLUMNWIDTH);
+ZARVO_SAME_VALUE(kLvmSetExtendedListViewStyle, LVM_SETEXTENDEDLISTVIEWSTYLE);
+ZARVO_SAME_VALUE(kLvmGetExtendedListViewStyle, LVM_GETEXTENDEDLISTVIEWSTYLE);
+ZARVO_SAME_VALUE(kTvmHitTest, TVM_HITTEST);
+ZARVO_SAME_VALUE(kTcmSetExtendedStyle, TCM_SETEXTENDEDSTYLE);
+ZARVO_SAME_VALUE(kTcmGetExtendedStyle, TCM_GETEXTENDEDSTYLE);
+ZARVO_SAME_VALUE(kLvhtOnItem, LVHT_ONITEM);
+ZARVO_SAME_VALUE(kTvhtOnItem, TVHT_ONITEM);
+ZARVO_SAME_VALUE(kLvsTypeMask, LVS_TYPEMASK);
+ZARVO_SAME_VALUE(kLvsIcon, LVS_ICON);
+ZARVO_SAME_VALUE(kLvsReport, LVS_REPORT);
+ZARVO_SAME_VALUE(kLvsSmallIcon, LVS_SMALLICON);
+ZARVO_SAME_VALUE(kLvsList, LVS_LIST);
+ZARVO_SAME_VALUE(kTcsButtons, TCS_BUTTONS);
+ZARVO_SAME_VALUE(kWhGetMessage, WH_GETMESSAGE);
+ZARVO_SAME_VALUE(kWhCallWndProc, WH_CALLWNDPROC);
+ZARVO_SAME_VALUE(kWhCbt, WH_CBT);
+ZARVO_SAME_VALUE(kHcbtCreateWnd, HCBT_CREATEWND);
+#undef ZARVO_SAME_VALUE
 
 namespace {
 
@@ -76,7 +110,12 @@ void PlatformPost(WindowHandle window, uint32_t message, uintptr_t wParam, intpt
     PostMessageA(AsWindow(window), message, wParam, lParam);
 }
 
-void PlatformInvalidateAllWindows() { InvalidateRect(nullptr, nullptr, TRUE); }
+// Invalidation alone: InvalidateRect with no window also sends every window on the
+// desktop its WM_NCPAINT and WM_ERASEBKGND before returning, with no time limit, so
+// one hung program hangs the caller. Each window erases at its own next paint instead.
+void PlatformInvalidateAllWindows() {
+    RedrawWindow(nullptr, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN);
+}
 
 void PlatformPostToAllTopLevel(uint32_t message, uintptr_t wParam, intptr_t lParam) {
     PostMessageA(HWND_BROADCAST, message, wParam, lParam);

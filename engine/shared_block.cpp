@@ -16,3 +16,4 @@ SharedBlock g_sharedBlock = {};
 #endif
 
 ModuleHandle g_moduleHandle = nullptr;
+InstalledHooks g_installedHooks = {};

@@ -1,5 +1,5 @@
 // What the engine holds: one settings block shared by every process that has the
-// library loaded, and this process's own module handle.
+// library loaded, and this process's own module handle and installed hooks.
 #pragma once
 
 #include "platform.h"
@@ -14,6 +14,18 @@ struct SharedBlock {
 
 extern SharedBlock g_sharedBlock;
 extern ModuleHandle g_moduleHandle;
+
+// The hooks this process installed, kept where no other process can write: any
+// process that maps the library can overwrite the shared copies, and ZARVOUnsetHook
+// must still remove what was installed. The hook procedures pass calls on with the
+// shared copies, the only ones every process has (NT ignores that handle).
+struct InstalledHooks {
+    HookHandle hCbtHook;
+    HookHandle hCallWndProcHook;
+    HookHandle hGetMessageHook;
+};
+
+extern InstalledHooks g_installedHooks;
 
 // Any non-zero value of a flag counts as on.
 inline bool IsOn(int32_t StyleSettings::*field) { return g_sharedBlock.settings.*field != 0; }

@@ -2,6 +2,7 @@
 
 #include "frmMain.h"
 #include "frmMain_about.h"
+#include "frmMain_state.h"
 #include "mdlDLL.h"
 #include "mdlMain_settings.h"
 #include "mdlMain_tray.h"
@@ -71,7 +72,7 @@ void PopUpTrayMenu() {
 bool RunCommand(ControlId id) {
     for (const CommandRow& row : kCommands) {
         if (row.id == id) {
-            row.click();
+            if (!State().unloading) row.click();
             return true;
         }
     }
@@ -102,7 +103,7 @@ void Form_Resize(UINT sizeType) {
 // Tray events come as mouse moves while the window is hidden; a shown window
 // gets only real ones.
 void Form_MouseMove(WPARAM, LPARAM position) {
-    if (IsWindowVisible(Window())) return;
+    if (State().unloading || IsWindowVisible(Window())) return;
     switch (TrayActionFor(TrayMessageFromLParam(static_cast<uint32_t>(position)))) {
         case TrayAction::ShowWindow: ShowSettingsWindow(); break;
         case TrayAction::PopupMenu: PopUpTrayMenu(); break;
@@ -113,6 +114,7 @@ void Form_MouseMove(WPARAM, LPARAM position) {
 // The file decides, not the controls; it is not written. The hooks go last, so the
 // cleared record still reaches every control.
 void Form_Unload() {
+    State().unloading = true;
     StyleSettings settings{};
     LoadSettings(settings);
     if (settings.boExitFlag == 1) {
@@ -124,9 +126,12 @@ void Form_Unload() {
 }
 
 void Form_EndSession(bool ending) {
-    if (ending) DestroyWindow(Window());
+    if (ending && !State().unloading) DestroyWindow(Window());
 }
 
-void Form_TaskbarCreated() { RestoreTrayIcon(); }
+// An icon added while the exit runs would outlive the program.
+void Form_TaskbarCreated() {
+    if (!State().unloading) RestoreTrayIcon();
+}
 
 }  // namespace frmMain

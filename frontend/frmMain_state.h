@@ -19,6 +19,9 @@ struct FormState {
     HCURSOR linkCursor = nullptr;
     HWND tooltip = nullptr;
     HWND lastFocus = nullptr;
+    // Set by the exit sequence's first step: its engine and shell calls let sent
+    // messages in, and a tray event or command then must not act on the window.
+    bool unloading = false;
 };
 
 FormState& State();

@@ -5,10 +5,11 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 
 tools/build-win.sh
-for file in TOLVANI.exe ZARVO.dll TOLVANI.TXT; do
+files=(TOLVANI.exe ZARVO.dll TOLVANI64.exe ZARVO64.dll TOLVANI.TXT)
+for file in "${files[@]}"; do
     [ -f "dist/$file" ] || { echo "package: dist/$file is missing" >&2; exit 1; }
 done
 zip=$root/build/TOLVANI.zip
 rm -f "$zip"
-(cd dist && zip -q -X "$zip" TOLVANI.exe ZARVO.dll TOLVANI.TXT)
+(cd dist && zip -q -X "$zip" "${files[@]}")
 echo "$zip"

@@ -71,9 +71,11 @@ TEST_F(StyleRules, ControlsCreatedWhileHookedCarryTheCreationBits) {
     expectStyles(cases, std::size(cases));
 }
 
-// Windows hands a control the creation parameters as the CBT hook left them; Wine
-// hands it the requested ones, and the track bar makes its tool-tip window from
-// those alone, in WM_CREATE. The style bit above is all Wine can show.
+// Under Wine the CBT hook works on a copy of the creation parameters, so WM_CREATE
+// brings the requested style, and the track bar makes its tool-tip window from that
+// alone: the bit the hook also wrote into the style word (checked above) brings none
+// there. On Windows the control sees the bit in its style word, or in the parameters
+// as the hook left them.
 TEST_F(StyleRules, ATrackBarCreatedWhileHookedHasAToolTipWindow) {
     if (e2e::runningUnderWine()) GTEST_SKIP() << "Wine ignores CREATESTRUCT changes made by a CBT hook";
     EngineSession& s = EngineSession::get();

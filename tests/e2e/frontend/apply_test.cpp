@@ -84,23 +84,6 @@ TEST_F(Commands, CancelHidesKeepingThePendingChangesAndAppliesNothing) {
     EXPECT_EQ(run.log().size(), 2u) << Describe(run.log());
 }
 
-TEST_F(Commands, ApplyWithAFileThatCannotBeWrittenStillReachesTheEngine) {
-    TolvaniRun run(L"read-only");
-    StartShownAndTick(run);
-    const std::string before = FileBytes(run.settingsPath());
-    // Held open against writers: a read-only attribute does not stop a test run as root.
-    HANDLE held = CreateFileW(run.settingsPath().c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
-                              FILE_ATTRIBUTE_NORMAL, nullptr);
-    ASSERT_NE(held, INVALID_HANDLE_VALUE);
-    run.click(cmdUpdate);
-    const std::vector<ZarvoCall> log = run.log();
-    CloseHandle(held);
-    ASSERT_EQ(log.size(), 2u) << Describe(log);
-    EXPECT_EQ(log[1].name, "ZARVOSetData");
-    EXPECT_EQ(log[1].values, kShownPlusTicks);
-    EXPECT_EQ(FileBytes(run.settingsPath()), before) << "the file was written after all";
-}
-
 // Keys reach the window through the program's own message loop and dialog manager.
 void PressKey(TolvaniRun& run, WPARAM key) {
     GUITHREADINFO thread{};

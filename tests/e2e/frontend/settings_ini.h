@@ -20,4 +20,5 @@ std::vector<std::pair<std::string, std::string>> LinesOf(const Fields& fields);
 
 // The file's bytes; empty when it does not exist.
 std::string FileBytes(const std::wstring& path);
+void WriteFileBytes(const std::wstring& path, const std::string& bytes);
 bool FileThere(const std::wstring& path);

@@ -27,8 +27,14 @@ private:
         HANDLE search = FindFirstFileW((path_ + L"\\*").c_str(), &found);
         if (search != INVALID_HANDLE_VALUE) {
             do {
-                if (!(found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
-                    DeleteFileW((path_ + L"\\" + found.cFileName).c_str());
+                const std::wstring name = found.cFileName;
+                const std::wstring entry = path_ + L"\\" + name;
+                if (found.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+                    if (name != L"." && name != L"..") RemoveDirectoryW(entry.c_str());  // an empty one a test made
+                } else {
+                    SetFileAttributesW(entry.c_str(), FILE_ATTRIBUTE_NORMAL);
+                    DeleteFileW(entry.c_str());
+                }
             } while (FindNextFileW(search, &found));
             FindClose(search);
         }

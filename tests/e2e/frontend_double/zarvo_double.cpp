@@ -1,13 +1,16 @@
 // A recording stand-in for ZARVO.dll: every call appends one line to ZARVO.LOG
 // next to this DLL, opened and closed per call so a test can read it at any time.
 // ZARVOSetData also keeps the host program's settings file as it stands at the call
-// (ZARVOSetData.INI), so a test can tell whether the file was written before it.
+// (ZARVOSetData.INI), so a test can tell whether the file was written before it,
+// and runs the action a test in its host's process gave it (zarvo_double_hook.h).
 #include <windows.h>
 
 #include <cstdio>
 #include <string>
+#include <utility>
 
 #include "zarvo.h"
+#include "zarvo_double_hook.h"
 
 namespace {
 
@@ -23,6 +26,9 @@ std::wstring OwnFolder() {
     std::wstring folder = ModulePath(self);
     return folder.erase(folder.find_last_of(L'\\') + 1);
 }
+
+ZarvoDoubleAction g_duringSetData = nullptr;
+void* g_duringSetDataContext = nullptr;
 
 std::wstring LogPath() { return OwnFolder() + L"ZARVO.LOG"; }
 
@@ -64,6 +70,8 @@ extern "C" {
 int32_t ZARVO_CALL ZARVOSetData(const StyleSettings* settings) {
     SnapshotHostSettings();
     AppendRecord("ZARVOSetData", settings);
+    // Taken before it runs: a host it re-enters may call ZARVOSetData again.
+    if (ZarvoDoubleAction action = std::exchange(g_duringSetData, nullptr)) action(g_duringSetDataContext);
     return 0;
 }
 
@@ -81,5 +89,10 @@ int32_t ZARVO_CALL ZARVOSetHeaderWidth(void* window, int32_t width) {
     Append("ZARVOSetHeaderWidth " + std::to_string(reinterpret_cast<uintptr_t>(window)) + ' ' +
            std::to_string(width));
     return 0;
+}
+
+void ZARVO_CALL ZarvoDoubleDuringNextSetData(ZarvoDoubleAction action, void* context) {
+    g_duringSetData = action;
+    g_duringSetDataContext = context;
 }
 }

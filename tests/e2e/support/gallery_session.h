@@ -13,6 +13,7 @@ public:
     // `galleryExe` as a Windows path; true once its main window exists.
     bool start(const std::string& galleryExe);
     HWND window() const { return window_; }
+    ChildProcess& process() { return process_; }
     HWND control(int id) const { return GetDlgItem(window_, id); }
     LRESULT send(UINT message, WPARAM wParam = 0) const;
     LRESULT counter(gallery::Counter which) const { return send(gallery::kQuery, which); }

@@ -18,6 +18,7 @@ protected:
         FakeReset();
         g_sharedBlock = SharedBlock();
         g_moduleHandle = nullptr;
+        g_installedHooks = InstalledHooks();
     }
 
     static void Store(SettingsValues values) {

@@ -1,4 +1,5 @@
 #include <cstring>
+#include <random>
 #include <vector>
 
 #include "engine_test.h"
@@ -92,6 +93,39 @@ TEST_F(EngineTest, UnsetHookRemovesInReverseOrderAndKeepsTheBlock) {
     EXPECT_EQ(FakeCalls()[1].lParam, reinterpret_cast<intptr_t>(before.hCallWndProcHook));
     EXPECT_EQ(FakeCalls()[2].lParam, reinterpret_cast<intptr_t>(before.hCbtHook));
     EXPECT_EQ(std::memcmp(&before, &g_sharedBlock, sizeof(SharedBlock)), 0);
+}
+
+// Any process that maps the library can write the shared block; whatever it leaves
+// there, the installing process still removes its own hooks and the next stored
+// record is whole again.
+TEST_F(EngineTest, AnOverwrittenBlockStillUnhooksWhatThisProcessInstalledAndTakesTheNextRecord) {
+    std::mt19937 random(7);
+    std::vector<uint8_t> noise(sizeof(SharedBlock));
+    for (uint8_t& byte : noise) byte = static_cast<uint8_t>(random());
+    const struct {
+        const char* what;
+        std::vector<uint8_t> bytes;
+    } overwrites[] = {
+        {"random bytes", noise},
+        {"all ones", std::vector<uint8_t>(sizeof(SharedBlock), 0xFF)},
+        {"all zeros", std::vector<uint8_t>(sizeof(SharedBlock), 0x00)},
+    };
+    for (const auto& overwrite : overwrites) {
+        SCOPED_TRACE(overwrite.what);
+        const StyleSettings settings = Numbered();
+        ZARVOSetHook(&settings);
+        const SharedBlock installed = g_sharedBlock;
+        std::memcpy(&g_sharedBlock, overwrite.bytes.data(), sizeof(SharedBlock));
+        FakeReset();
+        ZARVOUnsetHook();
+        ASSERT_EQ(CallSequence(), std::vector<FakeCall>(3, FakeCall::kUnsetHook));
+        EXPECT_EQ(FakeCalls()[0].lParam, reinterpret_cast<intptr_t>(installed.hGetMessageHook));
+        EXPECT_EQ(FakeCalls()[1].lParam, reinterpret_cast<intptr_t>(installed.hCallWndProcHook));
+        EXPECT_EQ(FakeCalls()[2].lParam, reinterpret_cast<intptr_t>(installed.hCbtHook));
+        const StyleSettings known = {};
+        ZARVOSetData(&known);
+        EXPECT_TRUE(SameSettings(g_sharedBlock.settings, known));
+    }
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ struct CreationCase {
 };
 
 const CreationCase kCreationCases[] = {
-    {"TreeViewLosesCheckBoxes", "SysTreeView32", {{&S::boTVFlag, 1}}, 0x0107, 0x0007, false},
+    {"TreeViewLosesItsThreeBits", "SysTreeView32", {{&S::boTVFlag, 1}}, 0x1301, 0x0001, false},
     {"TreeViewGetsWanted", "SysTreeView32", {{&S::boTVFlag, 1}, {&S::dwTVExStyle, 0x1200}}, 0x0100,
      0x1200, false},
     {"TreeViewWantedBitOutsideMask", "SysTreeView32",
@@ -58,15 +58,18 @@ const CreationCase kCreationCases[] = {
     {"TabWithButtonsLeavesPlacementAlone", "SysTabControl32",
      {{&S::boTCFlag, 1}, {&S::dwTCExStyle, 0x00}}, 0x01CA, 0x01C2, false},
     {"TabWithoutButtonsMasksWanted", "SysTabControl32", {{&S::boTCFlag, 1}, {&S::dwTCExStyle, 0x08}},
-     0x00C2, 0x0000, true},
+     0x00C3, 0x0001, true},
     {"TabWithoutButtonsGetsPlacementAndHotTrack", "SysTabControl32",
      {{&S::boTCFlag, 1}, {&S::dwTCExStyle, 0xCA}}, 0x0000, 0x00C2, true},
     {"TabFlagOff", "SysTabControl32", {{&S::dwTCExStyle, 0xCA}}, 0x0000, 0x0000, true},
     {"HeaderHotTrack", "SysHeader32", {{&S::boHDFlag, 1}, {&S::dwHDExStyle, 0x4}}, 0x2, 0x6, false},
+    {"HeaderLosesHotTrack", "SysHeader32", {{&S::boHDFlag, 1}}, 0x6, 0x2, false},
     {"ProgressSmooth", "msctls_progress32", {{&S::boPBFlag, 1}, {&S::dwPBExStyle, 0x1}}, 0x0, 0x1, true},
+    {"ProgressLosesSmooth", "msctls_progress32", {{&S::boPBFlag, 1}}, 0x3, 0x2, true},
     {"ProgressWantedIsNotMasked", "msctls_progress32", {{&S::boPBFlag, 1}, {&S::dwPBExStyle, 0x5}}, 0x0,
      0x5, true},
     {"TrackBarToolTips", "msctls_trackbar32", {{&S::boTRFlag, 1}, {&S::dwTRExStyle, 0x100}}, 0x0, 0x100, true},
+    {"TrackBarLosesToolTips", "msctls_trackbar32", {{&S::boTRFlag, 1}}, 0x0101, 0x0001, true},
     {"ListViewHasNoCreationRule", "SysListView32", {{&S::boLVFlag, 1}, {&S::dwLVExStyle, 0x21}}, 0x1, 0x1, false},
     {"ClassNameCaseCounts", "systreeview32", {{&S::boTVFlag, 1}}, 0x0100, 0x0100, false},
     {"OtherClass", "Button", {{&S::boTVFlag, 1}, {&S::boTBFlag, 1}}, 0x0B00, 0x0B00, false},
@@ -117,7 +120,7 @@ TEST_F(EngineTest, CreationTabButtonsTestLooksAtTheRequest) {
     EXPECT_EQ(FakeWindowAt(window).style, 0x0000u);
 }
 
-TEST_F(EngineTest, CreationOnVanishingWindowChangesNothing) {
+TEST_F(EngineTest, CreationOnAVanishingWindowStillRewritesTheRequest) {
     Store({{&S::boTRFlag, 1}});
     FakeWindow model;
     model.className = "msctls_trackbar32";
@@ -146,22 +149,27 @@ const PaintCase kPaintCases[] = {
     {"ListViewTakesWholeExtendedStyle", "SysListView32", {{&S::boLVFlag, 1}, {&S::dwLVExStyle, 0x21}},
      0x1, 0x10004, 0x1, 0x21, 1},
     {"ListViewWithZeroLosesEverything", "SysListView32", {{&S::boLVFlag, 1}}, 0x1, 0x4031, 0x1, 0, 1},
+    {"ListViewHighBitIsCompared", "SysListView32", {{&S::boLVFlag, 1}, {&S::dwLVExStyle, 0x21}}, 0x1,
+     0x10021, 0x1, 0x21, 1},
     {"ListViewAlreadyMatching", "SysListView32", {{&S::boLVFlag, -1}, {&S::dwLVExStyle, 0x21}}, 0x1, 0x21,
      0x1, 0x21, 0},
     {"ListViewFlagOff", "SysListView32", {{&S::dwLVExStyle, 0x21}}, 0x1, 0x4, 0x1, 0x4, 0},
-    {"TreeViewKeepsCheckBoxesCleared", "SysTreeView32", {{&S::boTVFlag, 1}}, 0x0107, 0, 0x0007, 0, 1},
+    {"TreeViewLosesItsThreeBits", "SysTreeView32", {{&S::boTVFlag, 1}}, 0x1301, 0, 0x0001, 0, 1},
     {"TreeViewMatching", "SysTreeView32", {{&S::boTVFlag, 1}, {&S::dwTVExStyle, 0x1100}}, 0x1107, 0,
      0x1107, 0, 0},
     {"ToolbarFlat", "ToolbarWindow32", {{&S::boTBFlag, 2}, {&S::dwTBExStyle, 0x800}}, 0x1, 0, 0x801, 0, 1},
+    {"ToolbarLosesFlat", "ToolbarWindow32", {{&S::boTBFlag, 1}}, 0x0801, 0, 0x0001, 0, 1},
     {"TabButtonsFlatAndSeparators", "SysTabControl32",
      {{&S::boTCFlag, 1}, {&S::dwTCExStyle, 0x48}, {&S::dwTCExStyle2, 1}}, 0x0100, 0x0, 0x0108, 0x1, 2},
     {"TabButtonsExtendedBitZeroMatches", "SysTabControl32",
      {{&S::boTCFlag, 1}, {&S::dwTCExStyle2, 1}}, 0x0100, 0x3, 0x0100, 0x3, 0},
     {"TabButtonsExtendedMismatchLosesBitOne", "SysTabControl32",
      {{&S::boTCFlag, 1}, {&S::dwTCExStyle2, 1}}, 0x0100, 0x2, 0x0100, 0x1, 1},
+    {"TabButtonsLoseFlatButtons", "SysTabControl32", {{&S::boTCFlag, 1}}, 0x01CA, 0x0, 0x01C2, 0x0, 1},
     {"TabWithoutButtonsLeftAlone", "SysTabControl32",
      {{&S::boTCFlag, 1}, {&S::dwTCExStyle, 0xCA}, {&S::dwTCExStyle2, 1}}, 0x0000, 0x0, 0x0000, 0x0, 0},
     {"HeaderHotTrack", "SysHeader32", {{&S::boHDFlag, 1}, {&S::dwHDExStyle, 0x4}}, 0x2, 0, 0x6, 0, 1},
+    {"HeaderLosesHotTrack", "SysHeader32", {{&S::boHDFlag, 1}}, 0x6, 0, 0x2, 0, 1},
     {"ProgressBarNotAtPaint", "msctls_progress32", {{&S::boPBFlag, 1}, {&S::dwPBExStyle, 1}}, 0x0, 0, 0x0,
      0, 0},
     {"TrackBarNotAtPaint", "msctls_trackbar32", {{&S::boTRFlag, 1}, {&S::dwTRExStyle, 0x100}}, 0x0, 0,

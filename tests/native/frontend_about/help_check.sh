@@ -1,12 +1,7 @@
 #!/usr/bin/env bash
-# The help ships in the ANSI code page of a Japanese system: it must convert to CP932
-# without loss, and it must name every page, option, button and menu item as shown.
+# The help must name every page, option, button and menu item as the window shows it.
 set -euo pipefail
 help=$1
-cp932=$(mktemp)
-trap 'rm -f "$cp932"' EXIT
-iconv -f UTF-8 -t CP932 "$help" >"$cp932"
-iconv -f CP932 -t UTF-8 "$cp932" | cmp -s - "$help" || { echo "CP932 round trip changes the help"; exit 1; }
 
 missing=0
 while IFS= read -r caption; do

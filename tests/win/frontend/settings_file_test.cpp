@@ -66,21 +66,32 @@ TEST(SettingsFile, RecordsRoundTrip) {
 
 TEST(SettingsFile, FirstSaveWritesOneSectionWithTheKeysInRecordOrder) {
     ScratchFolder folder;
-    const std::string path = folder / "TOLVANI.INI";
     StyleSettings s{};
     s.boLVFlag = 1;
     s.dwLVExStyle = 33;
     s.iLVAutoWidth = -1;
     s.dwTCExStyle = -2147483647 - 1;
-    const std::string section = "\x83\x86\x81\x5B\x83\x55";  // a Shift-JIS name, trail byte 0x5C-like bytes
-    SaveSettingsTo(path, section, s);
-    const std::vector<std::string> want = {
-        "[" + section + "]", "boTVFlag=0", "boLVFlag=1", "boTBFlag=0", "boTCFlag=0", "boHDFlag=0",
-        "boPBFlag=0", "boTRFlag=0", "dwTVExStyle=0", "dwLVExStyle=33", "iLVAutoWidth=-1", "dwTBExStyle=0",
-        "dwTCExStyle=-2147483648", "dwTCExStyle2=0", "dwHDExStyle=0", "dwPBExStyle=0", "dwTRExStyle=0",
-        "boSingleClk=0", "boMenuHotTrack=0", "boExitFlag=0",
+    // Shift-JIS user names whose trail bytes read as ASCII punctuation: the brackets
+    // of a section line and the backslash.
+    const char* const sections[] = {
+        "\x83\x86\x81\x5B\x83\x55",  // "ユーザ": the trail byte of "ー" is '['
+        "\x83\x5D",                  // "ゾ": trail byte ']'
+        "\x83\x5C",                  // "ソ": trail byte '\\'
     };
-    EXPECT_EQ(Lines(ReadTextFile(path)), want);
+    int n = 0;
+    for (const std::string section : sections) {
+        const std::string path = folder / ("USER" + std::to_string(++n) + ".INI");
+        SCOPED_TRACE(path);
+        SaveSettingsTo(path, section, s);
+        const std::vector<std::string> want = {
+            "[" + section + "]", "boTVFlag=0", "boLVFlag=1", "boTBFlag=0", "boTCFlag=0", "boHDFlag=0",
+            "boPBFlag=0", "boTRFlag=0", "dwTVExStyle=0", "dwLVExStyle=33", "iLVAutoWidth=-1", "dwTBExStyle=0",
+            "dwTCExStyle=-2147483648", "dwTCExStyle2=0", "dwHDExStyle=0", "dwPBExStyle=0", "dwTRExStyle=0",
+            "boSingleClk=0", "boMenuHotTrack=0", "boExitFlag=0",
+        };
+        EXPECT_EQ(Lines(ReadTextFile(path)), want);
+        EXPECT_TRUE(SameRecord(Load(path, section), s));
+    }
 }
 
 TEST(SettingsFile, OtherSectionsAndForeignLinesSurviveASave) {
@@ -143,30 +154,64 @@ TEST(SettingsFile, HandEditedValues) {
     }
 }
 
-TEST(SettingsFile, AFolderWhereTheFileShouldBe) {
-    ScratchFolder folder;
-    const std::string path = folder / "TOLVANI.INI";
-    ASSERT_TRUE(CreateDirectoryA(path.c_str(), nullptr));
-    EXPECT_TRUE(SameRecord(Load(path, "me"), StyleSettings{}));
-    SaveSettingsTo(path, "me", Filled(1));
-    EXPECT_NE(GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
-    EXPECT_TRUE(SameRecord(Load(path, "me"), StyleSettings{}));
-}
+// Whatever stops a read or a write, both return. A save that fails leaves the file as
+// it was; one that succeeds (a read-only file, for a Wine run as root) replaces the
+// user's values and leaves every other line alone. Huge and crowded files: tolvani_e2e.
+TEST(SettingsFile, FaultsNeverCostOtherUsersSectionsOrForeignLines) {
+    enum class Fault { FolderAtThePath, HeldWithoutSharing, ReadOnlyAttribute };
+    struct Case {
+        const char* what;
+        Fault fault;
+        bool readable;  // while the fault holds
+        bool writable;
+    } cases[] = {
+        {"a folder at the file's path", Fault::FolderAtThePath, false, false},
+        {"held open without sharing", Fault::HeldWithoutSharing, false, false},
+        {"a read-only file", Fault::ReadOnlyAttribute, true, false},
+    };
+    // Written as the profile functions write, so a save that succeeds changes values only.
+    auto text = [](const StyleSettings& mine) {
+        std::string file = "; a hand-written note\r\n[other]\r\nboLVFlag=7\r\n[me]\r\nnote=keep me\r\n";
+        for (const SettingsKey& key : kSettingsKeys)
+            file += std::string(key.key) + "=" + std::to_string(mine.*key.field) + "\r\n";
+        return file + "[tail]\r\nx=1\r\n";
+    };
+    const StyleSettings stored = Filled(7);
+    const StyleSettings saved = Filled(-3);
+    for (Case c : cases) {
+        SCOPED_TRACE(c.what);
+        ScratchFolder folder;
+        const std::string path = folder / "TOLVANI.INI";
+        const std::string before = text(stored);
+        HANDLE held = INVALID_HANDLE_VALUE;
+        if (c.fault == Fault::FolderAtThePath) ASSERT_TRUE(CreateDirectoryA(path.c_str(), nullptr));
+        else WriteTextFile(path, before);
+        if (c.fault == Fault::HeldWithoutSharing) {
+            held = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+            ASSERT_NE(held, INVALID_HANDLE_VALUE);
+        }
+        if (c.fault == Fault::ReadOnlyAttribute) {
+            ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
+            HANDLE probe = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+            c.writable = probe != INVALID_HANDLE_VALUE;
+            if (probe != INVALID_HANDLE_VALUE) CloseHandle(probe);
+        }
 
-TEST(SettingsFile, AReadOnlyFileKeepsItsValues) {
-    ScratchFolder folder;
-    const std::string path = folder / "TOLVANI.INI";
-    WriteTextFile(path, "[me]\r\nboLVFlag=1\r\n");
-    ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
-    HANDLE probe = CreateFileA(path.c_str(), GENERIC_WRITE, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-    if (probe != INVALID_HANDLE_VALUE) {
-        CloseHandle(probe);
-        GTEST_SKIP() << "read-only files are writable here (Wine run as root)";
+        EXPECT_TRUE(SameRecord(Load(path, "me"), c.readable ? stored : StyleSettings{}));
+        SaveSettingsTo(path, "me", saved);
+        if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
+
+        if (c.fault == Fault::FolderAtThePath) {
+            EXPECT_NE(GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
+            EXPECT_TRUE(SameRecord(Load(path, "me"), StyleSettings{}));
+        } else if (c.writable) {
+            EXPECT_EQ(Lines(ReadTextFile(path)), Lines(text(saved)));
+            EXPECT_TRUE(SameRecord(Load(path, "me"), saved));
+        } else {
+            EXPECT_EQ(ReadTextFile(path), before) << "a failed save changed the file";
+            EXPECT_TRUE(SameRecord(Load(path, "me"), stored));
+        }
     }
-    SaveSettingsTo(path, "me", Filled(0));
-    StyleSettings want{};
-    want.boLVFlag = 1;
-    EXPECT_TRUE(SameRecord(Load(path, "me"), want));
 }
 
 TEST(SettingsFile, IniPathIsTheProgramsOwnWithTheIniExtension) {

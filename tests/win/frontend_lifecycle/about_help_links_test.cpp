@@ -11,7 +11,28 @@ namespace {
 
 void SendCommand(HWND window, int id) { SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
 
+// The about box's title and version line in the bytes of the ANSI code page in force:
+// Shift-JIS on a Japanese system, a question mark for each Japanese character where
+// the code page has none.
+struct AnsiAboutText {
+    UINT codePage;
+    const char* application;
+};
+const AnsiAboutText kAboutTexts[] = {
+    {932, "TOLVANI\x82\xCC\x83\x6F\x81\x5B\x83\x57\x83\x87\x83\x93\x8F\xEE\x95\xF1" "#TOLVANI v0.90"},
+    {1252, "TOLVANI????????#TOLVANI v0.90"},
+};
+
+const char* AboutTextInThisCodePage() {
+    for (const AnsiAboutText& text : kAboutTexts) {
+        if (text.codePage == GetACP()) return text.application;
+    }
+    return nullptr;
+}
+
 TEST(AboutBox, TitleVersionCopyrightAndIconOfTheWindowShownOrHidden) {
+    const char* const application = AboutTextInThisCodePage();
+    ASSERT_NE(application, nullptr) << "no expected bytes for code page " << GetACP();
     for (bool shown : {false, true}) {
         SCOPED_TRACE(shown ? "shown" : "hidden");
         LiveForm form(nullptr);
@@ -20,7 +41,7 @@ TEST(AboutBox, TitleVersionCopyrightAndIconOfTheWindowShownOrHidden) {
         ASSERT_EQ(Recorded().about.size(), 1u);
         const AboutCall& call = Recorded().about[0];
         EXPECT_EQ(call.owner, form.window());
-        EXPECT_EQ(call.application, ToAnsi(L"TOLVANIのバージョン情報#TOLVANI v0.90"));
+        EXPECT_EQ(call.application, application);
         EXPECT_EQ(call.other, "Copyright (C) 2026 TOLVANI Project");
         EXPECT_EQ(call.icon, form.icon());
         EXPECT_EQ(ShowAboutBox(form.window()), 7) << "the shell's result comes back";

@@ -70,6 +70,111 @@ TEST(ExitSequence, ClearsOnlyForExitFlagOneThenDeletesTheIconAndUnhooksLast) {
     }
 }
 
+// What may come in while the exit waits in a call that lets sent messages in: the
+// engine's broadcast repaint (ZARVOSetData) or the shell's send (NIM_DELETE).
+enum class Intruder {
+    TrayDoubleClick,
+    TrayRightPress,
+    TrayMenuExit,
+    ExitCommand,
+    ApplyCommand,
+    SettingsCommand,
+    SessionEnds,
+    TaskbarCreated,
+};
+const char* const kIntruderNames[] = {"tray double-click", "tray right press", "終了(&X) from the tray menu",
+                                      "終了(&X)", "適用(&A)", "設定(&S)...", "the session ends",
+                                      "a new taskbar"};
+
+void Intrude(HWND window, Intruder intruder) {
+    switch (intruder) {
+        case Intruder::TrayDoubleClick: SendMessageW(window, WM_MOUSEMOVE, 1, WM_LBUTTONDBLCLK); break;
+        case Intruder::TrayRightPress:
+        case Intruder::TrayMenuExit: SendMessageW(window, WM_MOUSEMOVE, 1, WM_RBUTTONDOWN); break;
+        case Intruder::ExitCommand: SendMessageW(window, WM_COMMAND, mnuPExit, 0); break;
+        case Intruder::ApplyCommand: SendMessageW(window, WM_COMMAND, MAKEWPARAM(cmdUpdate, BN_CLICKED), 0); break;
+        case Intruder::SettingsCommand: SendMessageW(window, WM_COMMAND, mnuPConfig, 0); break;
+        case Intruder::SessionEnds: SendMessageW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF); break;
+        case Intruder::TaskbarCreated: SendMessageW(window, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0); break;
+    }
+}
+
+struct DestroysSeen {
+    HWND window = nullptr;
+    int count = 0;
+};
+DestroysSeen g_destroys;
+
+LRESULT CALLBACK CountDestroys(int code, WPARAM wParam, LPARAM lParam) {
+    const CWPSTRUCT& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && sent.message == WM_DESTROY && sent.hwnd == g_destroys.window) ++g_destroys.count;
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+int QuitMessagesPending() {
+    int count = 0;
+    for (MSG msg; PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE);) ++count;
+    return count;
+}
+
+TEST(ExitSequence, TrayEventsAndCommandsArrivingDuringTheExitDoNothingAndTheExitRunsOnce) {
+    enum class During { ClearingCall, IconDeletion };
+    struct Case {
+        Intruder intruder;
+        During during;
+    } cases[] = {
+        {Intruder::TrayDoubleClick, During::ClearingCall}, {Intruder::TrayRightPress, During::ClearingCall},
+        {Intruder::TrayMenuExit, During::ClearingCall},    {Intruder::ExitCommand, During::ClearingCall},
+        {Intruder::ApplyCommand, During::ClearingCall},    {Intruder::SettingsCommand, During::ClearingCall},
+        {Intruder::SessionEnds, During::ClearingCall},     {Intruder::TrayDoubleClick, During::IconDeletion},
+        {Intruder::TrayMenuExit, During::IconDeletion},    {Intruder::ExitCommand, During::IconDeletion},
+        {Intruder::ApplyCommand, During::IconDeletion},    {Intruder::TaskbarCreated, During::ClearingCall},
+        {Intruder::TaskbarCreated, During::IconDeletion},
+    };
+    HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, CountDestroys, nullptr, GetCurrentThreadId());
+    for (const Case& c : cases) {
+        const bool clears = c.during == During::ClearingCall;
+        SCOPED_TRACE(testing::Message() << kIntruderNames[static_cast<int>(c.intruder)] << " during "
+                                        << (clears ? "the clearing call" : "the icon's deletion"));
+        const StyleSettings file = UnusualRecord(clears ? 1 : 0);
+        LiveForm form(&file);
+        const std::string before = ReadBytes(IniPath());
+        g_destroys = DestroysSeen{form.window(), 0};
+        PopupSeen& popups = WatchPopups(c.intruder == Intruder::TrayMenuExit ? PopupAnswer::AccessKeyX
+                                                                             : PopupAnswer::Cancel);
+        HWND window = form.window();
+        bool delivered = false;
+        bool shownAfter = false;
+        auto intrude = [&] {
+            delivered = true;
+            Intrude(window, c.intruder);
+            shownAfter = IsWindowVisible(window) != 0;
+        };
+        if (clears) DuringNextSetData(intrude);
+        else Recorded().duringIconDeletion = intrude;
+
+        SendMessageW(window, WM_COMMAND, mnuPExit, 0);
+        EXPECT_TRUE(delivered);
+        EXPECT_FALSE(shownAfter) << "the window being unloaded was shown";
+        EXPECT_FALSE(IsWindow(window));
+        EXPECT_EQ(QuitMessagesPending(), 1);
+        Pump();
+
+        std::vector<std::string> names;
+        for (const ZarvoCall& call : EngineLog()) names.push_back(call.name);
+        std::vector<std::string> want = {"ZARVOSetHook", "ZARVOUnsetHook"};
+        if (clears) want.insert(want.begin() + 1, "ZARVOSetData");
+        EXPECT_EQ(names, want);
+        EXPECT_EQ(g_destroys.count, 1);
+        EXPECT_EQ(popups.count, 0) << "a menu opened on the window being unloaded";
+        EXPECT_EQ(Recorded().notify.size(), 2u) << "the icon added and deleted, once each";
+        EXPECT_EQ(Recorded().notify.back().message, static_cast<DWORD>(NIM_DELETE));
+        EXPECT_EQ(ReadBytes(IniPath()), before) << "the exit wrote the settings file";
+    }
+    UnhookWindowsHookEx(hook);
+    WatchPopups(PopupAnswer::Cancel);
+}
+
 TEST(ExitSequence, AskingWhetherTheSessionMayEndOrACancelledEndLeavesTheProgramRunning) {
     LiveForm form(nullptr);
     EXPECT_TRUE(SendMessageW(form.window(), WM_QUERYENDSESSION, 0, ENDSESSION_LOGOFF));

@@ -2,6 +2,9 @@
 // record, the tray icon added last; the window stays hidden.
 #include <gtest/gtest.h>
 
+#include <set>
+
+#include "form_layout.h"
 #include "frmMain.h"
 #include "lifecycle_fixture.h"
 
@@ -61,15 +64,40 @@ TEST(FormLoad, StartsTheEngineWithTheFileRecordThenAddsTheIconAndStaysHidden) {
     }
 }
 
+// What each box, option and list shows for one record, read from the controls
+// themselves and typed from the mapping's tables, so that a field or bit mapped to
+// the wrong control in both directions still shows.
 TEST(FormLoad, TheControlsShowTheFileRecord) {
     StyleSettings file{};
-    file.boLVFlag = 1;
-    file.dwLVExStyle = 0x0001;  // grid lines
-    file.boExitFlag = 1;
+    file.boTVFlag = 1;
+    file.boTCFlag = 1;
+    file.boPBFlag = 1;
+    file.boSingleClk = 1;
+    file.boMenuHotTrack = 1;
+    file.dwTVExStyle = 0x0200;   // track select
+    file.dwLVExStyle = 0x0925;   // grid lines, check boxes, full row, flat scroll bars, underline hot
+    file.iLVAutoWidth = -2;      // fit to items and header
+    file.dwTCExStyle = 0x00C8;   // flat buttons, hot track, on the left
+    file.dwTCExStyle2 = 1;       // flat separators
+    file.dwTRExStyle = 0x0100;   // tool tips
     LiveForm form(&file);
+    const std::set<ControlId> ticked = {
+        chkTVFlag,         chkTCFlag,      chkPBFlag,          chkSingleClk,       chkMNHotTrack,
+        chkTVTrackSelect,  chkLVGridLines, chkLVCheckBoxes,    chkLVFullRowSelect, chkLVFlatSB,
+        chkLVUnderlineHot, chkLVAutoWidth, optLVAutoUseHeader, chkTCFlatButtons,   chkTCHotTrack,
+        chkTCFlatSeparators, chkTRToolTips,
+    };
+    for (const ControlRow& row : FormLayout()) {
+        if (row.kind != ControlKind::CheckBox && row.kind != ControlKind::OptionButton) continue;
+        const LRESULT want = ticked.count(row.id) ? BST_CHECKED : BST_UNCHECKED;
+        EXPECT_EQ(SendMessageW(frmMain::Control(row.id), BM_GETCHECK, 0, 0), want) << row.name;
+    }
+    EXPECT_EQ(SendMessageW(frmMain::Control(cboLocate), CB_GETCURSEL, 0, 0), 2) << "左";
+    EXPECT_TRUE(IsWindowEnabled(frmMain::Control(optLVAutoSize)));
+    EXPECT_TRUE(IsWindowEnabled(frmMain::Control(optLVAutoUseHeader)));
     StyleSettings shown{};
     frmMain::ControlsToSettings(shown);
-    EXPECT_TRUE(SameRecord(shown, file));
+    EXPECT_TRUE(SameRecord(shown, file)) << "every value of this record can be shown";
 }
 
 TEST(FormLoad, TheTrayRecordIsTheFirstShellsForm) {

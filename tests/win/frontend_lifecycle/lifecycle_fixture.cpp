@@ -2,11 +2,13 @@
 
 #include <cstdio>
 #include <cstring>
+#include <utility>
 
 #include "frmMain.h"
 #include "mdlMain_settings.h"
 #include "mdlWinAPI32.h"
 #include "shell_calls.h"
+#include "zarvo_double_hook.h"
 
 namespace {
 
@@ -14,7 +16,9 @@ BOOL WINAPI RecordNotify(DWORD message, PNOTIFYICONDATAA data) {
     NotifyCall call{message, NOTIFYICONDATAA{}, EngineLog().size()};
     std::memcpy(&call.record, data, data->cbSize < sizeof call.record ? data->cbSize : sizeof call.record);
     Recorded().notify.push_back(call);
-    return Shell_NotifyIconA(message, data);
+    const BOOL done = Shell_NotifyIconA(message, data);
+    if (message == NIM_DELETE && Recorded().duringIconDeletion) std::exchange(Recorded().duringIconDeletion, {})();
+    return done;
 }
 
 HINSTANCE WINAPI RecordExecute(HWND owner, LPCSTR operation, LPCSTR file, LPCSTR parameters, LPCSTR directory,
@@ -34,6 +38,10 @@ int WINAPI RecordMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type
     Recorded().messageBox.push_back({owner, text, caption, type});
     return IDOK;
 }
+
+std::function<void()> g_duringSetData;
+
+void RunDuringSetData(void*) { std::exchange(g_duringSetData, {})(); }
 
 void DrainQuitMessage() {
     MSG msg;
@@ -109,6 +117,13 @@ std::wstring TestFolderPath() {
 std::string IniPath() { return GetIniPath(); }
 
 std::vector<ZarvoCall> EngineLog() { return ReadZarvoLog(TestFolderPath() + L"ZARVO.LOG"); }
+
+void DuringNextSetData(std::function<void()> action) {
+    g_duringSetData = std::move(action);
+    const auto arm = reinterpret_cast<ZarvoDoubleDuringNextSetDataProc>(
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ZARVO.dll"), kZarvoDoubleDuringNextSetData)));
+    arm(RunDuringSetData, nullptr);
+}
 
 std::string ReadBytes(const std::string& path) {
     std::string bytes;

@@ -5,6 +5,7 @@
 #include <windows.h>
 #include <shellapi.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -41,6 +42,8 @@ struct ShellRecord {
     std::vector<AboutCall> about;
     std::vector<MessageBoxCall> messageBox;
     bool realAbout = false;  // pass ShellAboutA on to the system
+    // Run once inside the next NIM_DELETE, where the shell's send lets sent messages in.
+    std::function<void()> duringIconDeletion;
 };
 ShellRecord& Recorded();
 
@@ -63,6 +66,8 @@ private:
 std::wstring TestFolderPath();  // the test program's folder, with a trailing backslash
 std::string IniPath();
 std::vector<ZarvoCall> EngineLog();
+// Run once inside the engine double's next ZARVOSetData, after it is logged.
+void DuringNextSetData(std::function<void()> action);
 std::string ReadBytes(const std::string& path);
 StyleSettings ReadFileRecord();
 

@@ -1,0 +1,201 @@
+// TOLVANI's side of the host (engine_host) with a real host process: a 32-bit build
+// of TOLVANI64.exe whose ZARVO64.dll is the recording double, so its log shows what
+// reached the host's engine and in which order.
+#include "engine_host.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "child_process.h"
+#include "numbered_record.h"
+#include "process_list.h"
+#include "test_folder.h"
+#include "wait_until.h"
+#include "zarvo_log.h"
+
+namespace {
+
+std::wstring HostPath(const wchar_t* folder = L"host") { return ProgramFolder() + folder + L"\\TOLVANI64.exe"; }
+std::wstring LogPath() { return ProgramFolder() + L"host\\ZARVO.LOG"; }
+
+// This thread's messages are taken meanwhile: the host announces itself by a post.
+template <typename Condition>
+bool PumpUntil(Condition condition, DWORD timeoutMs = e2e::kDefaultTimeoutMs) {
+    return e2e::waitUntil(
+        [&] {
+            MSG msg;
+            while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+            return condition();
+        },
+        timeoutMs);
+}
+
+// A handle of our own to the link's host, which outlives the link's.
+HANDLE KeepProcess(const engine_host::HostLink& link) {
+    HANDLE kept = nullptr;
+    if (link.process())
+        DuplicateHandle(GetCurrentProcess(), link.process(), GetCurrentProcess(), &kept, 0, FALSE,
+                        DUPLICATE_SAME_ACCESS);
+    return kept;
+}
+
+DWORD ExitCode(HANDLE process) {
+    DWORD code = STILL_ACTIVE;
+    GetExitCodeProcess(process, &code);
+    return code;
+}
+
+// "ZARVOSetHook 3" for a call of that name with record 3; the bare name for
+// ZARVOUnsetHook; "?" for a record that is none of the numbered ones.
+std::vector<std::string> LoggedCalls() {
+    std::vector<std::string> calls;
+    for (const ZarvoCall& call : ReadZarvoLog(LogPath())) {
+        std::string line = call.name;
+        if (!call.values.empty()) {
+            const int32_t n = call.values[0] / 100;
+            const StyleSettings expected = NumberedRecord(n);
+            const bool numbered = call.values.size() == kStyleSettingsFieldCount &&
+                                  std::memcmp(&expected, call.values.data(), sizeof expected) == 0;
+            line += numbered ? " " + std::to_string(n) : " ?";
+        }
+        calls.push_back(line);
+    }
+    return calls;
+}
+
+using Calls = std::vector<std::string>;
+
+class HostLinkTest : public testing::Test {
+protected:
+    void SetUp() override { DeleteFileW(LogPath().c_str()); }
+    void TearDown() override { DeleteFileW(LogPath().c_str()); }
+};
+
+TEST_F(HostLinkTest, RecordsReachTheHostsEngineInTolvanisOrderAndUnhookEndsIt) {
+    engine_host::HostLink link;
+    ASSERT_TRUE(link.SetHook(HostPath(), NumberedRecord(1)));
+    HANDLE host = KeepProcess(link);
+    ASSERT_TRUE(PumpUntil([&] { return link.announced(); }));
+    EXPECT_TRUE(link.SetData(NumberedRecord(2)));
+    EXPECT_TRUE(link.SetData(NumberedRecord(3)));
+    link.UnsetHook();
+
+    EXPECT_EQ(link.process(), nullptr);
+    EXPECT_EQ(WaitForSingleObject(host, 0), WAIT_OBJECT_0);
+    EXPECT_EQ(ExitCode(host), 0u);  // it ended by itself, not by TerminateProcess
+    CloseHandle(host);
+    EXPECT_EQ(LoggedCalls(), (Calls{"ZARVOSetHook 1", "ZARVOSetData 2", "ZARVOSetData 3", "ZARVOUnsetHook"}));
+}
+
+// The start is not waited for; what comes before the announcement is folded into
+// the host's first record.
+TEST_F(HostLinkTest, TheLatestRecordBeforeTheAnnouncementIsTheHostsFirst) {
+    engine_host::HostLink link;
+    ASSERT_TRUE(link.SetHook(HostPath(), NumberedRecord(1)));
+    EXPECT_FALSE(link.SetData(NumberedRecord(2)));
+    ASSERT_TRUE(PumpUntil([&] { return link.announced(); }));
+    link.UnsetHook();
+    EXPECT_EQ(LoggedCalls(), (Calls{"ZARVOSetHook 2", "ZARVOUnsetHook"}));
+}
+
+TEST_F(HostLinkTest, ALinkStartsOneHostOnlyAndNoneAfterItsEnd) {
+    engine_host::HostLink link;
+    ASSERT_TRUE(link.SetHook(HostPath(), NumberedRecord(1)));
+    ASSERT_TRUE(PumpUntil([&] { return link.announced(); }));
+    EXPECT_TRUE(link.SetHook(HostPath(), NumberedRecord(2)));
+    EXPECT_EQ(e2e::childProcesses(GetCurrentProcessId(), L"TOLVANI64.exe").size(), 1u);
+    link.UnsetHook();
+    EXPECT_FALSE(link.SetHook(HostPath(), NumberedRecord(3)));
+    EXPECT_EQ(link.process(), nullptr);
+    EXPECT_FALSE(link.SetData(NumberedRecord(4)));
+    EXPECT_EQ(LoggedCalls(), (Calls{"ZARVOSetHook 1", "ZARVOSetData 2", "ZARVOUnsetHook"}));
+}
+
+TEST_F(HostLinkTest, AHostWithoutItsEngineEndsUnannouncedAndCostsNothing) {
+    engine_host::HostLink link;
+    ASSERT_TRUE(link.SetHook(HostPath(L"host_no_engine"), NumberedRecord(1)));
+    HANDLE host = KeepProcess(link);
+    ASSERT_TRUE(PumpUntil([&] { return WaitForSingleObject(host, 0) == WAIT_OBJECT_0; }));
+    PumpUntil([] { return false; }, 200);
+    EXPECT_FALSE(link.announced());
+    EXPECT_EQ(ExitCode(host), 1u);
+    CloseHandle(host);
+    EXPECT_FALSE(link.SetData(NumberedRecord(2)));
+    link.UnsetHook();
+    EXPECT_EQ(link.process(), nullptr);
+}
+
+TEST_F(HostLinkTest, AMissingHostProgramStartsNothing) {
+    engine_host::HostLink link;
+    EXPECT_FALSE(link.SetHook(HostPath(L"nowhere"), NumberedRecord(1)));
+    EXPECT_EQ(link.process(), nullptr);
+    EXPECT_FALSE(link.SetData(NumberedRecord(2)));
+    link.UnsetHook();
+    EXPECT_TRUE(e2e::childProcesses(GetCurrentProcessId(), L"TOLVANI64.exe").empty());
+}
+
+// The host takes records from its own TOLVANI only, and ends, unhooking, when that
+// process is killed.
+TEST_F(HostLinkTest, AKilledTolvaniTakesItsHostAlongAndNoOtherProcessIsHeard) {
+    e2e::ChildProcess tolvani;
+    std::string command = "\"";
+    for (wchar_t c : ProgramFolder() + L"link_probe.exe\" " + HostPath()) command += static_cast<char>(c);
+    ASSERT_TRUE(tolvani.start(command));
+    ASSERT_TRUE(e2e::waitUntil([] { return !ReadZarvoLog(LogPath()).empty(); }));
+    const std::vector<DWORD> hosts = e2e::childProcesses(tolvani.processId(), L"TOLVANI64.exe");
+    ASSERT_EQ(hosts.size(), 1u);
+    HANDLE host = OpenProcess(SYNCHRONIZE | PROCESS_QUERY_INFORMATION, FALSE, hosts[0]);
+    ASSERT_NE(host, nullptr);
+
+    HWND channel = nullptr;
+    while ((channel = FindWindowExW(HWND_MESSAGE, channel, kHostWindowClass, nullptr)) != nullptr) {
+        DWORD owner = 0;
+        GetWindowThreadProcessId(channel, &owner);
+        if (owner == hosts[0]) break;
+    }
+    ASSERT_NE(channel, nullptr);
+    HWND stranger = CreateWindowExW(0, L"STATIC", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    StyleSettings record = NumberedRecord(8);
+    COPYDATASTRUCT data{static_cast<ULONG_PTR>(HostCommand::kData), sizeof record, &record};
+    DWORD_PTR accepted = TRUE;
+    EXPECT_NE(SendMessageTimeoutW(channel, WM_COPYDATA, reinterpret_cast<WPARAM>(stranger),
+                                  reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, 5000, &accepted),
+              0);
+    EXPECT_EQ(accepted, static_cast<DWORD_PTR>(FALSE));
+    DestroyWindow(stranger);
+
+    tolvani.terminate();
+    EXPECT_EQ(WaitForSingleObject(host, e2e::kDefaultTimeoutMs), WAIT_OBJECT_0);
+    EXPECT_EQ(ExitCode(host), 0u);
+    CloseHandle(host);
+    EXPECT_EQ(LoggedCalls(), (Calls{"ZARVOSetHook " + std::to_string(kProbeRecord), "ZARVOUnsetHook"}));
+}
+
+// A host that takes no more messages holds each call up by its bound at most, and
+// is ended rather than left behind.
+TEST_F(HostLinkTest, AHostThatStopsAnsweringIsWaitedForWithinTheBoundsAndEnded) {
+    engine_host::HostLink link;
+    ASSERT_TRUE(link.SetHook(HostPath(), NumberedRecord(1)));
+    ASSERT_TRUE(PumpUntil([&] { return link.announced(); }));
+    ASSERT_TRUE(e2e::waitUntil([] { return !ReadZarvoLog(LogPath()).empty(); }));
+    HANDLE host = KeepProcess(link);
+    ASSERT_TRUE(e2e::suspendProcess(GetProcessId(host)));
+
+    const DWORD start = GetTickCount();
+    EXPECT_FALSE(link.SetData(NumberedRecord(2)));
+    const DWORD dataMs = GetTickCount() - start;
+    link.UnsetHook();
+    const DWORD unhookMs = GetTickCount() - start - dataMs;
+
+    // Bounds of the protocol with room for a loaded machine, not speed figures.
+    EXPECT_LT(dataMs, engine_host::kSendTimeoutMs + 2000);
+    EXPECT_LT(unhookMs, engine_host::kSendTimeoutMs + engine_host::kEndTimeoutMs + 2000);
+    EXPECT_EQ(WaitForSingleObject(host, e2e::kDefaultTimeoutMs), WAIT_OBJECT_0);
+    EXPECT_EQ(ExitCode(host), 1u);
+    CloseHandle(host);
+    EXPECT_EQ(LoggedCalls(), (Calls{"ZARVOSetHook 1"}));
+}
+
+}  // namespace
