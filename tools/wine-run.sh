@@ -6,6 +6,8 @@
 #
 #   tools/wine-run.sh prog.exe args...      tools/wine-run.sh ctest --test-dir build/win
 #
+# ZARVO_WINE_ARCH=win64 runs in a 64-bit prefix instead (default build/wineprefix64),
+# where 32- and 64-bit programs run side by side, as on 64-bit Windows.
 # WINEPREFIX picks another prefix (default: build/wineprefix in the checkout).
 set -euo pipefail
 
@@ -18,16 +20,26 @@ run_target() {
     esac
 }
 
+arch=${ZARVO_WINE_ARCH:-win32}
+case "$arch" in
+    win32) default_prefix=$root/build/wineprefix ;;
+    win64) default_prefix=$root/build/wineprefix64 ;;
+    *) echo "wine-run.sh: ZARVO_WINE_ARCH is win32 or win64, not $arch" >&2; exit 2 ;;
+esac
+
 # Nested call (CTest's emulator inside a harnessed ctest): reuse what is running.
+# A call for the other kind of prefix inside a harness gets a prefix and a
+# wineserver of its own on the same display.
 if [ -n "${ZARVO_HARNESS:-}" ]; then
-    run_target "$@"
+    [ "$ZARVO_HARNESS" = "$arch" ] && run_target "$@"
+    unset WINEPREFIX
 fi
 
-export WINEPREFIX=${WINEPREFIX:-$root/build/wineprefix}
-export WINEARCH=win32
+export WINEPREFIX=${WINEPREFIX:-$default_prefix}
+export WINEARCH=$arch
 export WINEDEBUG=-all
 export WINEDLLOVERRIDES="mscoree,mshtml="
-export ZARVO_HARNESS=1
+export ZARVO_HARNESS=$arch
 
 xvfb_pid=
 cleanup() {

@@ -2,16 +2,15 @@
 
 #include <windows.h>
 
+#include "engine_library.h"
 #include "settings_text.h"
-#include "zarvo.h"
 
 namespace {
 
 typedef void(WINAPI* PlainProc)();
 
 PlainProc passThroughSet, passThroughUnset;
-ZARVOSetHookProc zarvoSetHook;
-ZARVOUnsetHookProc zarvoUnsetHook;
+driver::EngineLibrary zarvo;
 
 template <typename Proc>
 Proc bind(HMODULE module, const char* name) {
@@ -22,20 +21,14 @@ void installNothing() {}
 
 void installZarvo() {
     StyleSettings settings = driver::everyFeatureOn();
-    zarvoSetHook(&settings);
+    zarvo.setHook(&settings);
 }
 
-void removeZarvo() { zarvoUnsetHook(); }
+void removeZarvo() { zarvo.unsetHook(); }
 
 void installPassThrough() { passThroughSet(); }
 void removePassThrough() { passThroughUnset(); }
 
-HMODULE loadFrom(const std::string& folder, const char* file, std::string& error) {
-    std::string path = folder + "\\" + file;
-    HMODULE module = LoadLibraryA(path.c_str());
-    if (!module) error = "cannot load " + path;
-    return module;
-}
 
 }  // namespace
 
@@ -46,14 +39,17 @@ const HookSetup kSetups[kSetupCount] = {
 };
 
 bool loadHookSetups(const std::string& benchFolder, const std::string& engineFolder, std::string& error) {
-    HMODULE passThrough = loadFrom(benchFolder, "pass_through_hooks.dll", error);
-    HMODULE zarvo = passThrough ? loadFrom(engineFolder, "ZARVO.dll", error) : nullptr;
-    if (!zarvo) return false;
+    const std::string passThroughPath = benchFolder + "\\pass_through_hooks.dll";
+    HMODULE passThrough = LoadLibraryA(passThroughPath.c_str());
+    if (!passThrough) {
+        error = "cannot load " + passThroughPath;
+        return false;
+    }
     passThroughSet = bind<PlainProc>(passThrough, "PassThroughSetHook");
     passThroughUnset = bind<PlainProc>(passThrough, "PassThroughUnsetHook");
-    zarvoSetHook = bind<ZARVOSetHookProc>(zarvo, "ZARVOSetHook");
-    zarvoUnsetHook = bind<ZARVOUnsetHookProc>(zarvo, "ZARVOUnsetHook");
-    if (passThroughSet && passThroughUnset && zarvoSetHook && zarvoUnsetHook) return true;
-    error = "a hook library lacks an export";
-    return false;
+    if (!passThroughSet || !passThroughUnset) {
+        error = passThroughPath + " lacks an export";
+        return false;
+    }
+    return driver::loadEngine(engineFolder, zarvo, error);
 }

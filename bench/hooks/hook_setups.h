@@ -10,8 +10,8 @@ struct HookSetup {
     void (*remove)();
 };
 
-// Loads both hook libraries: pass_through_hooks.dll from `benchFolder`, ZARVO.dll
-// from `engineFolder`. False, with a reason in `error`, when one is missing.
+// Loads both hook libraries: pass_through_hooks.dll from `benchFolder`, the engine
+// of this program's bitness from `engineFolder`. False, with a reason in `error`, when one is missing.
 bool loadHookSetups(const std::string& benchFolder, const std::string& engineFolder, std::string& error);
 
 constexpr int kSetupCount = 3;

@@ -1,4 +1,4 @@
-// hook_bench ENGINE_FOLDER [REPEATS]
+// hook_bench ENGINE_FOLDER [REPEATS]   (ZARVO.dll there, or ZARVO64.dll for the 64-bit build)
 // Times each workload with no hook (a), pass-through hooks (b) and ZARVO's hooks
 // with every feature on (c), installed and removed in turn, repeat after repeat, and
 // prints medians per operation and the medians of the per-repeat ratios c/b and c/a.
@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "engine_library.h"
 #include "hook_setups.h"
 #include "settings_text.h"
 #include "workloads.h"
@@ -82,7 +83,8 @@ int main(int argc, char** argv) {
         }
     }
 
-    std::printf("hook benchmark under %s: %d repeats, setups interleaved; us per operation (medians)\n",
+    std::printf("hook benchmark of %s under %s: %d repeats, setups interleaved; us per operation (medians)\n",
+                driver::kEngineFile,
                 GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") ? "Wine" : "Windows", repeats);
     std::printf("%-36s %9s %9s %9s %7s %8s %7s\n", "workload", "a: none", "b: pass", "c: ZARVO", "c/b",
                 "c/a", "target");

@@ -1,6 +1,8 @@
 #!/usr/bin/env bash
 # Start-up benchmark: time to the tray icon and working set of TOLVANI.exe against a
 # minimal tray program, interleaved, in a prefix of its own. Prints figures; asserts nothing.
+# Then the same in a 64-bit prefix, where TOLVANI also starts its 64-bit host: TOLVANI
+# with the 32-bit files only, and with ZARVO64.dll and TOLVANI64.exe beside it.
 #   bash bench/startup/run.sh          STARTUP_RUNS=N (default 9)  ZARVO_BUILD_DIR=build/win
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
@@ -15,26 +17,42 @@ done
 
 work=$root/build/bench-startup
 rm -rf "$work"
-mkdir -p "$work/minimal"
-cp "$bench/tray_minimal.exe" "$work/minimal/"
 windows_path() { local p=${1//\//\\}; echo "Z:$p"; }
-programs=("minimal=$(windows_path "$work/minimal/tray_minimal.exe")")
 
+# A folder of its own for one program: the label, then the files to copy there, the
+# first being the program.
+programs=()
+add_program() {
+    local label=$1
+    shift
+    mkdir -p "$work/$label"
+    cp "$@" "$work/$label/"
+    programs+=("$label=$(windows_path "$work/$label/$(basename "$1")")")
+}
+
+add_program minimal "$bench/tray_minimal.exe"
 if [ -f dist/TOLVANI.exe ]; then
-    mkdir -p "$work/tolvani"
-    cp dist/TOLVANI.exe "$work/tolvani/"
     if [ -f dist/ZARVO.dll ]; then
         engine=dist/ZARVO.dll
     else
         engine=$build/tests/e2e/frontend_double/full/ZARVO.dll
     fi
-    cp "$engine" "$work/tolvani/ZARVO.dll"
-    # An existing settings file keeps TOLVANI in the tray at start.
-    printf '[TOLVANI]\r\n' >"$work/tolvani/TOLVANI.INI"
     echo "startup: TOLVANI.exe from dist/, engine $engine"
-    programs+=("tolvani=$(windows_path "$work/tolvani/TOLVANI.exe")")
+    add_program tolvani dist/TOLVANI.exe "$engine"
 else
     echo "startup: dist/TOLVANI.exe does not exist yet; measuring the minimal program only"
 fi
+# An existing settings file keeps TOLVANI in the tray at start.
+settings() { printf '[TOLVANI]\r\n' >"$work/$1/TOLVANI.INI"; }
+[ -d "$work/tolvani" ] && settings tolvani
 
+echo "startup, 32-bit prefix:"
 WINEPREFIX=$root/build/prefix-bench-startup tools/wine-run.sh "$bench/startup_measure.exe" "$runs" "${programs[@]}"
+
+if [ -d "$work/tolvani" ] && [ -f dist/ZARVO64.dll ] && [ -f dist/TOLVANI64.exe ]; then
+    add_program tolvani+host dist/TOLVANI.exe "$engine" dist/ZARVO64.dll dist/TOLVANI64.exe
+    settings tolvani+host
+    echo "startup, 64-bit prefix (TOLVANI's 64-bit host included in its working set):"
+    WINEPREFIX=$root/build/prefix-bench-startup64 ZARVO_WINE_ARCH=win64 \
+        tools/wine-run.sh "$bench/startup_measure.exe" "$runs" "${programs[@]}"
+fi

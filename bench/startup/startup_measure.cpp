@@ -1,5 +1,7 @@
 // Starts tray programs one after another, interleaved, and measures for each run the
-// time from CreateProcess until its tray icon exists and the working set then.
+// time from CreateProcess until its tray icon exists and the working set then, with
+// the working sets of the processes it has started by then (TOLVANI's 64-bit host),
+// each taken once that process waits for input.
 // With no desktop tray, Wine keeps tray icons as child windows of a standalone
 // window titled "Wine System Tray", so an icon is there when that count goes up.
 //
@@ -8,6 +10,7 @@
 // Each program runs in its own folder; the first listed is the yardstick.
 #include <windows.h>
 #include <psapi.h>
+#include <tlhelp32.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -57,9 +60,33 @@ BOOL CALLBACK CloseIfOwned(HWND window, LPARAM processId) {
 // Asks every top-level window of the process to close, as a log-off would.
 void CloseProcessWindows(DWORD processId) { EnumWindows(CloseIfOwned, static_cast<LPARAM>(processId)); }
 
+// The processes `parent` has started that run now, opened to be read and waited for.
+std::vector<HANDLE> OpenChildren(DWORD parent) {
+    std::vector<HANDLE> children;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return children;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
+        if (entry.th32ParentProcessID != parent) continue;
+        if (HANDLE child = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ | SYNCHRONIZE, FALSE,
+                                       entry.th32ProcessID))
+            children.push_back(child);
+    }
+    CloseHandle(snapshot);
+    return children;
+}
+
+SIZE_T WorkingSet(HANDLE process) {
+    PROCESS_MEMORY_COUNTERS memory{};
+    memory.cb = sizeof memory;
+    GetProcessMemoryInfo(process, &memory, sizeof memory);
+    return memory.WorkingSetSize;
+}
+
 struct Sample {
     double seconds;
-    double workingSetMiB;
+    double workingSetMiB;  // the program's and its children's
 };
 
 struct Program {
@@ -67,6 +94,7 @@ struct Program {
     std::wstring path;
     std::vector<Sample> samples;
     bool failed;
+    int processes;  // in the last run: the program and those it started
 };
 
 bool RunOnce(Program& program, bool record) {
@@ -86,9 +114,13 @@ bool RunOnce(Program& program, bool record) {
     }
     const bool appeared = WaitFor([](int n) { return TrayIconCount() > n; }, before, kIconDeadlineMs);
     QueryPerformanceCounter(&iconThere);
-    PROCESS_MEMORY_COUNTERS memory{};
-    memory.cb = sizeof memory;
-    GetProcessMemoryInfo(process.hProcess, &memory, sizeof memory);
+    SIZE_T workingSet = WorkingSet(process.hProcess);
+    const std::vector<HANDLE> children = OpenChildren(process.dwProcessId);
+    for (HANDLE child : children) {
+        WaitForInputIdle(child, kIconDeadlineMs);
+        workingSet += WorkingSet(child);
+    }
+    program.processes = 1 + static_cast<int>(children.size());
 
     CloseProcessWindows(process.dwProcessId);
     if (WaitForSingleObject(process.hProcess, kExitDeadlineMs) != WAIT_OBJECT_0) {
@@ -98,13 +130,18 @@ bool RunOnce(Program& program, bool record) {
     }
     CloseHandle(process.hThread);
     CloseHandle(process.hProcess);
+    for (HANDLE child : children) {
+        if (WaitForSingleObject(child, kExitDeadlineMs) != WAIT_OBJECT_0)
+            std::fwprintf(stderr, L"%ls: a process it started outlived it\n", program.label.c_str());
+        CloseHandle(child);
+    }
     WaitFor([](int n) { return TrayIconCount() <= n; }, before, kExitDeadlineMs);
 
     if (!appeared) {
         std::fwprintf(stderr, L"%ls: no tray icon within %lu ms\n", program.label.c_str(), kIconDeadlineMs);
         return false;
     }
-    if (record) program.samples.push_back({Seconds(start, iconThere), memory.WorkingSetSize / 1048576.0});
+    if (record) program.samples.push_back({Seconds(start, iconThere), workingSet / 1048576.0});
     return true;
 }
 
@@ -130,7 +167,7 @@ int wmain(int argc, wchar_t** argv) {
             std::fwprintf(stderr, L"not LABEL=PROGRAM: %ls\n", argv[i]);
             return 2;
         }
-        programs.push_back({argument.substr(0, equals), argument.substr(equals + 1), {}, false});
+        programs.push_back({argument.substr(0, equals), argument.substr(equals + 1), {}, false, 0});
     }
 
     // A program that fails once is left out of the remaining runs; the first is the yardstick.
@@ -140,10 +177,11 @@ int wmain(int argc, wchar_t** argv) {
     if (programs[0].failed) return 1;
 
     std::vector<Sample> medians;
-    std::wprintf(L"%-12ls %6ls %14ls %16ls\n", L"program", L"runs", L"start median", L"working set med");
+    std::wprintf(L"%-14ls %6ls %10ls %14ls %16ls\n", L"program", L"runs", L"processes", L"start median",
+                 L"working set med");
     for (const Program& program : programs) {
         if (program.failed) {
-            std::wprintf(L"%-12ls failed, left out\n", program.label.c_str());
+            std::wprintf(L"%-14ls failed, left out\n", program.label.c_str());
             medians.push_back({0, 0});
             continue;
         }
@@ -153,7 +191,7 @@ int wmain(int argc, wchar_t** argv) {
             m.push_back(sample.workingSetMiB);
         }
         medians.push_back({Median(s), Median(m)});
-        std::wprintf(L"%-12ls %6d %11.1f ms %12.2f MiB\n", program.label.c_str(), runs,
+        std::wprintf(L"%-14ls %6d %10d %11.1f ms %12.2f MiB\n", program.label.c_str(), runs, program.processes,
                      medians.back().seconds * 1000, medians.back().workingSetMiB);
     }
     for (size_t i = 1; i < programs.size(); ++i)

@@ -16,8 +16,11 @@ protected:
     static void SetUpTestSuite() {
         EngineSession& s = EngineSession::get();
         if (!s.hookedWithEveryFeature()) return;
-        HWND report = s.control(kReportList);
+        // Both controls the paint test looks at carry the rules' bits before the hooks
+        // go, or a paint still on its way would be taken for one after.
+        HWND report = s.control(kReportList), tabs = s.control(kButtonTabs);
         e2e::waitUntil([&] { return e2e::listViewExStyle(report) == 0x19FD; });
+        e2e::waitUntil([&] { return e2e::tabExStyle(tabs) == TCS_EX_FLATSEPARATORS; });
         if (s.command("unhook") != "ok") return;
         s.noteUnhooked();
         // Every rule would now change something visible, were it still running.

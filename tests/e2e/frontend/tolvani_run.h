@@ -33,6 +33,7 @@ public:
     TolvaniRun(const TolvaniRun&) = delete;
     TolvaniRun& operator=(const TolvaniRun&) = delete;
 
+    const std::wstring& folder() const { return folder_.path(); }
     std::wstring file(const wchar_t* name) const { return folder_ / name; }
     std::wstring exe() const { return file(L"TOLVANI.exe"); }
     std::wstring settingsPath() const { return file(L"TOLVANI.INI"); }

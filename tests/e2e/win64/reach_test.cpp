@@ -1,0 +1,82 @@
+// The real TOLVANI with both engines and its 64-bit host, as dist/ holds them: the
+// settings reach list views of both bitnesses, Wine's own regedit among them, from
+// the settings file at start and from Apply in the window, and an exit with the
+// clear flag takes them away everywhere and leaves nothing of the product running.
+// Under Wine the 32-bit gallery is left out (reached_programs.h); the unanswering
+// host's scenario shows ZARVO.dll reaching it in this prefix.
+#include <gtest/gtest.h>
+
+#include "control_probe.h"
+#include "list_view_record.h"
+#include "product_processes.h"
+#include "reached_programs.h"
+#include "sixty_four_bit_half.h"
+#include "suite_paths.h"
+#include "tolvani_run.h"
+#include "wait_until.h"
+#include "wine_platform.h"
+
+namespace {
+
+constexpr DWORD kReachMs = 10000;
+// The host gets a bounded time to unhook and end after TOLVANI has gone.
+constexpr DWORD kEndMs = 10000;
+
+bool Checked(const ReachedProgram& program) { return program.reachedUnderWine || !e2e::runningUnderWine(); }
+
+// Every program's list view comes to show `wanted` of the bits in `mask`.
+void ExpectEverywhere(const ReachedPrograms& programs, DWORD mask, DWORD wanted, const char* when) {
+    for (int i = 0; i < ReachedPrograms::kCount; ++i) {
+        if (!Checked(programs[i])) continue;
+        HWND list = programs[i].list;
+        EXPECT_TRUE(e2e::waitUntil([&] { return (e2e::listViewExStyle(list) & mask) == wanted; }, kReachMs))
+            << programs[i].name << " " << when << std::hex << ": list view ex style 0x" << e2e::listViewExStyle(list);
+    }
+}
+
+class Reach : public testing::Test {
+protected:
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(programs_.start(error)) << error;
+        // Regedit makes its list with full-row selection; none has grid lines.
+        for (int i = 0; i < ReachedPrograms::kCount; ++i) {
+            if (!Checked(programs_[i])) continue;
+            ASSERT_EQ(e2e::listViewExStyle(programs_[i].list) & LVS_EX_GRIDLINES, 0u) << programs_[i].name;
+        }
+    }
+
+    ReachedPrograms programs_;
+};
+
+TEST_F(Reach, TheSettingsFileReachesEveryBitnessAndTheExitWithTheClearFlagTakesItAway) {
+    TolvaniRun run(L"win64-file", Engine::Real);
+    AddSixtyFourBitHalf(run, SuitePaths().host);
+    run.writeSettings(ListViewRecord(kGridAndFullRow, 1));
+    ASSERT_TRUE(run.start());
+    ExpectEverywhere(programs_, kGridAndFullRow, kGridAndFullRow, "after the start");
+
+    run.command(mnuPExit);
+    EXPECT_NE(run.waitExit(), -1) << "TOLVANI still runs";
+    ExpectEverywhere(programs_, LVS_EX_GRIDLINES, 0, "after the exit");
+    EXPECT_TRUE(e2e::waitUntil([&] { return ProcessesStartedFrom(run.folder()).empty(); }, kEndMs))
+        << ProcessesStartedFrom(run.folder()).size() << " processes of the product's folder still run";
+}
+
+TEST_F(Reach, ApplyFromTheWindowReachesEveryBitness) {
+    TolvaniRun run(L"win64-apply", Engine::Real);
+    AddSixtyFourBitHalf(run, SuitePaths().host);
+    ASSERT_TRUE(run.start());  // no settings file: the window opens
+    ASSERT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); }));
+    run.setCheck(chkLVFlag, true);
+    run.setCheck(chkLVGridLines, true);
+    run.setCheck(chkLVFullRowSelect, true);
+    run.click(cmdUpdate);
+    ExpectEverywhere(programs_, kGridAndFullRow, kGridAndFullRow, "after 適用(&A)");
+
+    run.setCheck(chkLVGridLines, false);
+    run.click(cmdUpdate);
+    ExpectEverywhere(programs_, kGridAndFullRow, LVS_EX_FULLROWSELECT, "after 適用(&A) without grid lines");
+}
+
+}  // namespace
