@@ -1,5 +1,5 @@
 // What the host does with one record message: every check of the channel
-// (include/host_channel.h) as one table.
+// (common/host_channel.h) as one table.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,7 @@
 #include "channel_window.h"
 
 #include "host_channel.h"
+#include "window_owner.h"
 
 namespace {
 
@@ -40,11 +41,6 @@ LRESULT CALLBACK ChannelProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 }
 
 }  // namespace
-
-bool IsWindowOfProcess(HWND window, DWORD processId) {
-    DWORD owner = 0;
-    return window && GetWindowThreadProcessId(window, &owner) != 0 && owner == processId;
-}
 
 // A class registered before (by an earlier window of this process) serves as well.
 HWND CreateChannelWindow(HINSTANCE instance, Channel& channel) {

@@ -1,20 +1,18 @@
-// The host's end of the channel (include/host_channel.h): a message-only window
+// The host's end of the channel (common/host_channel.h): a message-only window
 // that takes TOLVANI's records and hands them to the engine.
 #pragma once
 
 #include <windows.h>
 
 #include "channel_rules.h"
-#include "host_engine.h"
+#include "engine_binding.h"
 
 struct Channel {
     DWORD tolvaniProcessId;
-    HostEngine engine;
+    EngineProcs engine;
     ChannelState state;
     bool hooked;  // ZARVOSetHook was called: ZARVOUnsetHook is owed at the end
 };
-
-bool IsWindowOfProcess(HWND window, DWORD processId);
 
 // A message-only window of kHostWindowClass serving `channel`, which must outlive
 // it; null when it cannot be made. kUnhook posts WM_QUIT to the calling thread.

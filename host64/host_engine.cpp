@@ -8,11 +8,6 @@
 
 namespace {
 
-template <typename Proc>
-Proc Lookup(HMODULE module, const char* name) {
-    return reinterpret_cast<Proc>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
-
 // The longest path the system knows, so that no folder is too deep; it takes no
 // room in the file.
 wchar_t g_enginePath[32768];
@@ -30,14 +25,7 @@ const wchar_t* EnginePath() {
 
 }  // namespace
 
-bool BindHostEngine(HostEngine& engine) {
+bool BindHostEngine(EngineProcs& engine) {
     const wchar_t* path = EnginePath();
-    HMODULE module = path ? LoadLibraryW(path) : nullptr;
-    if (!module) return false;
-    engine.setHook = Lookup<ZARVOSetHookProc>(module, "ZARVOSetHook");
-    engine.setData = Lookup<ZARVOSetDataProc>(module, "ZARVOSetData");
-    engine.unsetHook = Lookup<ZARVOUnsetHookProc>(module, "ZARVOUnsetHook");
-    if (engine.setHook && engine.setData && engine.unsetHook) return true;
-    FreeLibrary(module);
-    return false;
+    return path && BindEngine(path, engine, nullptr) != nullptr;
 }

@@ -1,16 +1,9 @@
 // ZARVO64.dll as the host binds it: from the host's own folder by full path, as
-// TOLVANI binds ZARVO.dll, so that no stray copy elsewhere is loaded into every
-// 64-bit process.
+// TOLVANI binds ZARVO.dll.
 #pragma once
 
-#include "zarvo.h"
-
-struct HostEngine {
-    ZARVOSetHookProc setHook;
-    ZARVOSetDataProc setData;
-    ZARVOUnsetHookProc unsetHook;
-};
+#include "engine_binding.h"
 
 // False, with nothing left loaded, when the library or one of the three functions
 // is missing.
-bool BindHostEngine(HostEngine& engine);
+bool BindHostEngine(EngineProcs& engine);

@@ -1,14 +1,16 @@
 // TOLVANI64.exe: installs ZARVO64.dll's hooks for the TOLVANI that started it, on
 // 64-bit Windows, where Windows loads ZARVO.dll into no 64-bit program. No window
 // the user sees, no tray icon: one message-only window for TOLVANI's records
-// (include/host_channel.h) and a message loop on the thread that holds the hooks.
+// (common/host_channel.h) and a message loop on the thread that holds the hooks.
 // A start with any other command line ends at once.
 #include <windows.h>
 
 #include "channel_window.h"
 #include "host_arguments.h"
 #include "host_channel.h"
+#include "host_engine.h"
 #include "host_loop.h"
+#include "window_owner.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
     HostArguments arguments{};

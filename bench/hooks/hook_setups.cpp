@@ -10,7 +10,7 @@ namespace {
 typedef void(WINAPI* PlainProc)();
 
 PlainProc passThroughSet, passThroughUnset;
-driver::EngineLibrary zarvo;
+EngineProcs zarvo{};
 
 template <typename Proc>
 Proc bind(HMODULE module, const char* name) {

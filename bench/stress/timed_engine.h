@@ -15,5 +15,5 @@ public:
     double unsetHook();
 
 private:
-    driver::EngineLibrary engine_;
+    EngineProcs engine_{};
 };

@@ -11,8 +11,8 @@
 #define ZARVO_CALL
 #endif
 
-// Every field in record order: the struct, the settings file keys and the
-// front end's tables are all generated from this one list.
+// Every field in record order: the struct and the settings file's keys are made
+// from this one list.
 #define ZARVO_SETTINGS_FIELDS(X) \
     X(boTVFlag)                  \
     X(boLVFlag)                  \

@@ -2,7 +2,7 @@
 // installs ZARVO64.dll's hooks on 64-bit Windows. Shared by both programs.
 //
 // Start: TOLVANI runs "<its own folder>\TOLVANI64.exe" by full path with two
-// numbers in decimal (host64/host_arguments.h):
+// numbers in decimal (host_arguments.h):
 //     TOLVANI64.exe <TOLVANI's process> <TOLVANI's link window>
 // The first is an inherited handle (SYNCHRONIZE | PROCESS_QUERY_INFORMATION): it
 // tells the host TOLVANI's process id and when TOLVANI ends, killed included, and

@@ -1,5 +1,5 @@
 // The host's command line after its program name: TOLVANI's process handle, which
-// the host inherits, and TOLVANI's link window (include/host_channel.h). Kernel and
+// the host inherits, and TOLVANI's link window (common/host_channel.h). Kernel and
 // window handles are 32-bit values in processes of either bitness, so a 32-bit
 // TOLVANI can name them to a 64-bit host. No library strings: the host stays free
 // of the C++ library.
