@@ -1,17 +1,18 @@
-#include "frmMain_about.h"
+#include "about/about_page.h"
 
 #include <windows.h>
 
 #include <string>
 
-#include "about_text.h"
-#include "frmMain.h"
-#include "mdlMain_settings.h"
-#include "own_program_file.h"
-#include "product.h"
-#include "program_path.h"
-#include "shell_calls.h"
-#include "version_info.h"
+#include "about/about_text.h"
+#include "about/version_info.h"
+#include "app/ansi_text.h"
+#include "app/own_program_file.h"
+#include "app/product.h"
+#include "app/program_path.h"
+#include "app/shell_calls.h"
+#include "settings/settings_file.h"
+#include "window/settings_window.h"
 
 namespace frmMain {
 namespace {

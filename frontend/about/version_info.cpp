@@ -1,10 +1,10 @@
-#include "version_info.h"
+#include "about/version_info.h"
 
 #include <windows.h>
 
 #include <vector>
 
-#include "own_program_file.h"
+#include "app/own_program_file.h"
 namespace {
 
 std::wstring StringValue(const std::vector<char>& block, const wchar_t* name) {

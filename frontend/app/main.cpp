@@ -4,10 +4,10 @@
 
 #include <string>
 
-#include "frmMain.h"
-#include "frmMain_events.h"
-#include "mdlMain_settings.h"
-#include "message_loop.h"
+#include "app/message_loop.h"
+#include "settings/settings_file.h"
+#include "window/settings_window.h"
+#include "window/window_events.h"
 
 namespace {
 

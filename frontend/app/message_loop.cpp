@@ -1,8 +1,8 @@
-#include "message_loop.h"
+#include "app/message_loop.h"
 
 #include <windows.h>
 
-#include "frmMain.h"
+#include "window/settings_window.h"
 
 namespace {
 

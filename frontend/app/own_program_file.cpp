@@ -1,4 +1,4 @@
-#include "own_program_file.h"
+#include "app/own_program_file.h"
 
 #include <windows.h>
 

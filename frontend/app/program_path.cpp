@@ -1,4 +1,4 @@
-#include "program_path.h"
+#include "app/program_path.h"
 
 std::wstring SiblingPath(const std::wstring& modulePath, const std::wstring& extension) {
     const std::size_t slash = modulePath.find_last_of(L'\\');

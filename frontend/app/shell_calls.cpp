@@ -1,4 +1,4 @@
-#include "shell_calls.h"
+#include "app/shell_calls.h"
 
 ShellCalls& Shell() {
     static ShellCalls calls{Shell_NotifyIconA, ShellExecuteA, ShellAboutA, MessageBoxW};

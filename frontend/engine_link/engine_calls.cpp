@@ -1,16 +1,11 @@
-#include "mdlDLL.h"
+#include "engine_link/engine_calls.h"
 
-#include "engine_host.h"
-#include "own_program_file.h"
-#include "product.h"
+#include "app/own_program_file.h"
+#include "app/product.h"
+#include "engine_link/host_link.h"
 
 namespace mdlDLL {
 namespace {
-
-template <typename Proc>
-Proc Lookup(HMODULE module, const char* name) {
-    return reinterpret_cast<Proc>(reinterpret_cast<void*>(GetProcAddress(module, name)));
-}
 
 std::wstring Widen(const char* ascii) { return std::wstring(ascii, ascii + lstrlenA(ascii)); }
 
@@ -69,23 +64,10 @@ std::wstring EnginePath() { return ProgramFolder() + L"ZARVO.dll"; }
 
 BindResult Bind(const std::wstring& libraryPath) {
     BindResult result{BindFailure::None, {}, nullptr, {}};
-    result.module = LoadLibraryW(libraryPath.c_str());
-    if (!result.module) {
-        result.failure = BindFailure::Library;
-        result.missing = libraryPath;
-        return result;
-    }
-    result.procs.setHook = Lookup<ZARVOSetHookProc>(result.module, "ZARVOSetHook");
-    result.procs.setData = Lookup<ZARVOSetDataProc>(result.module, "ZARVOSetData");
-    result.procs.unsetHook = Lookup<ZARVOUnsetHookProc>(result.module, "ZARVOUnsetHook");
-    const char* const absent = !result.procs.setHook   ? "ZARVOSetHook"
-                               : !result.procs.setData ? "ZARVOSetData"
-                               : !result.procs.unsetHook ? "ZARVOUnsetHook"
-                                                         : nullptr;
-    if (absent) {
-        FreeLibrary(result.module);
-        return BindResult{BindFailure::Function, Widen(absent), nullptr, {}};
-    }
+    const char* absent = nullptr;
+    result.module = BindEngine(libraryPath.c_str(), result.procs, &absent);
+    if (absent) return BindResult{BindFailure::Function, Widen(absent), nullptr, {}};
+    if (!result.module) return BindResult{BindFailure::Library, libraryPath, nullptr, {}};
     return result;
 }
 

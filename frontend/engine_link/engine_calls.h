@@ -9,7 +9,7 @@
 
 #include <string>
 
-#include "zarvo.h"
+#include "engine_binding.h"
 
 namespace mdlDLL {
 
@@ -20,12 +20,6 @@ int32_t ZARVOSetData(const StyleSettings* settings);
 int32_t ZARVOUnsetHook();
 
 // The seam under the calls above.
-
-struct EngineProcs {
-    ZARVOSetHookProc setHook;
-    ZARVOSetDataProc setData;
-    ZARVOUnsetHookProc unsetHook;
-};
 
 enum class BindFailure { None, Library, Function };
 

@@ -1,6 +1,7 @@
-#include "engine_host.h"
+#include "engine_link/host_link.h"
 
 #include "host_arguments.h"
+#include "window_owner.h"
 
 namespace engine_host {
 namespace {
@@ -8,11 +9,6 @@ namespace {
 const wchar_t kLinkClassName[] = L"TOLVANI.HostLink";
 
 uint32_t HandleValue(void* handle) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(handle)); }
-
-bool IsWindowOfProcess(HWND window, DWORD processId) {
-    DWORD owner = 0;
-    return window && GetWindowThreadProcessId(window, &owner) != 0 && owner == processId;
-}
 
 // Takes the messages other threads send to this one meanwhile, nothing else: a
 // thread with windows that only blocked could hold up whoever sends to it.

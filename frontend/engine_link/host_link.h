@@ -1,5 +1,5 @@
 // TOLVANI's side of the 64-bit host TOLVANI64.exe, which installs ZARVO64.dll's
-// hooks on 64-bit Windows (the channel: include/host_channel.h). Only mdlDLL uses
+// hooks on 64-bit Windows (the channel: common/host_channel.h). Only mdlDLL uses
 // it, after each call of the 32-bit engine.
 #pragma once
 

@@ -1,21 +1,12 @@
-#include "mdlMain_settings.h"
+#include "settings/settings_file.h"
 
 #include <windows.h>
 
-#include <vector>
-
-#include "mdlWinAPI32.h"
-#include "own_program_file.h"
-#include "program_path.h"
-#include "settings_keys.h"
-
-std::string ToAnsi(const std::wstring& text) {
-    const int size = WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 0) return std::string();
-    std::vector<char> buffer(size);
-    WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, buffer.data(), size, nullptr, nullptr);
-    return std::string(buffer.data());
-}
+#include "app/ansi_text.h"
+#include "app/own_program_file.h"
+#include "app/program_path.h"
+#include "settings/logon_name.h"
+#include "settings/settings_keys.h"
 
 // Split in UTF-16: a double-byte ANSI name may hold 0x5C as a trail byte.
 std::string GetIniPath() {

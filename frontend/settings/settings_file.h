@@ -13,6 +13,3 @@ void SaveSettings(const StyleSettings& settings);
 // The same on a given file and section.
 void LoadSettingsFrom(const std::string& path, const std::string& section, StyleSettings& settings);
 void SaveSettingsTo(const std::string& path, const std::string& section, const StyleSettings& settings);
-
-// ANSI code page text of a wide string, as the ANSI profile and shell calls take it.
-std::string ToAnsi(const std::wstring& text);

@@ -1,4 +1,4 @@
-#include "settings_mapping.h"
+#include "settings/settings_mapping.h"
 
 const MapRow kSettingsMap[] = {
     {&StyleSettings::boTVFlag, MapKind::Flag, 0, chkTVFlag},

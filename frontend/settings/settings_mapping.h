@@ -5,7 +5,7 @@
 #include <array>
 #include <cstdint>
 
-#include "control_ids.h"
+#include "window/control_ids.h"
 #include "zarvo.h"
 
 // Check boxes and option buttons: 1 ticked or selected, 0 not. cboLocate: the list

@@ -1,10 +1,10 @@
-#include "mdlMain_tray.h"
+#include "tray/tray_icon.h"
 
 #include <cstring>
 
-#include "product.h"
-#include "shell_calls.h"
-#include "tray_notify.h"
+#include "app/product.h"
+#include "app/shell_calls.h"
+#include "tray/tray_notify.h"
 
 namespace {
 

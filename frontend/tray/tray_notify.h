@@ -12,7 +12,7 @@ using TrayTipField = std::array<char, kTrayTipBytes>;
 TrayTipField MakeTrayTip(const char* title);
 
 // The callback is WM_MOUSEMOVE carrying the mouse message over the icon in lParam;
-// its low word is the message itself, whatever the screen's twips per pixel.
+// its low word is the message itself, whatever the high word holds.
 uint32_t TrayMessageFromLParam(uint32_t lParam);
 
 enum class TrayAction { None, ShowWindow, PopupMenu };

@@ -1,14 +1,14 @@
 // The settings window's procedures: page switching, the page menu, colours, cursor,
 // keyboard focus and the auto-width rule. Commands go to frmMain_events.
-#include "frmMain.h"
+#include "window/settings_window.h"
 
 #include <commctrl.h>
 
-#include "form_layout.h"
-#include "frmMain_events.h"
-#include "frmMain_state.h"
 #include "resources/resource_ids.h"
-#include "twips.h"
+#include "window/twips.h"
+#include "window/window_events.h"
+#include "window/window_layout.h"
+#include "window/window_state.h"
 
 namespace frmMain {
 
@@ -52,9 +52,9 @@ SIZE WindowSizeForClient() {
     return SIZE{rect.right - rect.left, rect.bottom - rect.top};
 }
 
-ControlKind KindOf(ControlId id) {
+LayoutKind LayoutKindOf(ControlId id) {
     const ControlRow* row = FindControlRow(id);
-    return row != nullptr ? row->kind : ControlKind::Label;
+    return row != nullptr ? row->kind : LayoutKind::Label;
 }
 
 void ShowPageOfSelectedTab(int showCommand) {
@@ -81,9 +81,9 @@ LRESULT OnNotify(const NMHDR& header) {
 }
 
 LRESULT OnColourStatic(HDC dc, HWND control) {
-    const ControlKind kind = KindOf(static_cast<ControlId>(GetDlgCtrlID(control)));
-    if (kind == ControlKind::Label || kind == ControlKind::LinkLabel) SetBkMode(dc, TRANSPARENT);
-    if (kind == ControlKind::LinkLabel) SetTextColor(dc, kLinkColour);
+    const LayoutKind kind = LayoutKindOf(static_cast<ControlId>(GetDlgCtrlID(control)));
+    if (kind == LayoutKind::Label || kind == LayoutKind::LinkLabel) SetBkMode(dc, TRANSPARENT);
+    if (kind == LayoutKind::LinkLabel) SetTextColor(dc, kLinkColour);
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
 }
 
@@ -97,7 +97,7 @@ void MoveDefaultLook(HWND from, HWND to) {
 void OnCommand(WPARAM wParam, LPARAM lParam) {
     const auto id = static_cast<ControlId>(LOWORD(wParam));
     const UINT code = HIWORD(wParam);
-    if (lParam != 0 && KindOf(id) == ControlKind::CommandButton && id != cmdExit) {
+    if (lParam != 0 && LayoutKindOf(id) == LayoutKind::CommandButton && id != cmdExit) {
         HWND button = reinterpret_cast<HWND>(lParam);
         if (code == BN_SETFOCUS) MoveDefaultLook(Control(cmdExit), button);
         if (code == BN_KILLFOCUS) MoveDefaultLook(button, Control(cmdExit));
@@ -146,7 +146,7 @@ UINT TaskbarCreatedMessage() {
 }
 
 bool IsLinkLabel(HWND window) {
-    return KindOf(static_cast<ControlId>(GetDlgCtrlID(window))) == ControlKind::LinkLabel;
+    return LayoutKindOf(static_cast<ControlId>(GetDlgCtrlID(window))) == LayoutKind::LinkLabel;
 }
 
 }  // namespace
@@ -203,19 +203,19 @@ void RestoreFocus() {
 
 int GetControlValue(ControlId id) {
     HWND control = Control(id);
-    if (KindOf(id) == ControlKind::DropDownList) return static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0));
+    if (LayoutKindOf(id) == LayoutKind::DropDownList) return static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0));
     return SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
 }
 
 void SetControlValue(ControlId id, int value) {
     HWND control = Control(id);
-    if (KindOf(id) == ControlKind::DropDownList) {
+    if (LayoutKindOf(id) == LayoutKind::DropDownList) {
         SendMessageW(control, CB_SETCURSEL, value, 0);
         return;
     }
     SendMessageW(control, BM_SETCHECK, value == 1 ? BST_CHECKED : BST_UNCHECKED, 0);
     if (id == chkLVAutoWidth) UpdateAutoWidthOptions();
-    if (KindOf(id) == ControlKind::OptionButton) KeepOptionsReachable();
+    if (LayoutKindOf(id) == LayoutKind::OptionButton) KeepOptionsReachable();
 }
 
 void UpdateAutoWidthOptions() {

@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "control_ids.h"
+#include "window/control_ids.h"
 #include "zarvo.h"
 
 namespace frmMain {

@@ -2,10 +2,10 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "form_layout.h"
-#include "frmMain.h"
-#include "frmMain_state.h"
-#include "twips.h"
+#include "window/settings_window.h"
+#include "window/twips.h"
+#include "window/window_layout.h"
+#include "window/window_state.h"
 
 namespace frmMain {
 namespace {
@@ -53,33 +53,33 @@ struct WindowKind {
     DWORD style;
 };
 
-WindowKind KindOf(const ControlRow& row) {
+WindowKind WindowKindOf(const ControlRow& row) {
     const DWORD control = WS_CHILD | WS_GROUP;
     switch (row.kind) {
-        case ControlKind::TabStrip:
+        case LayoutKind::TabStrip:
             return {WC_TABCONTROLW, control | WS_TABSTOP | WS_CLIPSIBLINGS | TCS_MULTILINE};
-        case ControlKind::Page:
+        case LayoutKind::Page:
             return {kPageClassName, WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN};
-        case ControlKind::CheckBox:
+        case LayoutKind::CheckBox:
             return {L"BUTTON", control | WS_TABSTOP | BS_AUTOCHECKBOX};
-        case ControlKind::OptionButton:
+        case LayoutKind::OptionButton:
             return {L"BUTTON", (row.flags & kGroupStart) != 0 ? control | WS_TABSTOP | BS_AUTORADIOBUTTON
                                                               : WS_CHILD | BS_AUTORADIOBUTTON};
-        case ControlKind::DropDownList:
+        case LayoutKind::DropDownList:
             return {L"COMBOBOX", control | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST};
-        case ControlKind::Frame:
+        case LayoutKind::Frame:
             return {L"BUTTON", control | BS_GROUPBOX};
-        case ControlKind::Label: {
+        case LayoutKind::Label: {
             DWORD align = SS_LEFTNOWORDWRAP;
             if ((row.flags & kWraps) != 0) align = SS_LEFT;
             if ((row.flags & kRightAligned) != 0) align = SS_RIGHT;
             return {L"STATIC", control | align};
         }
-        case ControlKind::LinkLabel:
+        case LayoutKind::LinkLabel:
             return {L"STATIC", control | SS_LEFTNOWORDWRAP | SS_NOTIFY};
-        case ControlKind::Image:
+        case LayoutKind::Image:
             return {L"STATIC", control | SS_ICON};
-        case ControlKind::CommandButton:
+        case LayoutKind::CommandButton:
             return {L"BUTTON", control | WS_TABSTOP | BS_NOTIFY |
                                    ((row.flags & kDefaultButton) != 0 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON)};
     }
@@ -87,7 +87,7 @@ WindowKind KindOf(const ControlRow& row) {
 }
 
 HFONT FontOf(const FormState& state, const ControlRow& row) {
-    if (row.kind == ControlKind::LinkLabel) return state.linkFont;
+    if (row.kind == LayoutKind::LinkLabel) return state.linkFont;
     if ((row.flags & kBoldFont) != 0) return state.boldFont;
     return state.font;
 }
@@ -95,14 +95,14 @@ HFONT FontOf(const FormState& state, const ControlRow& row) {
 // A label with a fixed caption is measured on the screen and created at its size:
 // measuring through its own window and moving it afterwards costs far more under Wine.
 HWND CreateControl(FormState& state, const ControlRow& row, HDC screen, Dpi dpi) {
-    const WindowKind kind = KindOf(row);
+    const WindowKind kind = WindowKindOf(row);
     RECT rect = ToPixels(PlacementOnHolder(row), dpi);
-    if (row.kind == ControlKind::DropDownList) rect.bottom = rect.top + (rect.bottom - rect.top) * kDropDownRows;
+    if (row.kind == LayoutKind::DropDownList) rect.bottom = rect.top + (rect.bottom - rect.top) * kDropDownRows;
     if ((row.flags & kAutoSize) != 0 && row.caption != nullptr)
         rect = FitToText(rect, TextExtent(screen, FontOf(state, row), row.caption), row.flags);
     DWORD style = kind.style;
     if ((row.flags & kHidden) == 0) style |= WS_VISIBLE;
-    const DWORD exStyle = row.kind == ControlKind::Page ? WS_EX_CONTROLPARENT : 0;
+    const DWORD exStyle = row.kind == LayoutKind::Page ? WS_EX_CONTROLPARENT : 0;
     HWND parent = state.controls[HolderOf(row)];
     HWND control = CreateWindowExW(exStyle, kind.className, row.caption != nullptr ? row.caption : L"", style,
                                    rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, parent,
@@ -162,18 +162,16 @@ void BuildControls(FormState& state) {
 }
 
 void BuildPopupMenu(FormState& state) {
-    state.menuBar = CreateMenu();
     state.popup = CreatePopupMenu();
     for (const MenuRow& row : kPopupMenu) {
         if ((row.flags & kMenuHidden) != 0) continue;
         if ((row.flags & kMenuSeparator) != 0) AppendMenuW(state.popup, MF_SEPARATOR, row.id, nullptr);
         else AppendMenuW(state.popup, MF_STRING, row.id, row.caption);
     }
-    AppendMenuW(state.menuBar, MF_POPUP, reinterpret_cast<UINT_PTR>(state.popup), kPopupMenuCaption);
 }
 
 void ReleaseResources(FormState& state) {
-    DestroyMenu(state.menuBar);
+    DestroyMenu(state.popup);
     DeleteObject(state.font);
     DeleteObject(state.boldFont);
     DeleteObject(state.linkFont);

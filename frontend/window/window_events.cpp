@@ -1,14 +1,15 @@
-#include "frmMain_events.h"
+#include "window/window_events.h"
 
-#include "frmMain.h"
-#include "frmMain_about.h"
-#include "frmMain_state.h"
-#include "mdlDLL.h"
-#include "mdlMain_settings.h"
-#include "mdlMain_tray.h"
-#include "mdlWinAPI32.h"
-#include "message_loop.h"
-#include "tray_notify.h"
+#include "about/about_box.h"
+#include "about/about_page.h"
+#include "app/message_loop.h"
+#include "engine_link/engine_calls.h"
+#include "settings/cleared_styles.h"
+#include "settings/settings_file.h"
+#include "tray/tray_icon.h"
+#include "tray/tray_notify.h"
+#include "window/settings_window.h"
+#include "window/window_state.h"
 
 namespace frmMain {
 namespace {
@@ -46,14 +47,6 @@ const CommandRow kCommands[] = {
     {cmdExit, cmdExit_Click},       {cmdCancel, cmdCancel_Click},   {cmdUpdate, cmdUpdate_Click},
     {cmdHelp, cmdHelp_Click},       {mnuPConfig, mnuPConfig_Click}, {mnuPAbout, mnuPAbout_Click},
     {mnuPExit, mnuPExit_Click},     {lblHomePage, lblHomePage_Click}, {lblEmail, lblEmail_Click},
-};
-
-// Fields 7 to 16, dwTVExStyle to boSingleClk: the added styles and behaviours.
-int32_t StyleSettings::* const kAddedStyles[] = {
-    &StyleSettings::dwTVExStyle,  &StyleSettings::dwLVExStyle, &StyleSettings::iLVAutoWidth,
-    &StyleSettings::dwTBExStyle,  &StyleSettings::dwTCExStyle, &StyleSettings::dwTCExStyle2,
-    &StyleSettings::dwHDExStyle,  &StyleSettings::dwPBExStyle, &StyleSettings::dwTRExStyle,
-    &StyleSettings::boSingleClk,
 };
 
 // A tray menu stays open after a click elsewhere unless its window is in the
@@ -118,8 +111,8 @@ void Form_Unload() {
     StyleSettings settings{};
     LoadSettings(settings);
     if (settings.boExitFlag == 1) {
-        for (int32_t StyleSettings::* field : kAddedStyles) settings.*field = 0;
-        mdlDLL::ZARVOSetData(&settings);
+        const StyleSettings cleared = ClearedStyles(settings);
+        mdlDLL::ZARVOSetData(&cleared);
     }
     DeleteTrayIcon();
     mdlDLL::ZARVOUnsetHook();

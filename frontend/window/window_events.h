@@ -5,7 +5,7 @@
 
 #include <windows.h>
 
-#include "control_ids.h"
+#include "window/control_ids.h"
 
 namespace frmMain {
 

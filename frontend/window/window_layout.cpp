@@ -1,12 +1,12 @@
-#include "form_layout.h"
+#include "window/window_layout.h"
 
 namespace {
 
-constexpr ControlKind Chk = ControlKind::CheckBox;
-constexpr ControlKind Opt = ControlKind::OptionButton;
-constexpr ControlKind Lbl = ControlKind::Label;
-constexpr ControlKind Pic = ControlKind::Page;
-constexpr ControlKind Cmd = ControlKind::CommandButton;
+constexpr LayoutKind Chk = LayoutKind::CheckBox;
+constexpr LayoutKind Opt = LayoutKind::OptionButton;
+constexpr LayoutKind Lbl = LayoutKind::Label;
+constexpr LayoutKind Pic = LayoutKind::Page;
+constexpr LayoutKind Cmd = LayoutKind::CommandButton;
 
 constexpr TwipsRect kPageRect{240, 720, 6015, 4095};
 
@@ -15,7 +15,7 @@ constexpr TwipsRect kPageRect{240, 720, 6015, 4095};
 namespace {
 
 const ControlRow kFormLayout[] = {
-    {tabSetting, "tabSetting", ControlKind::TabStrip, nullptr, kWindow, {120, 120, 6255, 4815}, kNoFlags, nullptr},
+    {tabSetting, "tabSetting", LayoutKind::TabStrip, nullptr, kWindow, {120, 120, 6255, 4815}, kNoFlags, nullptr},
 
     {PageId(0), "picSetting(0)", Pic, nullptr, kWindow, kPageRect, kNoFlags, nullptr},
     {chkTVFlag, "chkTVFlag", Chk, L"ツリービューの拡張を有効にする(&T)", PageId(0), {120, 120, 3255, 255}, kNoFlags, nullptr},
@@ -54,11 +54,11 @@ const ControlRow kFormLayout[] = {
     {chkTBFlat, "chkTBFlat", Chk, L"フラットボタン(&F)", PageId(3), {120, 120, 2895, 255}, kNoFlags, nullptr},
 
     {PageId(4), "picSetting(4)", Pic, nullptr, kWindow, kPageRect, kHidden, nullptr},
-    {frmTab, "frmTab", ControlKind::Frame, L"タブ", PageId(4), {120, 120, 5775, 1815}, kNoFlags, L"タブ"},
+    {frmTab, "frmTab", LayoutKind::Frame, L"タブ", PageId(4), {120, 120, 5775, 1815}, kNoFlags, L"タブ"},
     {chkTCHotTrack, "chkTCHotTrack", Chk, L"マウス位置で自動選択(&M)", frmTab, {240, 240, 2895, 255}, kNoFlags, nullptr},
     {lblLocate, "lblLocate", Lbl, L"位置(&L):", frmTab, {240, 600, 600, 180}, kAutoSize, nullptr},
-    {cboLocate, "cboLocate", ControlKind::DropDownList, nullptr, frmTab, {240, 840, 2415, 300}, kNoFlags, nullptr},
-    {frmButtons, "frmButtons", ControlKind::Frame, L"ボタン", PageId(4), {120, 2040, 5775, 1935}, kNoFlags, L"ボタン"},
+    {cboLocate, "cboLocate", LayoutKind::DropDownList, nullptr, frmTab, {240, 840, 2415, 300}, kNoFlags, nullptr},
+    {frmButtons, "frmButtons", LayoutKind::Frame, L"ボタン", PageId(4), {120, 2040, 5775, 1935}, kNoFlags, L"ボタン"},
     {chkTCFlatButtons, "chkTCFlatButtons", Chk, L"フラットボタン(&F)", frmButtons, {240, 240, 2895, 255}, kNoFlags, nullptr},
     {chkTCFlatSeparators, "chkTCFlatSeparators", Chk, L"フラットセパレータ(&S)", frmButtons, {240, 480, 2895, 255}, kNoFlags, nullptr},
 
@@ -72,15 +72,15 @@ const ControlRow kFormLayout[] = {
     {chkMNHotTrack, "chkMNHotTrack", Chk, L"マウス位置で自動選択(&M)", PageId(8), {120, 120, 2895, 255}, kNoFlags, nullptr},
 
     {PageId(9), "picSetting(9)", Pic, nullptr, kWindow, kPageRect, kHidden, nullptr},
-    {imgIcon, "imgIcon", ControlKind::Image, nullptr, PageId(9), {240, 240, 480, 480}, kNoFlags, nullptr},
+    {imgIcon, "imgIcon", LayoutKind::Image, nullptr, PageId(9), {240, 240, 480, 480}, kNoFlags, nullptr},
     {lblApplication, "lblApplication", Lbl, nullptr, PageId(9), {960, 480, 4755, 225}, kBoldFont, nullptr},
     {lblVersion, "lblVersion", Lbl, nullptr, PageId(9), {5010, 840, 705, 180}, kBoldFont | kRightAligned | kAutoSize, nullptr},
     {lblCopyright, "lblCopyright", Lbl, nullptr, PageId(9), {960, 1200, 4815, 255}, kNoFlags, nullptr},
     {lblDescription, "lblDescription", Lbl, nullptr, PageId(9), {960, 1800, 4815, 1140}, kWraps, nullptr},
     {lblHPItem, "lblHPItem", Lbl, L"Web Page", PageId(9), {3240, 3360, 750, 180}, kAutoSize, nullptr},
-    {lblHomePage, "lblHomePage", ControlKind::LinkLabel, L"World Wide Quesk", PageId(9), {4200, 3360, 1305, 180}, kAutoSize, nullptr},
+    {lblHomePage, "lblHomePage", LayoutKind::LinkLabel, L"World Wide Quesk", PageId(9), {4200, 3360, 1305, 180}, kAutoSize, nullptr},
     {lblEMItem, "lblEMItem", Lbl, L"E-Mail", PageId(9), {3240, 3720, 510, 180}, kAutoSize, nullptr},
-    {lblEmail, "lblEmail", ControlKind::LinkLabel, L"Powered by Quesk", PageId(9), {4200, 3720, 1350, 180}, kAutoSize, nullptr},
+    {lblEmail, "lblEmail", LayoutKind::LinkLabel, L"Powered by Quesk", PageId(9), {4200, 3720, 1350, 180}, kAutoSize, nullptr},
 
     {cmdExit, "cmdExit", Cmd, L"OK", kWindow, {1200, 5040, 1215, 375}, kDefaultButton, nullptr},
     {cmdCancel, "cmdCancel", Cmd, L"キャンセル", kWindow, {2520, 5040, 1215, 375}, kNoFlags, nullptr},
@@ -101,14 +101,14 @@ const ControlRow* FindControlRow(ControlId id) {
 
 ControlId HolderOf(const ControlRow& row) {
     const ControlRow* parent = FindControlRow(row.parent);
-    if (parent != nullptr && parent->kind == ControlKind::Frame) return parent->parent;
+    if (parent != nullptr && parent->kind == LayoutKind::Frame) return parent->parent;
     return row.parent;
 }
 
 TwipsRect PlacementOnHolder(const ControlRow& row) {
     TwipsRect rect = row.rect;
     const ControlRow* parent = FindControlRow(row.parent);
-    if (parent != nullptr && parent->kind == ControlKind::Frame) {
+    if (parent != nullptr && parent->kind == LayoutKind::Frame) {
         rect.left += parent->rect.left;
         rect.top += parent->rect.top;
     }

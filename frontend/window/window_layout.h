@@ -4,9 +4,9 @@
 
 #include <cstddef>
 
-#include "control_ids.h"
+#include "window/control_ids.h"
 
-enum class ControlKind {
+enum class LayoutKind {
     TabStrip,
     Page,
     CheckBox,
@@ -40,7 +40,7 @@ struct TwipsRect {
 struct ControlRow {
     ControlId id;
     const char* name;
-    ControlKind kind;
+    LayoutKind kind;
     const wchar_t* caption;  // nullptr: filled at load
     ControlId parent;        // kWindow, a page or a frame
     TwipsRect rect;          // relative to the parent's client area
@@ -86,6 +86,5 @@ struct MenuRow {
     unsigned flags;
 };
 
-constexpr const wchar_t* kPopupMenuCaption = L"Popup";
 constexpr int kPopupMenuRowCount = 5;
 extern const MenuRow kPopupMenu[kPopupMenuRowCount];

@@ -1,15 +1,15 @@
 // SettingsToControls and ControlsToSettings: the record rules of settings_mapping
 // applied to the real controls.
-#include "form_layout.h"
-#include "frmMain.h"
-#include "settings_mapping.h"
+#include "settings/settings_mapping.h"
+#include "window/settings_window.h"
+#include "window/window_layout.h"
 
 namespace frmMain {
 namespace {
 
 bool HoldsValue(const ControlRow& row) {
-    return row.kind == ControlKind::CheckBox || row.kind == ControlKind::OptionButton ||
-           row.kind == ControlKind::DropDownList;
+    return row.kind == LayoutKind::CheckBox || row.kind == LayoutKind::OptionButton ||
+           row.kind == LayoutKind::DropDownList;
 }
 
 ControlValues ReadValues() {

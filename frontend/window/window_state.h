@@ -3,7 +3,7 @@
 
 #include <windows.h>
 
-#include "control_ids.h"
+#include "window/control_ids.h"
 
 namespace frmMain {
 
@@ -11,7 +11,6 @@ struct FormState {
     HINSTANCE instance = nullptr;
     HWND window = nullptr;
     HWND controls[kControlIdEnd] = {};
-    HMENU menuBar = nullptr;  // "Popup", never attached to the window
     HMENU popup = nullptr;
     HFONT font = nullptr;
     HFONT boldFont = nullptr;
