@@ -35,7 +35,7 @@ if [ -f dist/TOLVANI.exe ]; then
     if [ -f dist/ZARVO.dll ]; then
         engine=dist/ZARVO.dll
     else
-        engine=$build/tests/e2e/frontend_double/full/ZARVO.dll
+        engine=$build/fixtures/engine_double/full/ZARVO.dll
     fi
     echo "startup: TOLVANI.exe from dist/, engine $engine"
     add_program tolvani dist/TOLVANI.exe "$engine"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "child_process.h"
-#include "control_ids.h"
 #include "settings_ini.h"
 #include "test_folder.h"
+#include "window/control_ids.h"
 #include "zarvo_log.h"
 
 // The settings window's class, the one top-level window TOLVANI makes.

@@ -1,7 +1,7 @@
 // TOLVANI's side of the host (engine_host) with a real host process: a 32-bit build
 // of TOLVANI64.exe whose ZARVO64.dll is the recording double, so its log shows what
 // reached the host's engine and in which order.
-#include "engine_host.h"
+#include "engine_link/host_link.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // the record numbered kProbeRecord and keeps taking messages until it is killed.
 #include <windows.h>
 
-#include "engine_host.h"
+#include "engine_link/host_link.h"
 #include "numbered_record.h"
 
 int WINAPI wWinMain(HINSTANCE, HINSTANCE, PWSTR hostPath, int) {

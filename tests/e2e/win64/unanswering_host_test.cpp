@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "control_probe.h"
-#include "engine_host.h"
+#include "engine_link/host_link.h"
 #include "gallery_session.h"
 #include "list_view_record.h"
 #include "product_processes.h"

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <utility>
 
-#include "frmMain.h"
-#include "mdlMain_settings.h"
-#include "mdlWinAPI32.h"
-#include "shell_calls.h"
+#include "app/shell_calls.h"
+#include "settings/logon_name.h"
+#include "settings/settings_file.h"
+#include "window/settings_window.h"
 #include "zarvo_double_hook.h"
 
 namespace {

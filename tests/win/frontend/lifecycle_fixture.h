@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "control_ids.h"
+#include "window/control_ids.h"
 #include "zarvo.h"
 #include "zarvo_log.h"
 

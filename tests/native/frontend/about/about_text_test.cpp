@@ -1,4 +1,4 @@
-#include "about_text.h"
+#include "about/about_text.h"
 
 #include <gtest/gtest.h>
 

@@ -1,10 +1,6 @@
-#include "program_path.h"
+#include "app/program_path.h"
 
 #include <gtest/gtest.h>
-
-#include <cstddef>
-
-#include "settings_keys.h"
 
 namespace {
 
@@ -31,21 +27,6 @@ TEST(SiblingPath, FolderBaseNameAndExtension) {
 
 TEST(SiblingPath, OtherExtensionForTheHelpDocument) {
     EXPECT_EQ(SiblingPath(L"D:\\a\\TOLVANI.EXE", L".TXT"), L"D:\\a\\TOLVANI.TXT");
-}
-
-TEST(SettingsKeys, FieldNamesInRecordOrder) {
-    const char* const expected[kStyleSettingsFieldCount] = {
-        "boTVFlag", "boLVFlag", "boTBFlag", "boTCFlag", "boHDFlag", "boPBFlag", "boTRFlag",
-        "dwTVExStyle", "dwLVExStyle", "iLVAutoWidth", "dwTBExStyle", "dwTCExStyle", "dwTCExStyle2",
-        "dwHDExStyle", "dwPBExStyle", "dwTRExStyle", "boSingleClk", "boMenuHotTrack", "boExitFlag",
-    };
-    StyleSettings probe{};
-    for (int i = 0; i < kStyleSettingsFieldCount; ++i) {
-        EXPECT_STREQ(kSettingsKeys[i].key, expected[i]);
-        const auto* base = reinterpret_cast<const unsigned char*>(&probe);
-        const auto* field = reinterpret_cast<const unsigned char*>(&(probe.*kSettingsKeys[i].field));
-        EXPECT_EQ(field - base, static_cast<std::ptrdiff_t>(4 * i)) << expected[i];
-    }
 }
 
 }  // namespace

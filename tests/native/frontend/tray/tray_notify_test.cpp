@@ -1,4 +1,4 @@
-#include "tray_notify.h"
+#include "tray/tray_notify.h"
 
 #include <gtest/gtest.h>
 

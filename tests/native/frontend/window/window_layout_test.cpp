@@ -1,4 +1,4 @@
-#include "form_layout.h"
+#include "window/window_layout.h"
 
 #include <gtest/gtest.h>
 
@@ -9,8 +9,8 @@
 #include <set>
 #include <string>
 
-#include "settings_mapping.h"
-#include "twips.h"
+#include "settings/settings_mapping.h"
+#include "window/twips.h"
 
 namespace {
 
@@ -39,21 +39,21 @@ TEST(FormLayout, IdsAreUniqueAndParentsComeFirst) {
         const ControlRow* parent = FindControlRow(row.parent);
         ASSERT_NE(parent, nullptr) << row.name;
         EXPECT_TRUE(seen.count(parent->id)) << row.name << " is created before its parent";
-        EXPECT_TRUE(parent->kind == ControlKind::Page || parent->kind == ControlKind::Frame) << row.name;
+        EXPECT_TRUE(parent->kind == LayoutKind::Page || parent->kind == LayoutKind::Frame) << row.name;
     }
     for (const MenuRow& item : kPopupMenu) EXPECT_TRUE(seen.insert(item.id).second) << item.name;
 }
 
-constexpr ControlKind Tab = ControlKind::TabStrip;
-constexpr ControlKind Pic = ControlKind::Page;
-constexpr ControlKind Chk = ControlKind::CheckBox;
-constexpr ControlKind Opt = ControlKind::OptionButton;
-constexpr ControlKind Cbo = ControlKind::DropDownList;
-constexpr ControlKind Frm = ControlKind::Frame;
-constexpr ControlKind Lbl = ControlKind::Label;
-constexpr ControlKind Lnk = ControlKind::LinkLabel;
-constexpr ControlKind Img = ControlKind::Image;
-constexpr ControlKind Cmd = ControlKind::CommandButton;
+constexpr LayoutKind Tab = LayoutKind::TabStrip;
+constexpr LayoutKind Pic = LayoutKind::Page;
+constexpr LayoutKind Chk = LayoutKind::CheckBox;
+constexpr LayoutKind Opt = LayoutKind::OptionButton;
+constexpr LayoutKind Cbo = LayoutKind::DropDownList;
+constexpr LayoutKind Frm = LayoutKind::Frame;
+constexpr LayoutKind Lbl = LayoutKind::Label;
+constexpr LayoutKind Lnk = LayoutKind::LinkLabel;
+constexpr LayoutKind Img = LayoutKind::Image;
+constexpr LayoutKind Cmd = LayoutKind::CommandButton;
 
 // The window as its design tables give it, typed from them and not from the layout
 // source, so that a caption, a rectangle, a parent or a flag changed there shows.
@@ -202,7 +202,7 @@ TEST(FormLayout, AccessKeysAreUniqueOnEveryPage) {
         std::map<wchar_t, const char*> owners;
         for (const ControlRow& row : FormLayout()) {
             const int on = PageOf(row);
-            if ((on != page && on != -1) || (row.flags & kHidden) != 0 || row.kind == ControlKind::Page) continue;
+            if ((on != page && on != -1) || (row.flags & kHidden) != 0 || row.kind == LayoutKind::Page) continue;
             const wchar_t key = AccessKey(row.caption);
             if (key == 0) continue;
             const auto placed = owners.emplace(key, row.name);
@@ -227,9 +227,9 @@ TEST(FormLayout, OnlyTheOptionPairFormsAGroup) {
     const ControlRow* second = FindControlRow(optLVAutoUseHeader);
     EXPECT_NE(first->flags & kGroupStart, 0u);
     EXPECT_EQ(second->flags & kGroupStart, 0u);
-    EXPECT_EQ(second->kind, ControlKind::OptionButton);
+    EXPECT_EQ(second->kind, LayoutKind::OptionButton);
     int options = 0;
-    for (const ControlRow& row : FormLayout()) options += row.kind == ControlKind::OptionButton;
+    for (const ControlRow& row : FormLayout()) options += row.kind == LayoutKind::OptionButton;
     EXPECT_EQ(options, 2);
 }
 
@@ -247,7 +247,7 @@ TEST(SettingsMap, EveryRowNamesAControlOfTheRightKind) {
         const ControlRow* control = FindControlRow(row.control);
         ASSERT_NE(control, nullptr);
         EXPECT_EQ(control->flags & kHidden, 0u) << control->name;
-        const ControlKind want = row.kind == MapKind::Locate ? ControlKind::DropDownList : ControlKind::CheckBox;
+        const LayoutKind want = row.kind == MapKind::Locate ? LayoutKind::DropDownList : LayoutKind::CheckBox;
         EXPECT_EQ(control->kind, want) << control->name;
     }
 }

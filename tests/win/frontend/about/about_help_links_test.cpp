@@ -1,11 +1,12 @@
 // The about box, the help document and the two links: what is handed to the shell.
 #include <gtest/gtest.h>
 
-#include "frmMain.h"
-#include "frmMain_events.h"
+#include "about/about_box.h"
+#include "app/ansi_text.h"
 #include "lifecycle_fixture.h"
-#include "mdlMain_settings.h"
-#include "mdlWinAPI32.h"
+#include "settings/settings_file.h"
+#include "window/settings_window.h"
+#include "window/window_events.h"
 
 namespace {
 

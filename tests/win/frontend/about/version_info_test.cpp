@@ -1,8 +1,8 @@
-#include "version_info.h"
+#include "about/version_info.h"
 
 #include <gtest/gtest.h>
 
-#include "about_text.h"
+#include "about/about_text.h"
 #include "test_folder.h"
 
 namespace {

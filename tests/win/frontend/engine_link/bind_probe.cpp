@@ -2,7 +2,7 @@
 // test can watch a start that cannot bind end with the report.
 #include <windows.h>
 
-#include "mdlDLL.h"
+#include "engine_link/engine_calls.h"
 
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     StyleSettings settings{};

@@ -1,4 +1,4 @@
-#include "mdlDLL.h"
+#include "engine_link/engine_calls.h"
 
 #include <gtest/gtest.h>
 

@@ -3,8 +3,8 @@
 // own with the recording ZARVO.dll double and lingering_host as TOLVANI64.exe.
 #include <gtest/gtest.h>
 
-#include "engine_host.h"
-#include "mdlDLL.h"
+#include "engine_link/engine_calls.h"
+#include "engine_link/host_link.h"
 #include "process_list.h"
 #include "test_folder.h"
 #include "zarvo_log.h"

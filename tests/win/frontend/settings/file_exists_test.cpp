@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "mdlMain_settings.h"
 #include "scratch_folder.h"
+#include "settings/settings_file.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <cstring>
 #include <vector>
 
-#include "mdlMain_settings.h"
-#include "mdlWinAPI32.h"
-#include "product.h"
+#include "app/product.h"
 #include "scratch_folder.h"
-#include "settings_keys.h"
+#include "settings/logon_name.h"
+#include "settings/settings_file.h"
+#include "settings/settings_keys.h"
 
 namespace {
 

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "frmMain.h"
-#include "frmMain_events.h"
 #include "lifecycle_fixture.h"
+#include "window/settings_window.h"
+#include "window/window_events.h"
 
 namespace {
 

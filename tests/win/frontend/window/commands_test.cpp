@@ -2,12 +2,13 @@
 // and the engine, and whether the window ends shown or hidden.
 #include <gtest/gtest.h>
 
-#include "frmMain.h"
-#include "frmMain_events.h"
+#include "app/ansi_text.h"
 #include "lifecycle_fixture.h"
-#include "mdlMain_settings.h"
-#include "mdlWinAPI32.h"
-#include "settings_keys.h"
+#include "settings/logon_name.h"
+#include "settings/settings_file.h"
+#include "settings/settings_keys.h"
+#include "window/settings_window.h"
+#include "window/window_events.h"
 
 namespace {
 

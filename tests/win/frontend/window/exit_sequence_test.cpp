@@ -3,8 +3,8 @@
 // and the file is left as it was.
 #include <gtest/gtest.h>
 
-#include "frmMain.h"
 #include "lifecycle_fixture.h"
+#include "window/settings_window.h"
 
 namespace {
 

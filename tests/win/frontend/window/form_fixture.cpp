@@ -2,7 +2,7 @@
 
 #include <commctrl.h>
 
-#include "frmMain.h"
+#include "window/settings_window.h"
 
 namespace {
 

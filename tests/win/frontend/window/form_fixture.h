@@ -6,7 +6,7 @@
 
 #include <vector>
 
-#include "control_ids.h"
+#include "window/control_ids.h"
 
 struct FormAtCreation {
     bool visible;

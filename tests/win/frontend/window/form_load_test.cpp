@@ -4,9 +4,9 @@
 
 #include <set>
 
-#include "form_layout.h"
-#include "frmMain.h"
 #include "lifecycle_fixture.h"
+#include "window/settings_window.h"
+#include "window/window_layout.h"
 
 namespace {
 
@@ -88,7 +88,7 @@ TEST(FormLoad, TheControlsShowTheFileRecord) {
         chkTCFlatSeparators, chkTRToolTips,
     };
     for (const ControlRow& row : FormLayout()) {
-        if (row.kind != ControlKind::CheckBox && row.kind != ControlKind::OptionButton) continue;
+        if (row.kind != LayoutKind::CheckBox && row.kind != LayoutKind::OptionButton) continue;
         const LRESULT want = ticked.count(row.id) ? BST_CHECKED : BST_UNCHECKED;
         EXPECT_EQ(SendMessageW(frmMain::Control(row.id), BM_GETCHECK, 0, 0), want) << row.name;
     }

@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "form_fixture.h"
-#include "frmMain.h"
 #include "resources/resource_ids.h"
+#include "window/settings_window.h"
 
 namespace {
 

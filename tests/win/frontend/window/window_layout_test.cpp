@@ -7,9 +7,9 @@
 #include <string>
 
 #include "form_fixture.h"
-#include "form_layout.h"
-#include "frmMain.h"
 #include "resources/resource_ids.h"
+#include "window/settings_window.h"
+#include "window/window_layout.h"
 
 namespace {
 
@@ -117,7 +117,7 @@ TEST_F(WindowLayout, TenPagesShareOneRectangleInFrontOfTheStrip) {
 }
 
 struct KindCase {
-    ControlKind kind;
+    LayoutKind kind;
     const wchar_t* className;
     DWORD typeMask;
     DWORD type;
@@ -125,14 +125,14 @@ struct KindCase {
 
 TEST_F(WindowLayout, EveryRowIsItsKindWithItsCaption) {
     const KindCase kinds[] = {
-        {ControlKind::CheckBox, L"Button", BS_TYPEMASK, BS_AUTOCHECKBOX},
-        {ControlKind::OptionButton, L"Button", BS_TYPEMASK, BS_AUTORADIOBUTTON},
-        {ControlKind::Frame, L"Button", BS_TYPEMASK, BS_GROUPBOX},
-        {ControlKind::DropDownList, L"ComboBox", 3, CBS_DROPDOWNLIST},
-        {ControlKind::Label, L"Static", 0, 0},
-        {ControlKind::LinkLabel, L"Static", SS_NOTIFY, SS_NOTIFY},
-        {ControlKind::Image, L"Static", SS_TYPEMASK, SS_ICON},
-        {ControlKind::TabStrip, L"SysTabControl32", 0, 0},
+        {LayoutKind::CheckBox, L"Button", BS_TYPEMASK, BS_AUTOCHECKBOX},
+        {LayoutKind::OptionButton, L"Button", BS_TYPEMASK, BS_AUTORADIOBUTTON},
+        {LayoutKind::Frame, L"Button", BS_TYPEMASK, BS_GROUPBOX},
+        {LayoutKind::DropDownList, L"ComboBox", 3, CBS_DROPDOWNLIST},
+        {LayoutKind::Label, L"Static", 0, 0},
+        {LayoutKind::LinkLabel, L"Static", SS_NOTIFY, SS_NOTIFY},
+        {LayoutKind::Image, L"Static", SS_TYPEMASK, SS_ICON},
+        {LayoutKind::TabStrip, L"SysTabControl32", 0, 0},
     };
     for (const ControlRow& row : FormLayout()) {
         HWND control = Ctl(row.id);

@@ -7,8 +7,8 @@
 #include <set>
 
 #include "form_fixture.h"
-#include "form_layout.h"
-#include "frmMain.h"
+#include "window/settings_window.h"
+#include "window/window_layout.h"
 
 namespace {
 
@@ -33,7 +33,7 @@ protected:
     // Every box, option and list shows exactly what is named here.
     static void ExpectTicked(const std::set<int>& ticked, int locate = 0) {
         for (const ControlRow& row : FormLayout()) {
-            if (row.kind == ControlKind::CheckBox || row.kind == ControlKind::OptionButton) {
+            if (row.kind == LayoutKind::CheckBox || row.kind == LayoutKind::OptionButton) {
                 EXPECT_EQ(frmMain::GetControlValue(row.id), ticked.count(row.id) ? 1 : 0) << row.name;
             }
         }
