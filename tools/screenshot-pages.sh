@@ -3,11 +3,11 @@
 #
 #   tools/screenshot-pages.sh [TOLVANI.exe] [OUTPUT_DIR]
 #
-# Defaults: build/front-win/frontend/TOLVANI.exe, build/screenshots. The program
+# Defaults: build/win/shipped32/bin/TOLVANI.exe, build/screenshots. The program
 # runs in a scratch copy of its folder so that no settings file is picked up.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
-exe=$(realpath "${1:-$root/build/front-win/frontend/TOLVANI.exe}")
+exe=$(realpath "${1:-$root/build/win/shipped32/bin/TOLVANI.exe}")
 out=$(realpath -m "${2:-$root/build/screenshots}")
 
 if [ -z "${ZARVO_HARNESS:-}" ]; then
