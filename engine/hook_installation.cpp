@@ -6,10 +6,11 @@
 // Thread 0: every thread on the desktop. Failures leave the zero handle the
 // platform gave; nobody is told.
 int32_t ZARVO_CALL ZARVOSetHook(const StyleSettings* settings) {
-    g_sharedBlock.hCbtHook = g_installedHooks.hCbtHook = PlatformSetHook(kWhCbt, CbtHookProc, g_moduleHandle);
-    g_sharedBlock.hCallWndProcHook = g_installedHooks.hCallWndProcHook =
+    g_sharedBlock.hooks.hCbtHook = g_installedHooks.hCbtHook =
+        PlatformSetHook(kWhCbt, CbtHookProc, g_moduleHandle);
+    g_sharedBlock.hooks.hCallWndProcHook = g_installedHooks.hCallWndProcHook =
         PlatformSetHook(kWhCallWndProc, CallWndProcHookProc, g_moduleHandle);
-    g_sharedBlock.hGetMessageHook = g_installedHooks.hGetMessageHook =
+    g_sharedBlock.hooks.hGetMessageHook = g_installedHooks.hGetMessageHook =
         PlatformSetHook(kWhGetMessage, GetMessageHookProc, g_moduleHandle);
     ZARVOSetData(settings);
     return 0;

@@ -14,7 +14,7 @@ intptr_t ZARVO_CALL CbtHookProc(int32_t code, uintptr_t wParam, intptr_t lParam)
             ApplyCreationRules(window, createParams);
         }
     }
-    return PlatformCallNextHook(g_sharedBlock.hCbtHook, code, wParam, lParam);
+    return PlatformCallNextHook(g_sharedBlock.hooks.hCbtHook, code, wParam, lParam);
 }
 
 intptr_t ZARVO_CALL CallWndProcHookProc(int32_t code, uintptr_t wParam, intptr_t lParam) {
@@ -24,7 +24,7 @@ intptr_t ZARVO_CALL CallWndProcHookProc(int32_t code, uintptr_t wParam, intptr_t
             DispatchHookMessage(record->hwnd, record->message, record->wParam, record->lParam);
         }
     }
-    return PlatformCallNextHook(g_sharedBlock.hCallWndProcHook, code, wParam, lParam);
+    return PlatformCallNextHook(g_sharedBlock.hooks.hCallWndProcHook, code, wParam, lParam);
 }
 
 intptr_t ZARVO_CALL GetMessageHookProc(int32_t code, uintptr_t wParam, intptr_t lParam) {
@@ -34,5 +34,5 @@ intptr_t ZARVO_CALL GetMessageHookProc(int32_t code, uintptr_t wParam, intptr_t 
             DispatchHookMessage(record->hwnd, record->message, record->wParam, record->lParam);
         }
     }
-    return PlatformCallNextHook(g_sharedBlock.hGetMessageHook, code, wParam, lParam);
+    return PlatformCallNextHook(g_sharedBlock.hooks.hGetMessageHook, code, wParam, lParam);
 }

@@ -18,7 +18,7 @@ protected:
         FakeReset();
         g_sharedBlock = SharedBlock();
         g_moduleHandle = nullptr;
-        g_installedHooks = InstalledHooks();
+        g_installedHooks = HookHandles();
     }
 
     static void Store(SettingsValues values) {
