@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr uint32_t kAllBits = 0xFFFFFFFF;
-
 struct CreationRule {
     ControlKind kind;
     // The row applies when the requested style AND whenMask equals whenBits.

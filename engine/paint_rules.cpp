@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr uint32_t kAllBits = 0xFFFFFFFF;
-
 // A row may merge into the style word (styleMask non-zero), and may set the extended
 // style word by message (getMessage non-zero) when its bits under compareMask differ
 // from the whole wanted value.
