@@ -11,7 +11,7 @@ intptr_t ZARVO_CALL CbtHookProc(int32_t code, uintptr_t wParam, intptr_t lParam)
     if (code == kHcbtCreateWnd && lParam != 0 && PlatformIsOwnThreadWindow(window)) {
         CreateParamsRecord* createParams = reinterpret_cast<CbtCreateWindowRecord*>(lParam)->lpcs;
         if (createParams != nullptr) {
-            ApplyCreationRules(window, createParams);
+            ApplyCreationRules(g_sharedBlock.settings, window, createParams);
         }
     }
     return PlatformCallNextHook(g_sharedBlock.hooks.hCbtHook, code, wParam, lParam);
@@ -21,7 +21,8 @@ intptr_t ZARVO_CALL CallWndProcHookProc(int32_t code, uintptr_t wParam, intptr_t
     if (code >= 0 && lParam != 0) {
         const CallWndProcRecord* record = reinterpret_cast<const CallWndProcRecord*>(lParam);
         if (record->hwnd != nullptr) {
-            DispatchHookMessage(record->hwnd, record->message, record->wParam, record->lParam);
+            DispatchHookMessage(g_sharedBlock.settings, record->hwnd, record->message, record->wParam,
+                                record->lParam);
         }
     }
     return PlatformCallNextHook(g_sharedBlock.hooks.hCallWndProcHook, code, wParam, lParam);
@@ -31,7 +32,8 @@ intptr_t ZARVO_CALL GetMessageHookProc(int32_t code, uintptr_t wParam, intptr_t 
     if (code >= 0 && lParam != 0) {
         const QueueMessageRecord* record = reinterpret_cast<const QueueMessageRecord*>(lParam);
         if (record->hwnd != nullptr) {
-            DispatchHookMessage(record->hwnd, record->message, record->wParam, record->lParam);
+            DispatchHookMessage(g_sharedBlock.settings, record->hwnd, record->message, record->wParam,
+                                record->lParam);
         }
     }
     return PlatformCallNextHook(g_sharedBlock.hooks.hGetMessageHook, code, wParam, lParam);

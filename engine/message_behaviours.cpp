@@ -3,7 +3,6 @@
 #include "control_kind.h"
 #include "hook_records.h"
 #include "paint_rules.h"
-#include "shared_block.h"
 #include "window_messages.h"
 #include "zarvo.h"
 
@@ -33,8 +32,8 @@ bool IsPointOnItem(WindowHandle window, uint32_t x, uint32_t y) {
 // Each behaviour asks whether the window is this thread's before it touches it: a
 // hook of the other bitness is called out of context with a foreign window, where a
 // hit-test record would point into the wrong process.
-void DispatchHookMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
-    const StyleSettings& settings = g_sharedBlock.settings;
+void DispatchHookMessage(const StyleSettings& settings, WindowHandle window, uint32_t message,
+                         uintptr_t wParam, intptr_t lParam) {
     switch (message) {
         case kWmSetFocus:
             if (settings.iLVAutoWidth != 0 && PlatformIsOwnThreadWindow(window) &&
@@ -43,7 +42,7 @@ void DispatchHookMessage(WindowHandle window, uint32_t message, uintptr_t wParam
             }
             break;
         case kWmPaint:
-            if (PlatformIsOwnThreadWindow(window)) ApplyPaintRules(window);
+            if (PlatformIsOwnThreadWindow(window)) ApplyPaintRules(settings, window);
             break;
         case kWmNcMouseMove:
             if (settings.boMenuHotTrack != 0 && wParam == kHtMenu && PlatformIsOwnThreadWindow(window)) {

@@ -24,10 +24,3 @@ extern ModuleHandle g_moduleHandle;
 // must still remove what was installed. The hook procedures pass calls on with the
 // shared copies, the only ones every process has (NT ignores that handle).
 extern HookHandles g_installedHooks;
-
-// Any non-zero value of a flag counts as on.
-inline bool IsOn(int32_t StyleSettings::*field) { return g_sharedBlock.settings.*field != 0; }
-
-inline uint32_t SettingBits(int32_t StyleSettings::*field) {
-    return static_cast<uint32_t>(g_sharedBlock.settings.*field);
-}

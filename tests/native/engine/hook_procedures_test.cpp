@@ -18,7 +18,7 @@ protected:
         g_sharedBlock.hooks.hCbtHook = Handle(0xC0);
         g_sharedBlock.hooks.hCallWndProcHook = Handle(0xC1);
         g_sharedBlock.hooks.hGetMessageHook = Handle(0xC2);
-        Store({{&S::boHDFlag, 1}, {&S::dwHDExStyle, 0x4}, {&S::boTVFlag, 1}});
+        Store(g_sharedBlock.settings, {{&S::boHDFlag, 1}, {&S::dwHDExStyle, 0x4}, {&S::boTVFlag, 1}});
         header = AddWindow("SysHeader32");
     }
 
@@ -79,7 +79,7 @@ TEST_F(HookProceduresTest, GetMessageDispatchesAndAlwaysPassesOn) {
 }
 
 TEST_F(HookProceduresTest, MessageHooksHandTheRecordsFieldsToTheDispatcher) {
-    Store({{&S::boSingleClk, 1}});
+    Store(g_sharedBlock.settings, {{&S::boSingleClk, 1}});
     FakeWindow model;
     model.className = "SysTreeView32";
     model.hitResult = 0x99;
