@@ -1,10 +1,10 @@
 #include "message_behaviours.h"
 
+#include "column_widths.h"
 #include "control_kind.h"
 #include "hook_records.h"
 #include "paint_rules.h"
 #include "window_messages.h"
-#include "zarvo.h"
 
 bool IsPointOnItem(WindowHandle window, uint32_t x, uint32_t y) {
     switch (ClassifyWindow(window, true)) {
@@ -38,7 +38,7 @@ void DispatchHookMessage(const StyleSettings& settings, WindowHandle window, uin
         case kWmSetFocus:
             if (settings.iLVAutoWidth != 0 && PlatformIsOwnThreadWindow(window) &&
                 ClassifyWindow(window, true) == kListView) {
-                ZARVOSetHeaderWidth(window, settings.iLVAutoWidth);
+                SetColumnWidths(window, settings.iLVAutoWidth);
             }
             break;
         case kWmPaint:
@@ -62,22 +62,4 @@ void DispatchHookMessage(const StyleSettings& settings, WindowHandle window, uin
         default:
             break;
     }
-}
-
-int32_t ZARVO_CALL ZARVOSetHeaderWidth(void* window, int32_t width) {
-    switch (PlatformGetStyle(window) & kLvsTypeMask) {
-        case kLvsReport: {
-            const intptr_t packedWidth = static_cast<intptr_t>(static_cast<uint32_t>(width) & 0xFFFF);
-            for (uintptr_t column = 0; PlatformSend(window, kLvmSetColumnWidth, column, packedWidth) != 0;
-                 ++column) {
-            }
-            break;
-        }
-        case kLvsList:
-            PlatformSend(window, kLvmSetColumnWidth, static_cast<uintptr_t>(-1), 0xFFFF);
-            break;
-        default:
-            break;
-    }
-    return 0;
 }
