@@ -1,13 +1,11 @@
 #include "creation_rules.h"
 
 #include "control_kind.h"
-#include "shared_block.h"
+#include "settings_fields.h"
 #include "style_word.h"
 #include "window_messages.h"
 
 namespace {
-
-constexpr uint32_t kAllBits = 0xFFFFFFFF;
 
 struct CreationRule {
     ControlKind kind;
@@ -46,11 +44,12 @@ const CreationRule* FindCreationRule(ControlKind kind, uint32_t requested) {
 
 }  // namespace
 
-void ApplyCreationRules(WindowHandle window, CreateParamsRecord* createParams) {
+void ApplyCreationRules(const StyleSettings& settings, WindowHandle window,
+                        CreateParamsRecord* createParams) {
     const uint32_t requested = static_cast<uint32_t>(createParams->style);
     const CreationRule* rule = FindCreationRule(ClassifyWindow(window, false), requested);
-    if (rule == nullptr || !IsOn(rule->enabledBy)) return;
-    const uint32_t wanted = SettingBits(rule->wanted) & rule->wantedMask;
+    if (rule == nullptr || !IsOn(settings, rule->enabledBy)) return;
+    const uint32_t wanted = SettingBits(settings, rule->wanted) & rule->wantedMask;
     createParams->style = static_cast<int32_t>(MergeStyleBits(rule->mask, requested, wanted));
     // The window system set the style word before this hook ran and does not apply
     // the record's change to it, so the word gets the bits too: controls that read

@@ -2,6 +2,8 @@
 
 #include "hook_records.h"
 #include "platform.h"
+#include "zarvo.h"
 
 // Merges the wanted bits into the requested style of a control being created.
-void ApplyCreationRules(WindowHandle window, CreateParamsRecord* createParams);
+void ApplyCreationRules(const StyleSettings& settings, WindowHandle window,
+                        CreateParamsRecord* createParams);

@@ -1,25 +1,18 @@
-#include "hook_procedures.h"
-#include "shared_block.h"
-#include "window_messages.h"
-#include "zarvo.h"
+#include "hook_installation.h"
 
-// Thread 0: every thread on the desktop. Failures leave the zero handle the
-// platform gave; nobody is told.
-int32_t ZARVO_CALL ZARVOSetHook(const StyleSettings* settings) {
-    g_sharedBlock.hCbtHook = g_installedHooks.hCbtHook = PlatformSetHook(kWhCbt, CbtHookProc, g_moduleHandle);
-    g_sharedBlock.hCallWndProcHook = g_installedHooks.hCallWndProcHook =
-        PlatformSetHook(kWhCallWndProc, CallWndProcHookProc, g_moduleHandle);
-    g_sharedBlock.hGetMessageHook = g_installedHooks.hGetMessageHook =
-        PlatformSetHook(kWhGetMessage, GetMessageHookProc, g_moduleHandle);
-    ZARVOSetData(settings);
-    return 0;
+#include "hook_procedures.h"
+#include "window_messages.h"
+
+void InstallHooks(HookHandles& shared, HookHandles& installed, ModuleHandle module) {
+    shared.hCbtHook = installed.hCbtHook = PlatformSetHook(kWhCbt, CbtHookProc, module);
+    shared.hCallWndProcHook = installed.hCallWndProcHook =
+        PlatformSetHook(kWhCallWndProc, CallWndProcHookProc, module);
+    shared.hGetMessageHook = installed.hGetMessageHook =
+        PlatformSetHook(kWhGetMessage, GetMessageHookProc, module);
 }
 
-// This process's own copies, whatever the shared block holds by now; the handles and
-// settings stay in the block, and nothing is reverted.
-int32_t ZARVO_CALL ZARVOUnsetHook() {
-    PlatformUnsetHook(g_installedHooks.hGetMessageHook);
-    PlatformUnsetHook(g_installedHooks.hCallWndProcHook);
-    PlatformUnsetHook(g_installedHooks.hCbtHook);
-    return 0;
+void RemoveHooks(const HookHandles& installed) {
+    PlatformUnsetHook(installed.hGetMessageHook);
+    PlatformUnsetHook(installed.hCallWndProcHook);
+    PlatformUnsetHook(installed.hCbtHook);
 }

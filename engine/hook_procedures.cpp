@@ -11,28 +11,30 @@ intptr_t ZARVO_CALL CbtHookProc(int32_t code, uintptr_t wParam, intptr_t lParam)
     if (code == kHcbtCreateWnd && lParam != 0 && PlatformIsOwnThreadWindow(window)) {
         CreateParamsRecord* createParams = reinterpret_cast<CbtCreateWindowRecord*>(lParam)->lpcs;
         if (createParams != nullptr) {
-            ApplyCreationRules(window, createParams);
+            ApplyCreationRules(g_sharedBlock.settings, window, createParams);
         }
     }
-    return PlatformCallNextHook(g_sharedBlock.hCbtHook, code, wParam, lParam);
+    return PlatformCallNextHook(g_sharedBlock.hooks.hCbtHook, code, wParam, lParam);
 }
 
 intptr_t ZARVO_CALL CallWndProcHookProc(int32_t code, uintptr_t wParam, intptr_t lParam) {
     if (code >= 0 && lParam != 0) {
         const CallWndProcRecord* record = reinterpret_cast<const CallWndProcRecord*>(lParam);
         if (record->hwnd != nullptr) {
-            DispatchHookMessage(record->hwnd, record->message, record->wParam, record->lParam);
+            DispatchHookMessage(g_sharedBlock.settings, record->hwnd, record->message, record->wParam,
+                                record->lParam);
         }
     }
-    return PlatformCallNextHook(g_sharedBlock.hCallWndProcHook, code, wParam, lParam);
+    return PlatformCallNextHook(g_sharedBlock.hooks.hCallWndProcHook, code, wParam, lParam);
 }
 
 intptr_t ZARVO_CALL GetMessageHookProc(int32_t code, uintptr_t wParam, intptr_t lParam) {
     if (code >= 0 && lParam != 0) {
         const QueueMessageRecord* record = reinterpret_cast<const QueueMessageRecord*>(lParam);
         if (record->hwnd != nullptr) {
-            DispatchHookMessage(record->hwnd, record->message, record->wParam, record->lParam);
+            DispatchHookMessage(g_sharedBlock.settings, record->hwnd, record->message, record->wParam,
+                                record->lParam);
         }
     }
-    return PlatformCallNextHook(g_sharedBlock.hGetMessageHook, code, wParam, lParam);
+    return PlatformCallNextHook(g_sharedBlock.hooks.hGetMessageHook, code, wParam, lParam);
 }

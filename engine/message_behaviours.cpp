@@ -1,11 +1,10 @@
 #include "message_behaviours.h"
 
+#include "column_widths.h"
 #include "control_kind.h"
 #include "hook_records.h"
 #include "paint_rules.h"
-#include "shared_block.h"
 #include "window_messages.h"
-#include "zarvo.h"
 
 bool IsPointOnItem(WindowHandle window, uint32_t x, uint32_t y) {
     switch (ClassifyWindow(window, true)) {
@@ -33,17 +32,17 @@ bool IsPointOnItem(WindowHandle window, uint32_t x, uint32_t y) {
 // Each behaviour asks whether the window is this thread's before it touches it: a
 // hook of the other bitness is called out of context with a foreign window, where a
 // hit-test record would point into the wrong process.
-void DispatchHookMessage(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
-    const StyleSettings& settings = g_sharedBlock.settings;
+void DispatchHookMessage(const StyleSettings& settings, WindowHandle window, uint32_t message,
+                         uintptr_t wParam, intptr_t lParam) {
     switch (message) {
         case kWmSetFocus:
             if (settings.iLVAutoWidth != 0 && PlatformIsOwnThreadWindow(window) &&
                 ClassifyWindow(window, true) == kListView) {
-                ZARVOSetHeaderWidth(window, settings.iLVAutoWidth);
+                SetColumnWidths(window, settings.iLVAutoWidth);
             }
             break;
         case kWmPaint:
-            if (PlatformIsOwnThreadWindow(window)) ApplyPaintRules(window);
+            if (PlatformIsOwnThreadWindow(window)) ApplyPaintRules(settings, window);
             break;
         case kWmNcMouseMove:
             if (settings.boMenuHotTrack != 0 && wParam == kHtMenu && PlatformIsOwnThreadWindow(window)) {
@@ -63,22 +62,4 @@ void DispatchHookMessage(WindowHandle window, uint32_t message, uintptr_t wParam
         default:
             break;
     }
-}
-
-int32_t ZARVO_CALL ZARVOSetHeaderWidth(void* window, int32_t width) {
-    switch (PlatformGetStyle(window) & kLvsTypeMask) {
-        case kLvsReport: {
-            const intptr_t packedWidth = static_cast<intptr_t>(static_cast<uint32_t>(width) & 0xFFFF);
-            for (uintptr_t column = 0; PlatformSend(window, kLvmSetColumnWidth, column, packedWidth) != 0;
-                 ++column) {
-            }
-            break;
-        }
-        case kLvsList:
-            PlatformSend(window, kLvmSetColumnWidth, static_cast<uintptr_t>(-1), 0xFFFF);
-            break;
-        default:
-            break;
-    }
-    return 0;
 }

@@ -1,13 +1,11 @@
 #include "paint_rules.h"
 
 #include "control_kind.h"
-#include "shared_block.h"
+#include "settings_fields.h"
 #include "style_word.h"
 #include "window_messages.h"
 
 namespace {
-
-constexpr uint32_t kAllBits = 0xFFFFFFFF;
 
 // A row may merge into the style word (styleMask non-zero), and may set the extended
 // style word by message (getMessage non-zero) when its bits under compareMask differ
@@ -47,17 +45,17 @@ const PaintRule* FindPaintRule(ControlKind kind) {
 
 }  // namespace
 
-void ApplyPaintRules(WindowHandle window) {
+void ApplyPaintRules(const StyleSettings& settings, WindowHandle window) {
     const PaintRule* rule = FindPaintRule(ClassifyWindow(window, true));
-    if (rule == nullptr || !IsOn(rule->enabledBy)) return;
+    if (rule == nullptr || !IsOn(settings, rule->enabledBy)) return;
     if (rule->styleMask != 0) {
         const uint32_t current = PlatformGetStyle(window);
         if ((current & rule->requiredStyle) != rule->requiredStyle) return;
         WriteMergedStyle(window, current, rule->styleMask,
-                         SettingBits(rule->styleWanted) & rule->styleWantedMask);
+                         SettingBits(settings, rule->styleWanted) & rule->styleWantedMask);
     }
     if (rule->getMessage != 0) {
-        const uint32_t wanted = SettingBits(rule->extendedWanted);
+        const uint32_t wanted = SettingBits(settings, rule->extendedWanted);
         const uint32_t current = static_cast<uint32_t>(PlatformSend(window, rule->getMessage, 0, 0));
         if ((current & rule->compareMask) != wanted) {
             PlatformSend(window, rule->setMessage, 0, static_cast<intptr_t>(wanted));

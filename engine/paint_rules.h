@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform.h"
+#include "zarvo.h"
 
 // Brings a visible control's style in line with the settings before it paints.
-void ApplyPaintRules(WindowHandle window);
+void ApplyPaintRules(const StyleSettings& settings, WindowHandle window);

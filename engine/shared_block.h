@@ -5,11 +5,15 @@
 #include "platform.h"
 #include "zarvo.h"
 
-struct SharedBlock {
-    StyleSettings settings;
+struct HookHandles {
     HookHandle hCbtHook;
     HookHandle hCallWndProcHook;
     HookHandle hGetMessageHook;
+};
+
+struct SharedBlock {
+    StyleSettings settings;
+    HookHandles hooks;
 };
 
 extern SharedBlock g_sharedBlock;
@@ -19,17 +23,4 @@ extern ModuleHandle g_moduleHandle;
 // process that maps the library can overwrite the shared copies, and ZARVOUnsetHook
 // must still remove what was installed. The hook procedures pass calls on with the
 // shared copies, the only ones every process has (NT ignores that handle).
-struct InstalledHooks {
-    HookHandle hCbtHook;
-    HookHandle hCallWndProcHook;
-    HookHandle hGetMessageHook;
-};
-
-extern InstalledHooks g_installedHooks;
-
-// Any non-zero value of a flag counts as on.
-inline bool IsOn(int32_t StyleSettings::*field) { return g_sharedBlock.settings.*field != 0; }
-
-inline uint32_t SettingBits(int32_t StyleSettings::*field) {
-    return static_cast<uint32_t>(g_sharedBlock.settings.*field);
-}
+extern HookHandles g_installedHooks;

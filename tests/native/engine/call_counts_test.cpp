@@ -14,7 +14,8 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         // Everything on, so no count is low for want of a setting.
-        Store({{&S::boTVFlag, 1}, {&S::boLVFlag, 1}, {&S::boTBFlag, 1}, {&S::boTCFlag, 1}, {&S::boHDFlag, 1},
+        Store(g_sharedBlock.settings,
+              {{&S::boTVFlag, 1}, {&S::boLVFlag, 1}, {&S::boTBFlag, 1}, {&S::boTCFlag, 1}, {&S::boHDFlag, 1},
                {&S::boPBFlag, 1}, {&S::boTRFlag, 1}, {&S::dwTVExStyle, 0x1000}, {&S::dwLVExStyle, 0x21},
                {&S::iLVAutoWidth, -1}, {&S::dwTBExStyle, 0x800}, {&S::dwTCExStyle, 0x48},
                {&S::dwTCExStyle2, 1}, {&S::dwHDExStyle, 0x4}, {&S::boSingleClk, 1}, {&S::boMenuHotTrack, 1}});
@@ -139,7 +140,7 @@ TEST_F(CallCountsTest, CreationOfAnyWindowCostsOneNameReadAndAtMostSevenCompares
         const WindowHandle window = AddWindow(className, 0, false);
         CreateParamsRecord params = {};
         const size_t from = FakeCalls().size();
-        ApplyCreationRules(window, &params);
+        ApplyCreationRules(g_sharedBlock.settings, window, &params);
         EXPECT_EQ(Count(FakeCall::kGetClassName, from), 1);
         EXPECT_LE(Count(FakeCall::kCompareNames, from), 7);
         EXPECT_EQ(Count(FakeCall::kIsVisible, from), 0);
@@ -147,7 +148,7 @@ TEST_F(CallCountsTest, CreationOfAnyWindowCostsOneNameReadAndAtMostSevenCompares
     const WindowHandle other = AddWindow("Button", 0, false);
     CreateParamsRecord params = {};
     const size_t from = FakeCalls().size();
-    ApplyCreationRules(other, &params);
+    ApplyCreationRules(g_sharedBlock.settings, other, &params);
     EXPECT_EQ(FakeCalls().size() - from, 8u) << "a class name read and seven compares, nothing else";
 }
 

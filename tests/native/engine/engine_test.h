@@ -1,4 +1,5 @@
-// A clean fake window system and a zeroed shared block for every test.
+// A clean fake window system, a zeroed shared block and a zeroed record of the
+// test's own for every test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -18,11 +19,13 @@ protected:
         FakeReset();
         g_sharedBlock = SharedBlock();
         g_moduleHandle = nullptr;
-        g_installedHooks = InstalledHooks();
+        g_installedHooks = HookHandles();
     }
 
-    static void Store(SettingsValues values) {
-        for (const auto& value : values) g_sharedBlock.settings.*value.first = value.second;
+    // Tests of the rules and the dispatcher store into `settings` and hand it over;
+    // tests of the hook procedures store into the shared block, which the hooks read.
+    static void Store(StyleSettings& record, SettingsValues values) {
+        for (const auto& value : values) record.*value.first = value.second;
     }
 
     static WindowHandle AddWindow(const char* className, uint32_t style = 0, bool visible = true) {
@@ -32,4 +35,6 @@ protected:
         window.visible = visible;
         return FakeAddWindow(window);
     }
+
+    StyleSettings settings = {};
 };

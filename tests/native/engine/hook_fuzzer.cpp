@@ -29,9 +29,10 @@ void FillSettings(FuzzedDataProvider& in) {
     for (int i = 0; i < kStyleSettingsFieldCount; ++i) {
         fields[i] = in.ConsumeBool() ? Pick(in, typical) : in.ConsumeIntegral<int32_t>();
     }
-    g_sharedBlock.hCbtHook = reinterpret_cast<HookHandle>(in.ConsumeIntegral<uintptr_t>());
-    g_sharedBlock.hCallWndProcHook = reinterpret_cast<HookHandle>(in.ConsumeIntegral<uintptr_t>());
-    g_sharedBlock.hGetMessageHook = reinterpret_cast<HookHandle>(in.ConsumeIntegral<uintptr_t>());
+    HookHandles& hooks = g_sharedBlock.hooks;
+    hooks.hCbtHook = reinterpret_cast<HookHandle>(in.ConsumeIntegral<uintptr_t>());
+    hooks.hCallWndProcHook = reinterpret_cast<HookHandle>(in.ConsumeIntegral<uintptr_t>());
+    hooks.hGetMessageHook = reinterpret_cast<HookHandle>(in.ConsumeIntegral<uintptr_t>());
 }
 
 std::vector<WindowHandle> AddWindows(FuzzedDataProvider& in) {
@@ -69,6 +70,7 @@ void CallOneHook(FuzzedDataProvider& in, const std::vector<WindowHandle>& window
     const uintptr_t wParam = in.ConsumeBool() ? 5 : in.ConsumeIntegral<uintptr_t>();
     const intptr_t messageLParam = in.ConsumeIntegral<intptr_t>();
     const bool withRecord = in.ConsumeBool();
+    const HookHandles& hooks = g_sharedBlock.hooks;
     FakeSetNextHookResult(0x600D);
     switch (in.ConsumeIntegralInRange(0, 2)) {
         case 0: {
@@ -77,19 +79,19 @@ void CallOneHook(FuzzedDataProvider& in, const std::vector<WindowHandle>& window
             CbtCreateWindowRecord record = {in.ConsumeBool() ? &params : nullptr, nullptr};
             const intptr_t lParam = withRecord ? reinterpret_cast<intptr_t>(&record) : 0;
             const uintptr_t cbtWParam = reinterpret_cast<uintptr_t>(window);
-            ExpectPassedOn(g_sharedBlock.hCbtHook, code, cbtWParam, lParam, CbtHookProc(code, cbtWParam, lParam));
+            ExpectPassedOn(hooks.hCbtHook, code, cbtWParam, lParam, CbtHookProc(code, cbtWParam, lParam));
             break;
         }
         case 1: {
             CallWndProcRecord record = {messageLParam, wParam, message, window};
             const intptr_t lParam = withRecord ? reinterpret_cast<intptr_t>(&record) : 0;
-            ExpectPassedOn(g_sharedBlock.hCallWndProcHook, code, 1, lParam, CallWndProcHookProc(code, 1, lParam));
+            ExpectPassedOn(hooks.hCallWndProcHook, code, 1, lParam, CallWndProcHookProc(code, 1, lParam));
             break;
         }
         default: {
             QueueMessageRecord record = {window, message, wParam, messageLParam, 0, {0, 0}};
             const intptr_t lParam = withRecord ? reinterpret_cast<intptr_t>(&record) : 0;
-            ExpectPassedOn(g_sharedBlock.hGetMessageHook, code, 0, lParam, GetMessageHookProc(code, 0, lParam));
+            ExpectPassedOn(hooks.hGetMessageHook, code, 0, lParam, GetMessageHookProc(code, 0, lParam));
             break;
         }
     }

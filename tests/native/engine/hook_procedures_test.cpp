@@ -15,10 +15,10 @@ class HookProceduresTest : public EngineTest {
 protected:
     void SetUp() override {
         EngineTest::SetUp();
-        g_sharedBlock.hCbtHook = Handle(0xC0);
-        g_sharedBlock.hCallWndProcHook = Handle(0xC1);
-        g_sharedBlock.hGetMessageHook = Handle(0xC2);
-        Store({{&S::boHDFlag, 1}, {&S::dwHDExStyle, 0x4}, {&S::boTVFlag, 1}});
+        g_sharedBlock.hooks.hCbtHook = Handle(0xC0);
+        g_sharedBlock.hooks.hCallWndProcHook = Handle(0xC1);
+        g_sharedBlock.hooks.hGetMessageHook = Handle(0xC2);
+        Store(g_sharedBlock.settings, {{&S::boHDFlag, 1}, {&S::dwHDExStyle, 0x4}, {&S::boTVFlag, 1}});
         header = AddWindow("SysHeader32");
     }
 
@@ -60,7 +60,7 @@ TEST_F(HookProceduresTest, CallWndProcDispatchesAndAlwaysPassesOn) {
         FakeSetNextHookResult(0x5A5A);
         EXPECT_EQ(CallWndProcHookProc(c.code, 1, lParam), 0x5A5A);
         EXPECT_EQ(FakeWindowAt(header).style, c.dispatched ? 0x4u : 0u) << c.code;
-        ExpectPassedOn(g_sharedBlock.hCallWndProcHook, c.code, 1, lParam);
+        ExpectPassedOn(g_sharedBlock.hooks.hCallWndProcHook, c.code, 1, lParam);
     }
 }
 
@@ -74,12 +74,12 @@ TEST_F(HookProceduresTest, GetMessageDispatchesAndAlwaysPassesOn) {
         // wParam 0 is a peek that leaves the message queued; it is dispatched all the same.
         EXPECT_EQ(GetMessageHookProc(c.code, 0, lParam), -7);
         EXPECT_EQ(FakeWindowAt(header).style, c.dispatched ? 0x4u : 0u) << c.code;
-        ExpectPassedOn(g_sharedBlock.hGetMessageHook, c.code, 0, lParam);
+        ExpectPassedOn(g_sharedBlock.hooks.hGetMessageHook, c.code, 0, lParam);
     }
 }
 
 TEST_F(HookProceduresTest, MessageHooksHandTheRecordsFieldsToTheDispatcher) {
-    Store({{&S::boSingleClk, 1}});
+    Store(g_sharedBlock.settings, {{&S::boSingleClk, 1}});
     FakeWindow model;
     model.className = "SysTreeView32";
     model.hitResult = 0x99;
@@ -108,7 +108,7 @@ TEST_F(HookProceduresTest, CbtAppliesCreationRulesOnlyForCreateWindow) {
         EXPECT_EQ(CbtHookProc(code, reinterpret_cast<uintptr_t>(tree), reinterpret_cast<intptr_t>(&record)),
                   code + 100);
         EXPECT_EQ(params.style, code == kHcbtCreateWnd ? 0 : 0x0100) << code;
-        ExpectPassedOn(g_sharedBlock.hCbtHook, code, reinterpret_cast<uintptr_t>(tree),
+        ExpectPassedOn(g_sharedBlock.hooks.hCbtHook, code, reinterpret_cast<uintptr_t>(tree),
                        reinterpret_cast<intptr_t>(&record));
     }
 }
@@ -118,7 +118,7 @@ TEST_F(HookProceduresTest, CbtCreateWindowWithoutRecordsPassesOn) {
     for (const intptr_t lParam : {intptr_t(0), reinterpret_cast<intptr_t>(&noParams)}) {
         FakeReset();
         CbtHookProc(kHcbtCreateWnd, 0x1000, lParam);
-        ExpectPassedOn(g_sharedBlock.hCbtHook, kHcbtCreateWnd, 0x1000, lParam);
+        ExpectPassedOn(g_sharedBlock.hooks.hCbtHook, kHcbtCreateWnd, 0x1000, lParam);
         // With a record, the one ownership test comes first.
         EXPECT_EQ(FakeCalls().size(), lParam == 0 ? 1u : 2u);
     }

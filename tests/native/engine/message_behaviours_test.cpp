@@ -66,7 +66,7 @@ TEST_F(EngineTest, HitTestSendsThePointWithZeroWParam) {
 // ---- DispatchHookMessage ---------------------------------------------------
 
 TEST_F(EngineTest, SingleClickPostsDoubleClickAtZeroExtendedPoint) {
-    Store({{&S::boSingleClk, 1}});
+    Store(settings, {{&S::boSingleClk, 1}});
     FakeWindow model;
     model.className = "SysListView32";
     model.hitResult = 0;
@@ -78,7 +78,7 @@ TEST_F(EngineTest, SingleClickPostsDoubleClickAtZeroExtendedPoint) {
     for (const auto& p : points) {
         FakeReset();
         const WindowHandle w = FakeAddWindow(model);
-        DispatchHookMessage(w, kWmLButtonUp, 0x0008, PackPoint(p.x, p.y));
+        DispatchHookMessage(settings, w, kWmLButtonUp, 0x0008, PackPoint(p.x, p.y));
         EXPECT_EQ(FakeLastHitPoint().x, p.testedX);
         EXPECT_EQ(FakeLastHitPoint().y, p.testedY);
         const std::vector<FakeCallRecord> posts = FakeMessages(kWmLButtonDblClk);
@@ -96,23 +96,25 @@ TEST_F(EngineTest, SingleClickNeedsFlagAndItem) {
     model.hitResult = -1;
     model.hitFlags = 0x01;
     const WindowHandle emptySpace = FakeAddWindow(model);
-    DispatchHookMessage(emptySpace, kWmLButtonUp, 0, PackPoint(1, 1));
+    DispatchHookMessage(settings, emptySpace, kWmLButtonUp, 0, PackPoint(1, 1));
     EXPECT_EQ(FakeCount(FakeCall::kSend), 0) << "flag off: no hit test";
-    Store({{&S::boSingleClk, -1}});
-    DispatchHookMessage(emptySpace, kWmLButtonUp, 0, PackPoint(1, 1));
+    Store(settings, {{&S::boSingleClk, -1}});
+    DispatchHookMessage(settings, emptySpace, kWmLButtonUp, 0, PackPoint(1, 1));
     EXPECT_EQ(FakeCount(FakeCall::kSend), 1);
     EXPECT_EQ(FakeCount(FakeCall::kPost), 0);
 }
 
 TEST_F(EngineTest, MenuHotTrackPostsKeyMenuOnlyOverTheMenuBar) {
     const WindowHandle window = AddWindow("AnyFrame");
-    DispatchHookMessage(window, kWmNcMouseMove, kHtMenu, 0);
+    DispatchHookMessage(settings, window, kWmNcMouseMove, kHtMenu, 0);
     EXPECT_EQ(FakeCount(FakeCall::kPost), 0);
-    Store({{&S::boMenuHotTrack, 2}});
-    for (uintptr_t hitTest : {1u, 2u, 3u, 4u, 6u, 7u, 0u}) DispatchHookMessage(window, kWmNcMouseMove, hitTest, 0);
+    Store(settings, {{&S::boMenuHotTrack, 2}});
+    for (uintptr_t hitTest : {1u, 2u, 3u, 4u, 6u, 7u, 0u}) {
+        DispatchHookMessage(settings, window, kWmNcMouseMove, hitTest, 0);
+    }
     EXPECT_EQ(FakeCount(FakeCall::kPost), 0);
-    DispatchHookMessage(window, kWmNcMouseMove, kHtMenu, PackPoint(100, 8));
-    DispatchHookMessage(window, kWmNcMouseMove, kHtMenu, PackPoint(101, 8));
+    DispatchHookMessage(settings, window, kWmNcMouseMove, kHtMenu, PackPoint(100, 8));
+    DispatchHookMessage(settings, window, kWmNcMouseMove, kHtMenu, PackPoint(101, 8));
     const std::vector<FakeCallRecord> posts = FakeMessages(kWmSysCommand);
     ASSERT_EQ(posts.size(), 2u);
     EXPECT_EQ(posts[0].window, window);
@@ -122,7 +124,7 @@ TEST_F(EngineTest, MenuHotTrackPostsKeyMenuOnlyOverTheMenuBar) {
 }
 
 TEST_F(EngineTest, FocusAutoWidthOnlyForVisibleListView) {
-    Store({{&S::iLVAutoWidth, -1}});
+    Store(settings, {{&S::iLVAutoWidth, -1}});
     FakeWindow model;
     model.className = "SysListView32";
     model.style = kLvsReport;
@@ -133,35 +135,57 @@ TEST_F(EngineTest, FocusAutoWidthOnlyForVisibleListView) {
     model.visible = true;
     model.className = "SysTreeView32";
     const WindowHandle treeView = FakeAddWindow(model);
-    DispatchHookMessage(hidden, kWmSetFocus, 0, 0);
-    DispatchHookMessage(treeView, kWmSetFocus, 0, 0);
+    DispatchHookMessage(settings, hidden, kWmSetFocus, 0, 0);
+    DispatchHookMessage(settings, treeView, kWmSetFocus, 0, 0);
     EXPECT_TRUE(FakeMessages(kLvmSetColumnWidth).empty());
-    DispatchHookMessage(listView, kWmSetFocus, 0, 0);
+    DispatchHookMessage(settings, listView, kWmSetFocus, 0, 0);
     EXPECT_EQ(FakeMessages(kLvmSetColumnWidth).size(), 3u);
     EXPECT_EQ(FakeColumnWidths(listView), (std::vector<int32_t>{-1, -1}));
 }
 
 TEST_F(EngineTest, FocusWithAutoWidthOffAsksNothing) {
-    DispatchHookMessage(AddWindow("SysListView32", kLvsReport), kWmSetFocus, 0, 0);
+    DispatchHookMessage(settings, AddWindow("SysListView32", kLvsReport), kWmSetFocus, 0, 0);
     EXPECT_TRUE(FakeCalls().empty());
 }
 
 TEST_F(EngineTest, PaintReachesPaintRulesWithoutConditions) {
-    Store({{&S::boHDFlag, 1}, {&S::dwHDExStyle, 0x4}});
+    Store(settings, {{&S::boHDFlag, 1}, {&S::dwHDExStyle, 0x4}});
     const WindowHandle header = AddWindow("SysHeader32");
-    DispatchHookMessage(header, kWmPaint, 0x1234, 0x5678);
+    DispatchHookMessage(settings, header, kWmPaint, 0x1234, 0x5678);
     EXPECT_EQ(FakeWindowAt(header).style, 0x4u);
 }
 
 TEST_F(EngineTest, OtherMessagesAskNothing) {
-    Store({{&S::boTVFlag, 1}, {&S::boLVFlag, 1}, {&S::iLVAutoWidth, -2}, {&S::boSingleClk, 1},
+    Store(settings, {{&S::boTVFlag, 1}, {&S::boLVFlag, 1}, {&S::iLVAutoWidth, -2}, {&S::boSingleClk, 1},
            {&S::boMenuHotTrack, 1}});
     const WindowHandle listView = AddWindow("SysListView32", kLvsReport);
     for (uint32_t message : {0x0000u, 0x0001u, 0x0008u, 0x0014u, 0x0085u, 0x00A1u, 0x0200u, 0x0201u,
                              0x0203u, 0x1037u, 0x0400u, 0xC000u, 0xFFFFFFFFu}) {
-        DispatchHookMessage(listView, message, kHtMenu, 0);
+        DispatchHookMessage(settings, listView, message, kHtMenu, 0);
     }
     EXPECT_TRUE(FakeCalls().empty());
+}
+
+// The hook procedures hand over the shared block's record; the dispatcher reads only
+// the record it is given, so a block full of settings changes nothing here.
+TEST_F(EngineTest, DispatcherReadsTheRecordItIsGivenAlone) {
+    Store(g_sharedBlock.settings, {{&S::boHDFlag, 1}, {&S::dwHDExStyle, 0x4}, {&S::iLVAutoWidth, -1},
+                                   {&S::boSingleClk, 1}, {&S::boMenuHotTrack, 1}});
+    FakeWindow model;
+    model.className = "SysListView32";
+    model.style = kLvsReport;
+    model.columns = 2;
+    model.hitResult = 0;
+    model.hitFlags = kLvhtOnItem;
+    const WindowHandle listView = FakeAddWindow(model);
+    const WindowHandle header = AddWindow("SysHeader32");
+    DispatchHookMessage(settings, header, kWmPaint, 0, 0);
+    DispatchHookMessage(settings, listView, kWmSetFocus, 0, 0);
+    DispatchHookMessage(settings, listView, kWmLButtonUp, 0, PackPoint(1, 1));
+    DispatchHookMessage(settings, listView, kWmNcMouseMove, kHtMenu, 0);
+    EXPECT_EQ(FakeWindowAt(header).style, 0u);
+    EXPECT_EQ(FakeCount(FakeCall::kSend), 0) << "no column widths, no hit test";
+    EXPECT_EQ(FakeCount(FakeCall::kPost), 0);
 }
 
 // ---- ZARVOSetHeaderWidth ---------------------------------------------------

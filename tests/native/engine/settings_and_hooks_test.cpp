@@ -42,15 +42,15 @@ void ExpectRefresh(size_t first) {
 TEST_F(EngineTest, SetDataCopiesTheRecordKeepsTheHandlesAndRepaints) {
     const HookHandle handles[] = {reinterpret_cast<HookHandle>(0x11), nullptr,
                                   reinterpret_cast<HookHandle>(0x33)};
-    g_sharedBlock.hCbtHook = handles[0];
-    g_sharedBlock.hCallWndProcHook = handles[1];
-    g_sharedBlock.hGetMessageHook = handles[2];
+    g_sharedBlock.hooks.hCbtHook = handles[0];
+    g_sharedBlock.hooks.hCallWndProcHook = handles[1];
+    g_sharedBlock.hooks.hGetMessageHook = handles[2];
     StyleSettings caller = Numbered();
     EXPECT_EQ(ZARVOSetData(&caller), 0);
     EXPECT_TRUE(SameSettings(g_sharedBlock.settings, Numbered()));
-    EXPECT_EQ(g_sharedBlock.hCbtHook, handles[0]);
-    EXPECT_EQ(g_sharedBlock.hCallWndProcHook, handles[1]);
-    EXPECT_EQ(g_sharedBlock.hGetMessageHook, handles[2]);
+    EXPECT_EQ(g_sharedBlock.hooks.hCbtHook, handles[0]);
+    EXPECT_EQ(g_sharedBlock.hooks.hCallWndProcHook, handles[1]);
+    EXPECT_EQ(g_sharedBlock.hooks.hGetMessageHook, handles[2]);
     ExpectRefresh(0);
     // A copy: the caller may reuse its record at once.
     caller.boTVFlag = 0;
@@ -58,7 +58,7 @@ TEST_F(EngineTest, SetDataCopiesTheRecordKeepsTheHandlesAndRepaints) {
     const StyleSettings zeros = {};
     ZARVOSetData(&zeros);
     EXPECT_TRUE(SameSettings(g_sharedBlock.settings, zeros));
-    EXPECT_EQ(g_sharedBlock.hGetMessageHook, handles[2]);
+    EXPECT_EQ(g_sharedBlock.hooks.hGetMessageHook, handles[2]);
 }
 
 TEST_F(EngineTest, SetHookInstallsThreeHooksWithTheModuleThenStores) {
@@ -76,9 +76,9 @@ TEST_F(EngineTest, SetHookInstallsThreeHooksWithTheModuleThenStores) {
         EXPECT_EQ(FakeInstalledProcedure(types[i]), procedures[i]);
     }
     ExpectRefresh(3);
-    EXPECT_EQ(g_sharedBlock.hCbtHook, reinterpret_cast<HookHandle>(0x7700 + kWhCbt));
-    EXPECT_EQ(g_sharedBlock.hCallWndProcHook, reinterpret_cast<HookHandle>(0x7700 + kWhCallWndProc));
-    EXPECT_EQ(g_sharedBlock.hGetMessageHook, reinterpret_cast<HookHandle>(0x7700 + kWhGetMessage));
+    EXPECT_EQ(g_sharedBlock.hooks.hCbtHook, reinterpret_cast<HookHandle>(0x7700 + kWhCbt));
+    EXPECT_EQ(g_sharedBlock.hooks.hCallWndProcHook, reinterpret_cast<HookHandle>(0x7700 + kWhCallWndProc));
+    EXPECT_EQ(g_sharedBlock.hooks.hGetMessageHook, reinterpret_cast<HookHandle>(0x7700 + kWhGetMessage));
     EXPECT_TRUE(SameSettings(g_sharedBlock.settings, settings));
 }
 
@@ -89,9 +89,9 @@ TEST_F(EngineTest, UnsetHookRemovesInReverseOrderAndKeepsTheBlock) {
     FakeReset();
     EXPECT_EQ(ZARVOUnsetHook(), 0);
     EXPECT_EQ(CallSequence(), std::vector<FakeCall>(3, FakeCall::kUnsetHook));
-    EXPECT_EQ(FakeCalls()[0].lParam, reinterpret_cast<intptr_t>(before.hGetMessageHook));
-    EXPECT_EQ(FakeCalls()[1].lParam, reinterpret_cast<intptr_t>(before.hCallWndProcHook));
-    EXPECT_EQ(FakeCalls()[2].lParam, reinterpret_cast<intptr_t>(before.hCbtHook));
+    EXPECT_EQ(FakeCalls()[0].lParam, reinterpret_cast<intptr_t>(before.hooks.hGetMessageHook));
+    EXPECT_EQ(FakeCalls()[1].lParam, reinterpret_cast<intptr_t>(before.hooks.hCallWndProcHook));
+    EXPECT_EQ(FakeCalls()[2].lParam, reinterpret_cast<intptr_t>(before.hooks.hCbtHook));
     EXPECT_EQ(std::memcmp(&before, &g_sharedBlock, sizeof(SharedBlock)), 0);
 }
 
@@ -119,9 +119,9 @@ TEST_F(EngineTest, AnOverwrittenBlockStillUnhooksWhatThisProcessInstalledAndTake
         FakeReset();
         ZARVOUnsetHook();
         ASSERT_EQ(CallSequence(), std::vector<FakeCall>(3, FakeCall::kUnsetHook));
-        EXPECT_EQ(FakeCalls()[0].lParam, reinterpret_cast<intptr_t>(installed.hGetMessageHook));
-        EXPECT_EQ(FakeCalls()[1].lParam, reinterpret_cast<intptr_t>(installed.hCallWndProcHook));
-        EXPECT_EQ(FakeCalls()[2].lParam, reinterpret_cast<intptr_t>(installed.hCbtHook));
+        EXPECT_EQ(FakeCalls()[0].lParam, reinterpret_cast<intptr_t>(installed.hooks.hGetMessageHook));
+        EXPECT_EQ(FakeCalls()[1].lParam, reinterpret_cast<intptr_t>(installed.hooks.hCallWndProcHook));
+        EXPECT_EQ(FakeCalls()[2].lParam, reinterpret_cast<intptr_t>(installed.hooks.hCbtHook));
         const StyleSettings known = {};
         ZARVOSetData(&known);
         EXPECT_TRUE(SameSettings(g_sharedBlock.settings, known));

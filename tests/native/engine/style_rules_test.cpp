@@ -81,12 +81,12 @@ class CreationRulesTest : public EngineTest, public ::testing::WithParamInterfac
 
 TEST_P(CreationRulesTest, RewritesRequestAndStyleWordWhereNoPaintRuleFollows) {
     const CreationCase& c = GetParam();
-    Store(c.settings);
+    Store(settings, c.settings);
     // The window system has already set the style word from the request.
     const WindowHandle window = AddWindow(c.className, c.requested, false);
     CreateParamsRecord params = {};
     params.style = static_cast<int32_t>(c.requested);
-    ApplyCreationRules(window, &params);
+    ApplyCreationRules(settings, window, &params);
     const uint32_t expectedWord = c.styleWordToo ? c.expected : c.requested;
     EXPECT_EQ(static_cast<uint32_t>(params.style), c.expected);
     EXPECT_EQ(FakeWindowAt(window).style, expectedWord);
@@ -99,11 +99,11 @@ INSTANTIATE_TEST_SUITE_P(Rows, CreationRulesTest, ::testing::ValuesIn(kCreationC
 TEST_F(EngineTest, CreationMergesIntoTheWindowsOwnStyleWord) {
     // WS_VISIBLE is requested but withheld from the style word until creation ends;
     // the rule must not put it there, nor drop bits the system added.
-    Store({{&S::boTRFlag, 1}, {&S::dwTRExStyle, 0x0100}});
+    Store(settings, {{&S::boTRFlag, 1}, {&S::dwTRExStyle, 0x0100}});
     const WindowHandle window = AddWindow("msctls_trackbar32", 0x44000001, false);
     CreateParamsRecord params = {};
     params.style = 0x50000001;
-    ApplyCreationRules(window, &params);
+    ApplyCreationRules(settings, window, &params);
     EXPECT_EQ(static_cast<uint32_t>(params.style), 0x50000101u);
     EXPECT_EQ(FakeWindowAt(window).style, 0x44000101u);
 }
@@ -111,17 +111,17 @@ TEST_F(EngineTest, CreationMergesIntoTheWindowsOwnStyleWord) {
 TEST_F(EngineTest, CreationTabButtonsTestLooksAtTheRequest) {
     // The style word says plain tabs, the request says buttons: the buttons row
     // applies, which leaves the word to the paint-time rule.
-    Store({{&S::boTCFlag, 1}, {&S::dwTCExStyle, 0xCA}});
+    Store(settings, {{&S::boTCFlag, 1}, {&S::dwTCExStyle, 0xCA}});
     const WindowHandle window = AddWindow("SysTabControl32", 0x0000, false);
     CreateParamsRecord params = {};
     params.style = 0x0100;
-    ApplyCreationRules(window, &params);
+    ApplyCreationRules(settings, window, &params);
     EXPECT_EQ(static_cast<uint32_t>(params.style), 0x0108u);
     EXPECT_EQ(FakeWindowAt(window).style, 0x0000u);
 }
 
 TEST_F(EngineTest, CreationOnAVanishingWindowStillRewritesTheRequest) {
-    Store({{&S::boTRFlag, 1}});
+    Store(settings, {{&S::boTRFlag, 1}});
     FakeWindow model;
     model.className = "msctls_trackbar32";
     model.style = 0x0100;
@@ -129,7 +129,7 @@ TEST_F(EngineTest, CreationOnAVanishingWindowStillRewritesTheRequest) {
     const WindowHandle window = FakeAddWindow(model);
     CreateParamsRecord params = {};
     params.style = 0x0100;
-    ApplyCreationRules(window, &params);
+    ApplyCreationRules(settings, window, &params);
     EXPECT_EQ(params.style, 0);
     EXPECT_FALSE(FakeIsAlive(window));
 }
@@ -190,17 +190,17 @@ int Writes() {
 
 TEST_P(PaintRulesTest, CorrectsVisibleControl) {
     const PaintCase& c = GetParam();
-    Store(c.settings);
+    Store(settings, c.settings);
     FakeWindow model;
     model.className = c.className;
     model.style = c.style;
     model.extendedStyle = c.extendedStyle;
     const WindowHandle window = FakeAddWindow(model);
-    ApplyPaintRules(window);
+    ApplyPaintRules(settings, window);
     EXPECT_EQ(FakeWindowAt(window).style, c.expectedStyle);
     EXPECT_EQ(FakeWindowAt(window).extendedStyle, c.expectedExtendedStyle);
     EXPECT_EQ(Writes(), c.expectedWrites);
-    ApplyPaintRules(window);
+    ApplyPaintRules(settings, window);
     EXPECT_EQ(Writes(), c.expectedWrites) << "a second paint must find the control in line";
 }
 
@@ -209,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, PaintRulesTest, ::testing::ValuesIn(kPaintCases),
 
 TEST_P(PaintRulesTest, LeavesHiddenControlAndControlInHiddenParentAlone) {
     const PaintCase& c = GetParam();
-    Store(c.settings);
+    Store(settings, c.settings);
     const WindowHandle hiddenParent = AddWindow("#32770", 0, false);
     for (const bool hiddenItself : {true, false}) {
         FakeWindow model;
@@ -219,7 +219,7 @@ TEST_P(PaintRulesTest, LeavesHiddenControlAndControlInHiddenParentAlone) {
         model.visible = !hiddenItself;
         model.parent = hiddenItself ? nullptr : hiddenParent;
         const WindowHandle window = FakeAddWindow(model);
-        ApplyPaintRules(window);
+        ApplyPaintRules(settings, window);
         EXPECT_EQ(FakeWindowAt(window).style, c.style);
         EXPECT_EQ(FakeWindowAt(window).extendedStyle, c.extendedStyle);
     }
@@ -227,17 +227,17 @@ TEST_P(PaintRulesTest, LeavesHiddenControlAndControlInHiddenParentAlone) {
 }
 
 TEST_F(EngineTest, PaintWantedBitOutsideMaskIsWrittenOnceThenMatches) {
-    Store({{&S::boTVFlag, 1}, {&S::dwTVExStyle, 0x10000}});
+    Store(settings, {{&S::boTVFlag, 1}, {&S::dwTVExStyle, 0x10000}});
     const WindowHandle window = AddWindow("SysTreeView32", 0x0100);
-    for (int paint = 0; paint < 3; ++paint) ApplyPaintRules(window);
+    for (int paint = 0; paint < 3; ++paint) ApplyPaintRules(settings, window);
     EXPECT_EQ(FakeWindowAt(window).style, 0x10000u);
     EXPECT_EQ(FakeCount(FakeCall::kSetStyle), 1);
 }
 
 TEST_F(EngineTest, PaintListViewExtendedStyleSetWithZeroWParam) {
-    Store({{&S::boLVFlag, 1}, {&S::dwLVExStyle, 0x25}});
+    Store(settings, {{&S::boLVFlag, 1}, {&S::dwLVExStyle, 0x25}});
     const WindowHandle window = AddWindow("SysListView32", 0x1);
-    ApplyPaintRules(window);
+    ApplyPaintRules(settings, window);
     const std::vector<FakeCallRecord> sets = FakeMessages(kLvmSetExtendedListViewStyle);
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_EQ(sets[0].wParam, 0u);
@@ -246,7 +246,7 @@ TEST_F(EngineTest, PaintListViewExtendedStyleSetWithZeroWParam) {
 }
 
 TEST_F(EngineTest, PaintOnWindowThatVanishesMidRuleIsHarmless) {
-    Store({{&S::boTCFlag, 1}, {&S::dwTCExStyle, 0x08}, {&S::dwTCExStyle2, 1}});
+    Store(settings, {{&S::boTCFlag, 1}, {&S::dwTCExStyle, 0x08}, {&S::dwTCExStyle2, 1}});
     // Six calls correct the control; any shorter life ends the window part way.
     WindowHandle window = nullptr;
     for (int lifetime = 0; lifetime <= 6; ++lifetime) {
@@ -255,11 +255,24 @@ TEST_F(EngineTest, PaintOnWindowThatVanishesMidRuleIsHarmless) {
         model.style = 0x0100;
         model.callsUntilGone = lifetime;
         window = FakeAddWindow(model);
-        ApplyPaintRules(window);
+        ApplyPaintRules(settings, window);
         EXPECT_EQ(FakeIsAlive(window), lifetime == 6) << lifetime;
     }
     EXPECT_EQ(FakeWindowAt(window).style, 0x0108u);
     EXPECT_EQ(FakeWindowAt(window).extendedStyle, 0x1u);
+}
+
+// ---- The record the rules read ---------------------------------------------
+
+TEST_F(EngineTest, RulesReadTheRecordTheyAreGivenAlone) {
+    Store(g_sharedBlock.settings, {{&S::boTVFlag, 1}, {&S::dwTVExStyle, 0x1200}});
+    const WindowHandle window = AddWindow("SysTreeView32", 0x0100);
+    CreateParamsRecord params = {};
+    params.style = 0x0100;
+    ApplyCreationRules(settings, window, &params);
+    ApplyPaintRules(settings, window);
+    EXPECT_EQ(static_cast<uint32_t>(params.style), 0x0100u);
+    EXPECT_EQ(FakeWindowAt(window).style, 0x0100u);
 }
 
 }  // namespace

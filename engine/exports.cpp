@@ -1,0 +1,30 @@
+// The library's four exports, each over the function that does its job.
+#include "column_widths.h"
+#include "hook_installation.h"
+#include "settings_store.h"
+#include "shared_block.h"
+#include "window_refresh.h"
+#include "zarvo.h"
+
+int32_t ZARVO_CALL ZARVOSetData(const StyleSettings* settings) {
+    StoreSettings(g_sharedBlock.settings, *settings);
+    RefreshAllWindows();
+    return 0;
+}
+
+int32_t ZARVO_CALL ZARVOSetHook(const StyleSettings* settings) {
+    InstallHooks(g_sharedBlock.hooks, g_installedHooks, g_moduleHandle);
+    return ZARVOSetData(settings);
+}
+
+// This process's own handles, whatever the shared block holds by now; the block keeps
+// its handles and settings, and nothing is reverted.
+int32_t ZARVO_CALL ZARVOUnsetHook() {
+    RemoveHooks(g_installedHooks);
+    return 0;
+}
+
+int32_t ZARVO_CALL ZARVOSetHeaderWidth(void* window, int32_t width) {
+    SetColumnWidths(window, width);
+    return 0;
+}
