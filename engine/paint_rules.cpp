@@ -26,13 +26,13 @@ struct PaintRule {
 const PaintRule kPaintRules[] = {
     {kListView, &StyleSettings::boLVFlag, 0, 0, nullptr, 0, kLvmGetExtendedListViewStyle,
      kLvmSetExtendedListViewStyle, kAllBits, &StyleSettings::dwLVExStyle},
-    {kTreeView, &StyleSettings::boTVFlag, 0, 0x1300, &StyleSettings::dwTVExStyle, kAllBits, 0, 0,
+    {kTreeView, &StyleSettings::boTVFlag, 0, 0x1300, &StyleSettings::dwTVExStyle, kControlStyleBits, 0, 0,
      0, nullptr},
-    {kToolbar, &StyleSettings::boTBFlag, 0, 0x0800, &StyleSettings::dwTBExStyle, kAllBits, 0, 0, 0,
+    {kToolbar, &StyleSettings::boTBFlag, 0, 0x0800, &StyleSettings::dwTBExStyle, kControlStyleBits, 0, 0, 0,
      nullptr},
     {kTabControl, &StyleSettings::boTCFlag, kTcsButtons, 0x0008, &StyleSettings::dwTCExStyle,
      0x0008, kTcmGetExtendedStyle, kTcmSetExtendedStyle, 0x0001, &StyleSettings::dwTCExStyle2},
-    {kHeader, &StyleSettings::boHDFlag, 0, 0x0004, &StyleSettings::dwHDExStyle, kAllBits, 0, 0, 0,
+    {kHeader, &StyleSettings::boHDFlag, 0, 0x0004, &StyleSettings::dwHDExStyle, kControlStyleBits, 0, 0, 0,
      nullptr},
 };
 

@@ -49,7 +49,21 @@ const CreationCase kCreationCases[] = {
     {"TreeViewGetsWanted", "SysTreeView32", {{&S::boTVFlag, 1}, {&S::dwTVExStyle, 0x1200}}, 0x0100,
      0x1200, false},
     {"TreeViewWantedBitOutsideMask", "SysTreeView32",
-     {{&S::boTVFlag, 1}, {&S::dwTVExStyle, 0x10000}}, 0x0100, 0x10000, false},
+     {{&S::boTVFlag, 1}, {&S::dwTVExStyle, 0x0010}}, 0x0100, 0x0010, false},
+    // The high half is the window manager's: WS_DISABLED (0x08000000) and the like
+    // never come from a wanted value, at creation as at paint.
+    {"TreeViewWindowManagerBitsNeverWanted", "SysTreeView32",
+     {{&S::boTVFlag, 1}, {&S::dwTVExStyle, 0x08001000}}, 0x0100, 0x1000, false},
+    {"ToolbarWindowManagerBitsNeverWanted", "ToolbarWindow32",
+     {{&S::boTBFlag, 1}, {&S::dwTBExStyle, static_cast<int32_t>(0x90000800)}}, 0x1, 0x0801, false},
+    {"HeaderWindowManagerBitsNeverWanted", "SysHeader32",
+     {{&S::boHDFlag, 1}, {&S::dwHDExStyle, 0x18000004}}, 0x2, 0x6, false},
+    {"ProgressWindowManagerBitsNeverWanted", "msctls_progress32",
+     {{&S::boPBFlag, 1}, {&S::dwPBExStyle, 0x08000001}}, 0x0, 0x1, true},
+    {"TrackBarWindowManagerBitsNeverWanted", "msctls_trackbar32",
+     {{&S::boTRFlag, 1}, {&S::dwTRExStyle, 0x18000100}}, 0x0, 0x100, true},
+    {"TabWindowManagerBitsNeverWanted", "SysTabControl32",
+     {{&S::boTCFlag, 1}, {&S::dwTCExStyle, 0x080000C2}}, 0x0000, 0x00C2, true},
     {"TreeViewFlagOff", "SysTreeView32", {{&S::dwTVExStyle, 0x1300}}, 0x0100, 0x0100, false},
     {"FlagTwoCountsAsOn", "ToolbarWindow32", {{&S::boTBFlag, 2}, {&S::dwTBExStyle, 0x0800}}, 0x1, 0x0801, false},
     {"FlagMinusOneCountsAsOn", "ToolbarWindow32", {{&S::boTBFlag, -1}}, 0x0801, 0x0001, false},
@@ -170,6 +184,14 @@ const PaintCase kPaintCases[] = {
      {{&S::boTCFlag, 1}, {&S::dwTCExStyle, 0xCA}, {&S::dwTCExStyle2, 1}}, 0x0000, 0x0, 0x0000, 0x0, 0},
     {"HeaderHotTrack", "SysHeader32", {{&S::boHDFlag, 1}, {&S::dwHDExStyle, 0x4}}, 0x2, 0, 0x6, 0, 1},
     {"HeaderLosesHotTrack", "SysHeader32", {{&S::boHDFlag, 1}}, 0x6, 0, 0x2, 0, 1},
+    {"TreeViewWindowManagerBitsNeverWanted", "SysTreeView32", {{&S::boTVFlag, 1}, {&S::dwTVExStyle, 0x08001000}},
+     0x50010000, 0, 0x50011000, 0, 1},
+    {"ToolbarWindowManagerBitsNeverWanted", "ToolbarWindow32",
+     {{&S::boTBFlag, 1}, {&S::dwTBExStyle, static_cast<int32_t>(0x90000800)}}, 0x50000001, 0, 0x50000801, 0, 1},
+    {"HeaderWindowManagerBitsNeverWanted", "SysHeader32", {{&S::boHDFlag, 1}, {&S::dwHDExStyle, 0x18000004}},
+     0x50000002, 0, 0x50000006, 0, 1},
+    {"TabButtonsWindowManagerBitsNeverWanted", "SysTabControl32",
+     {{&S::boTCFlag, 1}, {&S::dwTCExStyle, 0x08000008}}, 0x50000100, 0, 0x50000108, 0, 1},
     {"ProgressBarNotAtPaint", "msctls_progress32", {{&S::boPBFlag, 1}, {&S::dwPBExStyle, 1}}, 0x0, 0, 0x0,
      0, 0},
     {"TrackBarNotAtPaint", "msctls_trackbar32", {{&S::boTRFlag, 1}, {&S::dwTRExStyle, 0x100}}, 0x0, 0,
@@ -227,10 +249,10 @@ TEST_P(PaintRulesTest, LeavesHiddenControlAndControlInHiddenParentAlone) {
 }
 
 TEST_F(EngineTest, PaintWantedBitOutsideMaskIsWrittenOnceThenMatches) {
-    Store(settings, {{&S::boTVFlag, 1}, {&S::dwTVExStyle, 0x10000}});
+    Store(settings, {{&S::boTVFlag, 1}, {&S::dwTVExStyle, 0x0010}});
     const WindowHandle window = AddWindow("SysTreeView32", 0x0100);
     for (int paint = 0; paint < 3; ++paint) ApplyPaintRules(settings, window);
-    EXPECT_EQ(FakeWindowAt(window).style, 0x10000u);
+    EXPECT_EQ(FakeWindowAt(window).style, 0x0010u);
     EXPECT_EQ(FakeCount(FakeCall::kSetStyle), 1);
 }
 
