@@ -63,7 +63,7 @@ void SettingsToValues(const StyleSettings& settings, ControlValues& values) {
         const int32_t field = settings.*row.field;
         int32_t& value = values[row.control];
         switch (row.kind) {
-            case MapKind::Flag: value = field == 1 ? 1 : 0; break;
+            case MapKind::Flag: value = field != 0 ? 1 : 0; break;
             case MapKind::Bit: value = (field & row.bit) != 0 ? 1 : 0; break;
             case MapKind::Locate: value = LocateIndexFromBits(field); break;
             case MapKind::AutoWidth:

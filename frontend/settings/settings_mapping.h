@@ -13,7 +13,7 @@
 using ControlValues = std::array<int32_t, kControlIdEnd>;
 
 enum class MapKind {
-    Flag,       // ticked exactly when the field is 1
+    Flag,       // ticked when the field is not zero, as the engine reads it; a tick writes 1
     Bit,        // ticked exactly when the bit is set
     Locate,     // cboLocate stands for two bits of the field
     AutoWidth,  // chkLVAutoWidth with optLVAutoSize and optLVAutoUseHeader

@@ -110,7 +110,7 @@ void Form_Unload() {
     State().unloading = true;
     StyleSettings settings{};
     LoadSettings(settings);
-    if (settings.boExitFlag == 1) {
+    if (settings.boExitFlag != 0) {
         const StyleSettings cleared = ClearedStyles(settings);
         mdlDLL::ZARVOSetData(&cleared);
     }

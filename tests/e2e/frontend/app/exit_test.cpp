@@ -47,7 +47,7 @@ void Leave(TolvaniRun& run, Way way) {
     }
 }
 
-TEST(Exit, EveryWayOutClearsOnlyForAStoredFlagOfOneAndUnhooksLast) {
+TEST(Exit, EveryWayOutClearsOnlyForAStoredFlagThatIsOnAndUnhooksLast) {
     for (const WayCase& way : kWays) {
         for (int32_t flag : {0, 1, 2}) {
             SCOPED_TRACE(testing::Message() << way.what << ", boExitFlag " << flag << " stored");
@@ -68,9 +68,10 @@ TEST(Exit, EveryWayOutClearsOnlyForAStoredFlagOfOneAndUnhooksLast) {
 
             log = run.log();
             std::vector<std::string> names = {"ZARVOSetHook", "ZARVOUnsetHook"};
-            if (flag == 1) names.insert(names.begin() + 1, "ZARVOSetData");
+            // On when not zero, as the engine reads a flag.
+            if (flag != 0) names.insert(names.begin() + 1, "ZARVOSetData");
             ASSERT_EQ(Names(log), names) << Describe(log);
-            if (flag == 1) {
+            if (flag != 0) {
                 EXPECT_EQ(log[1].values, Cleared(Stored(flag)));
             }
             EXPECT_EQ(run.trayIconsAdded(), 0) << "the tray icon stayed";

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstring>
 #include <random>
 
@@ -174,8 +175,6 @@ TEST(SettingsMapping, WhatTheWindowCannotShowIsDropped) {
         int32_t readBack;
     };
     const Case cases[] = {
-        {"flag 2", &StyleSettings::boLVFlag, 2, kWindow, 0},
-        {"flag -1", &StyleSettings::boExitFlag, -1, kWindow, 0},
         {"sub-item images bit", &StyleSettings::dwLVExStyle, 0x0002 | 0x0001, chkLVGridLines, 0x0001},
         {"unknown list bits only", &StyleSettings::dwLVExStyle, 0x0002 | 0x0200 | 0x4000, kWindow, 0},
         {"tree bits outside the boxes", &StyleSettings::dwTVExStyle, 0x0001 | 0x0100, chkTVCheckBoxes, 0x0100},
@@ -191,6 +190,33 @@ TEST(SettingsMapping, WhatTheWindowCannotShowIsDropped) {
             EXPECT_EQ(values[id], id == c.control ? 1 : none[id]) << c.what << ", control " << id;
         }
         EXPECT_EQ(ValuesToSettings(values).*c.field, c.readBack) << c.what;
+    }
+}
+
+// A flag is on when it is not zero, in the engine as in the window: the box shows
+// what the engine and the exit do with the value, and a tick writes 1.
+TEST(SettingsMapping, AnyNonZeroFlagIsTickedAndWrittenAsOne) {
+    const struct {
+        int32_t StyleSettings::*field;
+        ControlId control;
+    } flags[] = {
+        {&StyleSettings::boTVFlag, chkTVFlag},       {&StyleSettings::boLVFlag, chkLVFlag},
+        {&StyleSettings::boTBFlag, chkTBFlag},       {&StyleSettings::boTCFlag, chkTCFlag},
+        {&StyleSettings::boHDFlag, chkHDFlag},       {&StyleSettings::boPBFlag, chkPBFlag},
+        {&StyleSettings::boTRFlag, chkTRFlag},       {&StyleSettings::boSingleClk, chkSingleClk},
+        {&StyleSettings::boMenuHotTrack, chkMNHotTrack}, {&StyleSettings::boExitFlag, chkExitFlag},
+    };
+    const ControlValues none = Shown(StyleSettings{});
+    for (const auto& flag : flags) {
+        for (const int32_t loaded : {1, 2, -1, INT32_MIN}) {
+            StyleSettings settings{};
+            settings.*flag.field = loaded;
+            const ControlValues values = Shown(settings);
+            for (int id = kWindow + 1; id < kControlIdEnd; ++id) {
+                EXPECT_EQ(values[id], id == flag.control ? 1 : none[id]) << "value " << loaded << ", control " << id;
+            }
+            EXPECT_EQ(ValuesToSettings(values).*flag.field, 1) << "value " << loaded;
+        }
     }
 }
 

@@ -29,7 +29,7 @@ StyleSettings Cleared(StyleSettings settings) {
     return settings;
 }
 
-TEST(ExitSequence, ClearsOnlyForExitFlagOneThenDeletesTheIconAndUnhooksLast) {
+TEST(ExitSequence, ClearsOnlyForAnExitFlagThatIsOnThenDeletesTheIconAndUnhooksLast) {
     struct Case {
         int32_t exitFlag;
         int32_t exitFlagInControls;  // changed, never applied
@@ -55,7 +55,8 @@ TEST(ExitSequence, ClearsOnlyForExitFlagOneThenDeletesTheIconAndUnhooksLast) {
         const std::vector<ZarvoCall> log = EngineLog();
         std::vector<std::string> names;
         for (const ZarvoCall& call : log) names.push_back(call.name);
-        if (c.exitFlag == 1) {
+        // On when not zero, as the engine reads a flag.
+        if (c.exitFlag != 0) {
             ASSERT_EQ(names, (std::vector<std::string>{"ZARVOSetHook", "ZARVOSetData", "ZARVOUnsetHook"}));
             EXPECT_TRUE(SameRecord(log[1].Settings(), Cleared(file)));
         } else {
