@@ -16,10 +16,18 @@
 //
 // Records: WM_COPYDATA to the host's window, wParam a window of TOLVANI's process,
 // dwData a HostCommand, and for kHook and kData the 76-byte StyleSettings record
-// (kUnhook carries no data). The host takes nothing else: another sender's process,
-// another size, an unknown command or one out of order is answered FALSE. It answers
-// an accepted record before handing it to the engine, so TOLVANI waits only for the
-// delivery, never for the engine's repaint of the desktop.
+// (kUnhook carries no data). The host takes nothing else: a wParam window of another
+// process, another size, an unknown command or one out of order is answered FALSE.
+// It answers an accepted record before handing it to the engine, so TOLVANI waits
+// only for the delivery, never for the engine's repaint of the desktop.
+//
+// What the sender check guards against: a record from a program that is not
+// TOLVANI, such as another program's stray or hostile WM_COPYDATA naming its own
+// window. What it does not: wParam is chosen by the sender and Windows does not say
+// who sent a message, so a process that names one of TOLVANI's windows passes. The
+// channel is no security boundary: anything running as the same user can as well
+// load ZARVO64.dll itself or write its shared block, which every process its hooks
+// reach holds.
 //
 // End: kUnhook, or the end of TOLVANI's process, ends the host's message loop; the
 // host then calls ZARVOUnsetHook, if it hooked, as its last step.

@@ -12,6 +12,6 @@ struct ChannelStep {
     ChannelState next;
 };
 
-// fromTolvani: the sender window belongs to TOLVANI's process. A rejected message
-// leaves the state as it was.
+// fromTolvani: the window the message names as its sender (wParam) belongs to
+// TOLVANI's process. A rejected message leaves the state as it was.
 ChannelStep NextChannelStep(ChannelState state, bool fromTolvani, uintptr_t command, uint32_t size);

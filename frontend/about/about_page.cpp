@@ -6,7 +6,6 @@
 
 #include "about/about_text.h"
 #include "about/version_info.h"
-#include "app/ansi_text.h"
 #include "app/own_program_file.h"
 #include "app/product.h"
 #include "app/program_path.h"
@@ -19,8 +18,8 @@ namespace {
 
 void SetText(ControlId id, const std::wstring& text) { SetWindowTextW(Control(id), text.c_str()); }
 
-void OpenWithShell(const std::string& file) {
-    Shell().execute(Window(), "open", file.c_str(), nullptr, "", SW_SHOW);
+void OpenWithShell(const std::wstring& file) {
+    Shell().execute(Window(), L"open", file.c_str(), nullptr, L"", SW_SHOW);
 }
 
 }  // namespace
@@ -38,7 +37,7 @@ void FillAboutPage() {
 }
 
 void OpenHelpDocument() {
-    const std::string path = ToAnsi(SiblingPath(OwnProgramFile(), L".TXT"));
+    const std::wstring path = SiblingPath(OwnProgramFile(), L".TXT");
     if (FileExists(path)) {
         OpenWithShell(path);
         return;
@@ -46,8 +45,8 @@ void OpenHelpDocument() {
     Shell().messageBox(Window(), L"ドキュメントファイルが見つかりません.", L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);
 }
 
-void OpenHomePage() { OpenWithShell(TOLVANI_HOME_PAGE); }
+void OpenHomePage() { OpenWithShell(L"" TOLVANI_HOME_PAGE); }
 
-void OpenMailLink() { OpenWithShell("mailto:" TOLVANI_MAIL_ADDRESS); }
+void OpenMailLink() { OpenWithShell(L"mailto:" TOLVANI_MAIL_ADDRESS); }
 
 }  // namespace frmMain

@@ -4,14 +4,16 @@
 
 #include <vector>
 
+#include "about/version_library.h"
 #include "app/own_program_file.h"
+
 namespace {
 
-std::wstring StringValue(const std::vector<char>& block, const wchar_t* name) {
+std::wstring StringValue(const VersionLibrary& library, const std::vector<char>& block, const wchar_t* name) {
     void* value = nullptr;
     UINT length = 0;
     const std::wstring query = std::wstring(L"\\StringFileInfo\\041104B0\\") + name;
-    if (!VerQueryValueW(block.data(), query.c_str(), &value, &length) || !value || length == 0) return {};
+    if (!library.queryValue(block.data(), query.c_str(), &value, &length) || !value || length == 0) return {};
     std::wstring text(static_cast<const wchar_t*>(value), length);
     return text.substr(0, text.find(L'\0'));
 }
@@ -20,18 +22,20 @@ std::wstring StringValue(const std::vector<char>& block, const wchar_t* name) {
 
 VersionInfo ReadVersionInfo(const std::wstring& file) {
     VersionInfo info;
+    const VersionLibrary& library = Version();
+    if (!library.infoSize) return info;
     DWORD handle = 0;
-    const DWORD size = GetFileVersionInfoSizeW(file.c_str(), &handle);
+    const DWORD size = library.infoSize(file.c_str(), &handle);
     if (size == 0) return info;
     std::vector<char> block(size);
-    if (!GetFileVersionInfoW(file.c_str(), 0, size, block.data())) return info;
+    if (!library.info(file.c_str(), 0, size, block.data())) return info;
 
-    info.productName = StringValue(block, L"ProductName");
-    info.legalCopyright = StringValue(block, L"LegalCopyright");
-    info.fileDescription = StringValue(block, L"FileDescription");
+    info.productName = StringValue(library, block, L"ProductName");
+    info.legalCopyright = StringValue(library, block, L"LegalCopyright");
+    info.fileDescription = StringValue(library, block, L"FileDescription");
     void* value = nullptr;
     UINT length = 0;
-    if (VerQueryValueW(block.data(), L"\\", &value, &length) && length >= sizeof(VS_FIXEDFILEINFO)) {
+    if (library.queryValue(block.data(), L"\\", &value, &length) && length >= sizeof(VS_FIXEDFILEINFO)) {
         const VS_FIXEDFILEINFO* fixed = static_cast<const VS_FIXEDFILEINFO*>(value);
         info.major = HIWORD(fixed->dwFileVersionMS);
         info.minor = LOWORD(fixed->dwFileVersionMS);

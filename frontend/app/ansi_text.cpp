@@ -11,3 +11,11 @@ std::string ToAnsi(const std::wstring& text) {
     WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, buffer.data(), size, nullptr, nullptr);
     return std::string(buffer.data());
 }
+
+std::wstring FromAnsi(const std::string& text) {
+    const int size = MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, nullptr, 0);
+    if (size <= 0) return std::wstring();
+    std::vector<wchar_t> buffer(size);
+    MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, buffer.data(), size);
+    return std::wstring(buffer.data());
+}

@@ -1,7 +1,10 @@
-// Text for the calls that take the ANSI code page (profile, shell and user-name calls).
+// Text for the calls that take the ANSI code page (shell about box and user-name calls).
 #pragma once
 
 #include <string>
 
 // Characters the code page lacks come out as the system's default character.
 std::string ToAnsi(const std::wstring& text);
+
+// Text in the ANSI code page, as the ANSI calls give it, for a call's wide form.
+std::wstring FromAnsi(const std::string& text);

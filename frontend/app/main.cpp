@@ -22,7 +22,7 @@ bool AnotherCopyRuns() {
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     if (AnotherCopyRuns()) return 0;
-    const std::string iniPath = GetIniPath();
+    const std::wstring iniPath = GetIniPath();
     frmMain::Create(instance);
     if (!FileExists(iniPath)) frmMain::ShowSettingsWindow();
     return RunMessageLoop();

@@ -1,6 +1,6 @@
 #include "app/shell_calls.h"
 
 ShellCalls& Shell() {
-    static ShellCalls calls{Shell_NotifyIconA, ShellExecuteA, ShellAboutA, MessageBoxW};
+    static ShellCalls calls{Shell_NotifyIconA, ShellExecuteW, ShellAboutA, MessageBoxW};
     return calls;
 }

@@ -8,7 +8,8 @@
 
 struct ShellCalls {
     BOOL(WINAPI* notifyIcon)(DWORD message, PNOTIFYICONDATAA data);
-    HINSTANCE(WINAPI* execute)(HWND owner, LPCSTR operation, LPCSTR file, LPCSTR parameters, LPCSTR directory,
+    // Wide, for the help document's path; the links are ASCII.
+    HINSTANCE(WINAPI* execute)(HWND owner, LPCWSTR operation, LPCWSTR file, LPCWSTR parameters, LPCWSTR directory,
                                INT show);
     INT(WINAPI* about)(HWND owner, LPCSTR application, LPCSTR other, HICON icon);
     int(WINAPI* messageBox)(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);

@@ -8,36 +8,38 @@
 #include "settings/logon_name.h"
 #include "settings/settings_keys.h"
 
-// Split in UTF-16: a double-byte ANSI name may hold 0x5C as a trail byte.
-std::string GetIniPath() {
-    return ToAnsi(SiblingPath(OwnProgramFile(), L".INI"));
-}
+namespace {
 
-bool FileExists(const std::string& path) {
-    if (path.find_first_not_of(' ') == std::string::npos) return false;
-    WIN32_FIND_DATAA found;
-    HANDLE search = FindFirstFileA(path.c_str(), &found);
-    if (search == INVALID_HANDLE_VALUE) return false;
+std::wstring KeyName(const char* key) { return std::wstring(key, key + lstrlenA(key)); }
+
+}  // namespace
+
+std::wstring GetIniPath() { return SiblingPath(OwnProgramFile(), L".INI"); }
+
+bool FileExists(const std::wstring& path) {
+    if (path.find_first_not_of(L' ') == std::wstring::npos) return false;
+    const DWORD attributes = GetFileAttributesW(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) return false;
     const DWORD notOrdinary = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
-    bool exists = false;
-    do {
-        exists = (found.dwFileAttributes & notOrdinary) == 0;
-    } while (!exists && FindNextFileA(search, &found));
-    FindClose(search);
-    return exists;
+    return (attributes & notOrdinary) == 0;
 }
 
-void LoadSettingsFrom(const std::string& path, const std::string& section, StyleSettings& settings) {
+// The wide profile functions keep an existing file's encoding and create a missing
+// one in the ANSI code page, so the file reads and writes as the ANSI ones left it;
+// the section, widened from that code page, names the same bytes.
+void LoadSettingsFrom(const std::wstring& path, const std::string& section, StyleSettings& settings) {
+    const std::wstring wideSection = FromAnsi(section);
     for (const SettingsKey& key : kSettingsKeys) {
-        settings.*key.field =
-            static_cast<int32_t>(GetPrivateProfileIntA(section.c_str(), key.key, 0, path.c_str()));
+        settings.*key.field = static_cast<int32_t>(
+            GetPrivateProfileIntW(wideSection.c_str(), KeyName(key.key).c_str(), 0, path.c_str()));
     }
 }
 
-void SaveSettingsTo(const std::string& path, const std::string& section, const StyleSettings& settings) {
+void SaveSettingsTo(const std::wstring& path, const std::string& section, const StyleSettings& settings) {
+    const std::wstring wideSection = FromAnsi(section);
     for (const SettingsKey& key : kSettingsKeys) {
-        const std::string value = std::to_string(settings.*key.field);
-        WritePrivateProfileStringA(section.c_str(), key.key, value.c_str(), path.c_str());
+        const std::wstring value = std::to_wstring(settings.*key.field);
+        WritePrivateProfileStringW(wideSection.c_str(), KeyName(key.key).c_str(), value.c_str(), path.c_str());
     }
 }
 

@@ -24,13 +24,6 @@ std::wstring EngineFile(Engine engine) {
     return L"";
 }
 
-std::string Narrow(const std::wstring& text) {
-    std::string narrow(static_cast<size_t>(WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr)), '\0');
-    WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, &narrow[0], static_cast<int>(narrow.size()), nullptr, nullptr);
-    narrow.pop_back();
-    return narrow;
-}
-
 // Pages and frames hold most controls; the shallowest window of an ID is the
 // program's own (the tab strip's inner arrows reuse low IDs).
 struct ControlSearch {
@@ -74,7 +67,7 @@ TolvaniRun::~TolvaniRun() {
 
 bool TolvaniRun::launch() { return launchCopy(process_); }
 
-bool TolvaniRun::launchCopy(e2e::ChildProcess& copy) const { return copy.start("\"" + Narrow(exe()) + "\""); }
+bool TolvaniRun::launchCopy(e2e::ChildProcess& copy) const { return copy.start(L"\"" + exe() + L"\""); }
 
 bool TolvaniRun::start() {
     if (!launch()) return false;

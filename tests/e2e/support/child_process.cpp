@@ -21,7 +21,14 @@ ChildProcess::~ChildProcess() {
 }
 
 bool ChildProcess::start(const std::string& commandLine, bool pipes) {
-    STARTUPINFOA startup{};
+    std::wstring wide(static_cast<size_t>(MultiByteToWideChar(CP_ACP, 0, commandLine.c_str(), -1, nullptr, 0)), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, commandLine.c_str(), -1, &wide[0], static_cast<int>(wide.size()));
+    wide.pop_back();
+    return start(wide, pipes);
+}
+
+bool ChildProcess::start(const std::wstring& commandLine, bool pipes) {
+    STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     HANDLE childIn = nullptr, childOut = nullptr;
     if (pipes) {
@@ -35,8 +42,8 @@ bool ChildProcess::start(const std::string& commandLine, bool pipes) {
         startup.hStdOutput = childOut;
         startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
     }
-    std::string mutableLine = commandLine;
-    BOOL started = CreateProcessA(nullptr, &mutableLine[0], nullptr, nullptr, pipes, 0, nullptr,
+    std::wstring mutableLine = commandLine;
+    BOOL started = CreateProcessW(nullptr, &mutableLine[0], nullptr, nullptr, pipes, 0, nullptr,
                                   nullptr, &startup, &info_);
     if (childIn) CloseHandle(childIn);
     if (childOut) CloseHandle(childOut);

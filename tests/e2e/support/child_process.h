@@ -20,6 +20,8 @@ public:
 
     // With `pipes`, the child's standard input and output are ours to write and read.
     bool start(const std::string& commandLine, bool pipes = false);
+    // The same for a command line that the ANSI code page may not hold.
+    bool start(const std::wstring& commandLine, bool pipes = false);
     bool running() const;
     bool writeLine(const std::string& line);
     // One line of the child's output without its end; false when none comes in time.

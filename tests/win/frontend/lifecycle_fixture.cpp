@@ -21,11 +21,11 @@ BOOL WINAPI RecordNotify(DWORD message, PNOTIFYICONDATAA data) {
     return done;
 }
 
-HINSTANCE WINAPI RecordExecute(HWND owner, LPCSTR operation, LPCSTR file, LPCSTR parameters, LPCSTR directory,
-                               INT show) {
+HINSTANCE WINAPI RecordExecute(HWND owner, LPCWSTR operation, LPCWSTR file, LPCWSTR parameters,
+                               LPCWSTR directory, INT show) {
     Recorded().execute.push_back(
-        {owner, operation ? operation : "(null)", file ? file : "(null)", parameters == nullptr,
-         directory ? directory : "(null)", show});
+        {owner, operation ? operation : L"(null)", file ? file : L"(null)", parameters == nullptr,
+         directory ? directory : L"(null)", show});
     return reinterpret_cast<HINSTANCE>(42);
 }
 
@@ -91,7 +91,7 @@ ShellRecord& Recorded() {
 LiveForm::LiveForm(const StyleSettings* fileRecord) {
     DeleteFileW((TestFolderPath() + L"ZARVO.LOG").c_str());
     DeleteFileW((TestFolderPath() + L"ZARVOSetData.INI").c_str());
-    DeleteFileA(IniPath().c_str());
+    DeleteFileW(IniPath().c_str());
     if (fileRecord != nullptr) SaveSettingsTo(IniPath(), GetLogonName(), *fileRecord);
     KeepTrayOpen();
     Recorded() = ShellRecord{};
@@ -103,7 +103,7 @@ LiveForm::~LiveForm() {
     if (IsWindow(window_)) DestroyWindow(window_);
     Pump(0);
     DrainQuitMessage();
-    DeleteFileA(IniPath().c_str());
+    DeleteFileW(IniPath().c_str());
 }
 
 HICON LiveForm::icon() const { return reinterpret_cast<HICON>(SendMessageW(window_, WM_GETICON, ICON_BIG, 0)); }
@@ -114,7 +114,7 @@ std::wstring TestFolderPath() {
     return folder.erase(folder.find_last_of(L'\\') + 1);
 }
 
-std::string IniPath() { return GetIniPath(); }
+std::wstring IniPath() { return GetIniPath(); }
 
 std::vector<ZarvoCall> EngineLog() { return ReadZarvoLog(TestFolderPath() + L"ZARVO.LOG"); }
 
@@ -125,9 +125,9 @@ void DuringNextSetData(std::function<void()> action) {
     arm(RunDuringSetData, nullptr);
 }
 
-std::string ReadBytes(const std::string& path) {
+std::string ReadBytes(const std::wstring& path) {
     std::string bytes;
-    FILE* file = std::fopen(path.c_str(), "rb");
+    FILE* file = _wfopen(path.c_str(), L"rb");
     if (file == nullptr) return bytes;
     char chunk[4096];
     for (size_t n; (n = std::fread(chunk, 1, sizeof chunk, file)) > 0;) bytes.append(chunk, n);

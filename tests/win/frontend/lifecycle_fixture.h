@@ -20,9 +20,9 @@ struct NotifyCall {
 };
 struct ExecuteCall {
     HWND owner;
-    std::string operation, file;
+    std::wstring operation, file;
     bool nullParameters;
-    std::string directory;
+    std::wstring directory;
     int show;
 };
 struct AboutCall {
@@ -64,11 +64,11 @@ private:
 };
 
 std::wstring TestFolderPath();  // the test program's folder, with a trailing backslash
-std::string IniPath();
+std::wstring IniPath();
 std::vector<ZarvoCall> EngineLog();
 // Run once inside the engine double's next ZARVOSetData, after it is logged.
 void DuringNextSetData(std::function<void()> action);
-std::string ReadBytes(const std::string& path);
+std::string ReadBytes(const std::wstring& path);
 StyleSettings ReadFileRecord();
 
 // Messages of the test thread for a while, as the program's loop handles them.

@@ -7,7 +7,7 @@
 set -euo pipefail
 
 # DLLs every XP SP3 system has and the shipped files may import from.
-xp_dlls=" KERNEL32.DLL USER32.DLL GDI32.DLL ADVAPI32.DLL SHELL32.DLL COMCTL32.DLL VERSION.DLL MSVCRT.DLL "
+xp_dlls=" KERNEL32.DLL USER32.DLL GDI32.DLL ADVAPI32.DLL SHELL32.DLL COMCTL32.DLL MSVCRT.DLL "
 
 # Functions that XP SP3 does not export, with where each one's first system is
 # stated: the "Minimum supported client" of its page in Microsoft's Win32 API

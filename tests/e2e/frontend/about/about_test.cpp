@@ -1,10 +1,9 @@
 // The about page, the about box and the help document.
 #include <gtest/gtest.h>
 
-#include <algorithm>
-
 #include "dialog_probe.h"
 #include "menu_probe.h"
+#include "notepad_windows.h"
 #include "system_paths.h"
 #include "tolvani_run.h"
 #include "wait_until.h"
@@ -72,53 +71,6 @@ TEST(About, TheAboutBoxOpensFromTheTrayMenuWhileHidden) {
     EXPECT_TRUE(CloseDialog(box));
     EXPECT_EQ(run.log().size(), 1u) << Describe(run.log());
 }
-
-// A Notepad window that was not there before.
-HWND NewNotepad(const std::vector<HWND>& before) {
-    for (HWND w = nullptr; (w = FindWindowExW(nullptr, w, L"Notepad", nullptr)) != nullptr;)
-        if (std::find(before.begin(), before.end(), w) == before.end()) return w;
-    return nullptr;
-}
-
-std::vector<HWND> Notepads() {
-    std::vector<HWND> found;
-    for (HWND w = nullptr; (w = FindWindowExW(nullptr, w, L"Notepad", nullptr)) != nullptr;) found.push_back(w);
-    return found;
-}
-
-void CloseAndWait(HWND window) {
-    DWORD processId = 0;
-    GetWindowThreadProcessId(window, &processId);
-    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
-    PostMessageW(window, WM_CLOSE, 0, 0);
-    if (process) {
-        WaitForSingleObject(process, e2e::kDefaultTimeoutMs);
-        CloseHandle(process);
-    }
-}
-
-// The association of ".txt" with Notepad that Windows has, for as long as the test
-// runs; this machine's Wine prefix lacks it.
-class TextFileAssociation {
-public:
-    TextFileAssociation() {
-        DWORD disposition = 0;
-        if (RegCreateKeyExW(HKEY_CLASSES_ROOT, L".txt", 0, nullptr, 0, KEY_ALL_ACCESS, nullptr, &key_, &disposition))
-            return;
-        created_ = disposition == REG_CREATED_NEW_KEY;
-        if (created_) RegSetValueExW(key_, nullptr, 0, REG_SZ, reinterpret_cast<const BYTE*>(L"txtfile"), 16);
-    }
-    ~TextFileAssociation() {
-        if (key_) RegCloseKey(key_);
-        if (created_) RegDeleteKeyW(HKEY_CLASSES_ROOT, L".txt");
-    }
-    TextFileAssociation(const TextFileAssociation&) = delete;
-    TextFileAssociation& operator=(const TextFileAssociation&) = delete;
-
-private:
-    HKEY key_ = nullptr;
-    bool created_ = false;
-};
 
 TEST(About, HelpWarnsWhileTheDocumentIsMissingAndOpensItOnceThere) {
     const TextFileAssociation association;

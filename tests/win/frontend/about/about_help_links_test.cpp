@@ -110,10 +110,10 @@ TEST_F(HelpDocument, FoundInAnyLetterCaseAndOpenedByTheShell) {
         ASSERT_EQ(Recorded().execute.size(), 1u);
         const ExecuteCall& call = Recorded().execute[0];
         EXPECT_EQ(call.owner, form.window());
-        EXPECT_EQ(call.operation, "open");
-        EXPECT_EQ(call.file, ToAnsi(DocumentName(L".TXT")));
+        EXPECT_EQ(call.operation, L"open");
+        EXPECT_EQ(call.file, DocumentName(L".TXT"));
         EXPECT_TRUE(call.nullParameters);
-        EXPECT_EQ(call.directory, "");
+        EXPECT_EQ(call.directory, L"");
         EXPECT_EQ(call.show, SW_SHOW);
         EXPECT_TRUE(Recorded().messageBox.empty());
         DeleteFileW(name.c_str());
@@ -143,10 +143,10 @@ TEST_F(HelpDocument, MissingItWarnsAndOpensNothingPutInPlaceItOpensWithoutAResta
 TEST(Links, ALeftPressOnALinkOpensItsAddressOtherButtonsNothing) {
     struct Case {
         ControlId link;
-        const char* address;
+        const wchar_t* address;
     } cases[] = {
-        {lblHomePage, "http://tolvani.example.org/"},
-        {lblEmail, "mailto:tolvani@example.org"},
+        {lblHomePage, L"http://tolvani.example.org/"},
+        {lblEmail, L"mailto:tolvani@example.org"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
@@ -160,10 +160,10 @@ TEST(Links, ALeftPressOnALinkOpensItsAddressOtherButtonsNothing) {
         ASSERT_EQ(Recorded().execute.size(), 1u);
         const ExecuteCall& call = Recorded().execute[0];
         EXPECT_EQ(call.owner, form.window());
-        EXPECT_EQ(call.operation, "open");
+        EXPECT_EQ(call.operation, L"open");
         EXPECT_EQ(call.file, c.address);
         EXPECT_TRUE(call.nullParameters);
-        EXPECT_EQ(call.directory, "");
+        EXPECT_EQ(call.directory, L"");
         EXPECT_EQ(call.show, SW_SHOW);
     }
 }

@@ -23,7 +23,7 @@ StyleSettings Filled(int32_t value) {
     return s;
 }
 
-StyleSettings Load(const std::string& path, const std::string& section) {
+StyleSettings Load(const std::wstring& path, const std::string& section) {
     StyleSettings s = Filled(0x5A5A5A5A);  // every field must be overwritten
     LoadSettingsFrom(path, section, s);
     return s;
@@ -44,8 +44,10 @@ std::vector<std::string> Lines(const std::string& text) {
     return lines;
 }
 
+// Both in an ordinary folder and in one the ANSI code page cannot name.
+const wchar_t* const kFolderNames[] = {L"tolvani-test", kForeignName};
+
 TEST(SettingsFile, RecordsRoundTrip) {
-    ScratchFolder folder;
     StyleSettings mixed{};
     mixed.boLVFlag = 1;
     mixed.dwLVExStyle = 33;
@@ -57,15 +59,19 @@ TEST(SettingsFile, RecordsRoundTrip) {
     extremes.iLVAutoWidth = -2;
     extremes.dwTVExStyle = 2;
     const StyleSettings records[] = {StyleSettings{}, mixed, extremes, Filled(-1), Filled(6653)};
-    const std::string path = folder / "TOLVANI.INI";
-    for (const StyleSettings& record : records) {
-        SaveSettingsTo(path, "someone", record);
-        EXPECT_TRUE(SameRecord(Load(path, "someone"), record));
+    for (const wchar_t* name : kFolderNames) {
+        ScratchFolder folder(name);
+        SCOPED_TRACE(folder.path());
+        const std::wstring path = folder / L"TOLVANI.INI";
+        for (const StyleSettings& record : records) {
+            SaveSettingsTo(path, "someone", record);
+            EXPECT_TRUE(SameRecord(Load(path, "someone"), record));
+        }
     }
 }
 
+// The file is created in the ANSI code page, the section in the logon name's bytes.
 TEST(SettingsFile, FirstSaveWritesOneSectionWithTheKeysInRecordOrder) {
-    ScratchFolder folder;
     StyleSettings s{};
     s.boLVFlag = 1;
     s.dwLVExStyle = 33;
@@ -74,29 +80,33 @@ TEST(SettingsFile, FirstSaveWritesOneSectionWithTheKeysInRecordOrder) {
     // Shift-JIS user names whose trail bytes read as ASCII punctuation: the brackets
     // of a section line and the backslash.
     const char* const sections[] = {
+        "someone",
         "\x83\x86\x81\x5B\x83\x55",  // "ユーザ": the trail byte of "ー" is '['
         "\x83\x5D",                  // "ゾ": trail byte ']'
         "\x83\x5C",                  // "ソ": trail byte '\\'
     };
-    int n = 0;
-    for (const std::string section : sections) {
-        const std::string path = folder / ("USER" + std::to_string(++n) + ".INI");
-        SCOPED_TRACE(path);
-        SaveSettingsTo(path, section, s);
-        const std::vector<std::string> want = {
-            "[" + section + "]", "boTVFlag=0", "boLVFlag=1", "boTBFlag=0", "boTCFlag=0", "boHDFlag=0",
-            "boPBFlag=0", "boTRFlag=0", "dwTVExStyle=0", "dwLVExStyle=33", "iLVAutoWidth=-1", "dwTBExStyle=0",
-            "dwTCExStyle=-2147483648", "dwTCExStyle2=0", "dwHDExStyle=0", "dwPBExStyle=0", "dwTRExStyle=0",
-            "boSingleClk=0", "boMenuHotTrack=0", "boExitFlag=0",
-        };
-        EXPECT_EQ(Lines(ReadTextFile(path)), want);
-        EXPECT_TRUE(SameRecord(Load(path, section), s));
+    for (const wchar_t* name : kFolderNames) {
+        ScratchFolder folder(name);
+        int n = 0;
+        for (const std::string section : sections) {
+            const std::wstring path = folder / (L"USER" + std::to_wstring(++n) + L".INI");
+            SCOPED_TRACE(path);
+            SaveSettingsTo(path, section, s);
+            const std::vector<std::string> want = {
+                "[" + section + "]", "boTVFlag=0", "boLVFlag=1", "boTBFlag=0", "boTCFlag=0", "boHDFlag=0",
+                "boPBFlag=0", "boTRFlag=0", "dwTVExStyle=0", "dwLVExStyle=33", "iLVAutoWidth=-1", "dwTBExStyle=0",
+                "dwTCExStyle=-2147483648", "dwTCExStyle2=0", "dwHDExStyle=0", "dwPBExStyle=0", "dwTRExStyle=0",
+                "boSingleClk=0", "boMenuHotTrack=0", "boExitFlag=0",
+            };
+            EXPECT_EQ(Lines(ReadTextFile(path)), want);
+            EXPECT_TRUE(SameRecord(Load(path, section), s));
+        }
     }
 }
 
 TEST(SettingsFile, OtherSectionsAndForeignLinesSurviveASave) {
     ScratchFolder folder;
-    const std::string path = folder / "TOLVANI.INI";
+    const std::wstring path = folder / L"TOLVANI.INI";
     WriteTextFile(path,
                   "; hand-written notes\r\n"
                   "[other]\r\nboLVFlag=7\r\ndwLVExStyle=4\r\n"
@@ -107,20 +117,20 @@ TEST(SettingsFile, OtherSectionsAndForeignLinesSurviveASave) {
     EXPECT_NE(text.find("; hand-written notes"), std::string::npos);
     EXPECT_NE(text.find("note=keep me"), std::string::npos);
     EXPECT_NE(text.find("[tail]\r\nx=1"), std::string::npos);
-    EXPECT_EQ(GetPrivateProfileIntA("other", "boLVFlag", 0, path.c_str()), 7u);
-    EXPECT_EQ(GetPrivateProfileIntA("other", "dwLVExStyle", 0, path.c_str()), 4u);
-    EXPECT_EQ(GetPrivateProfileIntA("other", "boTVFlag", 99, path.c_str()), 99u) << "nothing added to other users";
+    EXPECT_EQ(GetPrivateProfileIntW(L"other", L"boLVFlag", 0, path.c_str()), 7u);
+    EXPECT_EQ(GetPrivateProfileIntW(L"other", L"dwLVExStyle", 0, path.c_str()), 4u);
+    EXPECT_EQ(GetPrivateProfileIntW(L"other", L"boTVFlag", 99, path.c_str()), 99u) << "nothing added to other users";
     EXPECT_TRUE(SameRecord(Load(path, "me"), Filled(1)));
     EXPECT_EQ(text.find("boLVFlag=5"), std::string::npos) << "the value is replaced in place";
 }
 
 TEST(SettingsFile, MissingFileSectionOrKeyReadsAsZero) {
     ScratchFolder folder;
-    const std::string missing = folder / "NONE.INI";
+    const std::wstring missing = folder / L"NONE.INI";
     EXPECT_TRUE(SameRecord(Load(missing, "me"), StyleSettings{}));
-    EXPECT_EQ(GetFileAttributesA(missing.c_str()), INVALID_FILE_ATTRIBUTES) << "reading creates nothing";
+    EXPECT_EQ(GetFileAttributesW(missing.c_str()), INVALID_FILE_ATTRIBUTES) << "reading creates nothing";
 
-    const std::string path = folder / "TOLVANI.INI";
+    const std::wstring path = folder / L"TOLVANI.INI";
     WriteTextFile(path, "[other]\r\nboLVFlag=1\r\n[me]\r\ndwLVExStyle=33\r\n");
     EXPECT_TRUE(SameRecord(Load(path, "second user"), StyleSettings{}));
     StyleSettings want{};
@@ -145,7 +155,7 @@ TEST(SettingsFile, HandEditedValues) {
     ScratchFolder folder;
     int n = 0;
     for (const Case& c : cases) {
-        const std::string path = folder / ("CASE" + std::to_string(++n) + ".INI");
+        const std::wstring path = folder / (L"CASE" + std::to_wstring(++n) + L".INI");
         WriteTextFile(path, std::string("[me]\r\ndwLVExStyle=") + c.text + "\r\n");
         StyleSettings want{};
         want.dwLVExStyle = c.value;
@@ -181,18 +191,18 @@ TEST(SettingsFile, FaultsNeverCostOtherUsersSectionsOrForeignLines) {
     for (Case c : cases) {
         SCOPED_TRACE(c.what);
         ScratchFolder folder;
-        const std::string path = folder / "TOLVANI.INI";
+        const std::wstring path = folder / L"TOLVANI.INI";
         const std::string before = text(stored);
         HANDLE held = INVALID_HANDLE_VALUE;
-        if (c.fault == Fault::FolderAtThePath) ASSERT_TRUE(CreateDirectoryA(path.c_str(), nullptr));
+        if (c.fault == Fault::FolderAtThePath) ASSERT_TRUE(CreateDirectoryW(path.c_str(), nullptr));
         else WriteTextFile(path, before);
         if (c.fault == Fault::HeldWithoutSharing) {
-            held = CreateFileA(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+            held = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
             ASSERT_NE(held, INVALID_HANDLE_VALUE);
         }
         if (c.fault == Fault::ReadOnlyAttribute) {
-            ASSERT_TRUE(SetFileAttributesA(path.c_str(), FILE_ATTRIBUTE_READONLY));
-            HANDLE probe = CreateFileA(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+            ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
+            HANDLE probe = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
             c.writable = probe != INVALID_HANDLE_VALUE;
             if (probe != INVALID_HANDLE_VALUE) CloseHandle(probe);
         }
@@ -202,7 +212,7 @@ TEST(SettingsFile, FaultsNeverCostOtherUsersSectionsOrForeignLines) {
         if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
 
         if (c.fault == Fault::FolderAtThePath) {
-            EXPECT_NE(GetFileAttributesA(path.c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
+            EXPECT_NE(GetFileAttributesW(path.c_str()) & FILE_ATTRIBUTE_DIRECTORY, 0u);
             EXPECT_TRUE(SameRecord(Load(path, "me"), StyleSettings{}));
         } else if (c.writable) {
             EXPECT_EQ(Lines(ReadTextFile(path)), Lines(text(saved)));
@@ -215,12 +225,12 @@ TEST(SettingsFile, FaultsNeverCostOtherUsersSectionsOrForeignLines) {
 }
 
 TEST(SettingsFile, IniPathIsTheProgramsOwnWithTheIniExtension) {
-    char module[MAX_PATH];
-    GetModuleFileNameA(nullptr, module, MAX_PATH);
-    std::string want = module;
-    want.replace(want.rfind('.'), std::string::npos, ".INI");
+    wchar_t module[MAX_PATH];
+    GetModuleFileNameW(nullptr, module, MAX_PATH);
+    std::wstring want = module;
+    want.replace(want.rfind(L'.'), std::wstring::npos, L".INI");
     EXPECT_EQ(GetIniPath(), want);
-    EXPECT_NE(GetIniPath().find("\\frontend_win_tests.INI"), std::string::npos);
+    EXPECT_NE(GetIniPath().find(L"\\frontend_win_tests.INI"), std::wstring::npos);
 }
 
 TEST(SettingsFile, LogonNameNamesTheSection) {

@@ -2,7 +2,6 @@
 // and the engine, and whether the window ends shown or hidden.
 #include <gtest/gtest.h>
 
-#include "app/ansi_text.h"
 #include "lifecycle_fixture.h"
 #include "settings/logon_name.h"
 #include "settings/settings_file.h"
@@ -59,7 +58,7 @@ TEST(Commands, ApplyAndOkWriteTheControlsThenHandThemToTheEngineCancelOnlyHides)
             EXPECT_TRUE(SameRecord(log[1].Settings(), edited));
             EXPECT_TRUE(SameRecord(ReadFileRecord(), edited));
             StyleSettings atEngineCall{};
-            LoadSettingsFrom(ToAnsi(TestFolderPath() + L"ZARVOSetData.INI"), GetLogonName(), atEngineCall);
+            LoadSettingsFrom(TestFolderPath() + L"ZARVOSetData.INI", GetLogonName(), atEngineCall);
             EXPECT_TRUE(SameRecord(atEngineCall, edited)) << "the file is written before the engine is called";
         } else {
             EXPECT_EQ(log.size(), 1u) << "only the start";
@@ -82,7 +81,7 @@ TEST(Commands, EveryApplyWritesAllKeysAndCallsTheEngineChangedOrNot) {
     LiveForm form(nullptr);
     frmMain::ShowSettingsWindow();
     Click(cmdUpdate);
-    DeleteFileA(IniPath().c_str());
+    DeleteFileW(IniPath().c_str());
     Click(cmdUpdate);
     const std::vector<ZarvoCall> log = EngineLog();
     ASSERT_EQ(log.size(), 3u);
