@@ -19,7 +19,9 @@
 // (kUnhook carries no data). The host takes nothing else: another sender's process,
 // another size, an unknown command or one out of order is answered FALSE. It answers
 // an accepted record before handing it to the engine, so TOLVANI waits only for the
-// delivery, never for the engine's repaint of the desktop.
+// delivery, never for the engine's repaint of the desktop; a kData record that is the
+// clearing one (clearing_record.h) only after the engine's call, so TOLVANI's kUnhook,
+// which ends the hooks, follows the engine's sweep of every control.
 //
 // End: kUnhook, or the end of TOLVANI's process, ends the host's message loop; the
 // host then calls ZARVOUnsetHook, if it hooked, as its last step.
