@@ -19,7 +19,10 @@
 // (kUnhook carries no data). The host takes nothing else: a wParam window of another
 // process, another size, an unknown command or one out of order is answered FALSE.
 // It answers an accepted record before handing it to the engine, so TOLVANI waits
-// only for the delivery, never for the engine's repaint of the desktop.
+// only for the delivery, never for the engine's repaint of the desktop; a kData
+// record that is the clearing one (clearing_record.h) only after the engine's call,
+// so TOLVANI's kUnhook, which ends the hooks, follows the engine's sweep of every
+// control.
 //
 // What the sender check guards against: a record from a program that is not
 // TOLVANI, such as another program's stray or hostile WM_COPYDATA naming its own

@@ -1,14 +1,21 @@
 // The library's four exports, each over the function that does its job.
+#include "clearing_record.h"
 #include "column_widths.h"
+#include "control_sweep.h"
 #include "hook_installation.h"
 #include "settings_store.h"
 #include "shared_block.h"
 #include "window_refresh.h"
 #include "zarvo.h"
 
+// The clearing record comes just before the hooks go: it reaches every control of
+// every program that answers, not only those that paint meanwhile. Any other record
+// leaves hidden controls to their next paint, which the hooks still see.
 int32_t ZARVO_CALL ZARVOSetData(const StyleSettings* settings) {
+    const bool clearing = IsClearingRecord(*settings);
     StoreSettings(g_sharedBlock.settings, *settings);
     RefreshAllWindows();
+    if (clearing) SweepEveryProgram();
     return 0;
 }
 

@@ -1,5 +1,6 @@
 #include "hook_procedures.h"
 
+#include "control_sweep.h"
 #include "creation_rules.h"
 #include "hook_records.h"
 #include "message_behaviours.h"
@@ -21,8 +22,13 @@ intptr_t ZARVO_CALL CallWndProcHookProc(int32_t code, uintptr_t wParam, intptr_t
     if (code >= 0 && lParam != 0) {
         const CallWndProcRecord* record = reinterpret_cast<const CallWndProcRecord*>(lParam);
         if (record->hwnd != nullptr) {
-            DispatchHookMessage(g_sharedBlock.settings, record->hwnd, record->message, record->wParam,
-                                record->lParam);
+            // The sweep message only ever comes by a send, so only this hook sees it.
+            if (!IsSweepMessage(record->message)) {
+                DispatchHookMessage(g_sharedBlock.settings, record->hwnd, record->message, record->wParam,
+                                    record->lParam);
+            } else if (PlatformIsOwnThreadWindow(record->hwnd)) {
+                SweepWindowTree(g_sharedBlock.settings, record->hwnd);
+            }
         }
     }
     return PlatformCallNextHook(g_sharedBlock.hooks.hCallWndProcHook, code, wParam, lParam);

@@ -43,10 +43,8 @@ const PaintRule* FindPaintRule(ControlKind kind) {
     return nullptr;
 }
 
-}  // namespace
-
-void ApplyPaintRules(const StyleSettings& settings, WindowHandle window) {
-    const PaintRule* rule = FindPaintRule(ClassifyWindow(window, true));
+void ApplyPaintRule(const StyleSettings& settings, WindowHandle window, ControlKind kind) {
+    const PaintRule* rule = FindPaintRule(kind);
     if (rule == nullptr || !IsOn(settings, rule->enabledBy)) return;
     if (rule->styleMask != 0) {
         const uint32_t current = PlatformGetStyle(window);
@@ -61,4 +59,14 @@ void ApplyPaintRules(const StyleSettings& settings, WindowHandle window) {
             PlatformSend(window, rule->setMessage, 0, static_cast<intptr_t>(wanted));
         }
     }
+}
+
+}  // namespace
+
+void ApplyPaintRules(const StyleSettings& settings, WindowHandle window) {
+    ApplyPaintRule(settings, window, ClassifyWindow(window, true));
+}
+
+void ApplyPaintRulesEvenHidden(const StyleSettings& settings, WindowHandle window) {
+    ApplyPaintRule(settings, window, ClassifyWindow(window, false));
 }

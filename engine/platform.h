@@ -30,6 +30,24 @@ void PlatformSetStyle(WindowHandle window, uint32_t style);
 intptr_t PlatformSend(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
 void PlatformPost(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
 
+// The registered message (one name for both engines) that has a thread sweep a window
+// and its descendants; this process's number for it, 0 when it cannot be registered.
+uint32_t PlatformSweepMessage();
+
+// Each visit returns false to end the walk. Top-level windows: every one on the
+// desktop, owned and hidden ones included. Descendants: children, theirs and so on,
+// of any thread.
+typedef bool (*WindowVisitor)(WindowHandle window, void* context);
+void PlatformForEachTopLevel(WindowVisitor visit, void* context);
+void PlatformForEachDescendant(WindowHandle parent, WindowVisitor visit, void* context);
+uint32_t PlatformWindowThread(WindowHandle window);
+WindowHandle PlatformParent(WindowHandle window);
+// Sends with wParam and lParam 0 and waits `timeoutMs` at most, none for a thread
+// the system counts as hung; false when no answer came.
+bool PlatformSendBounded(WindowHandle window, uint32_t message, uint32_t timeoutMs);
+// Milliseconds, wrapping.
+uint32_t PlatformTickCount();
+
 // Desktop-wide repaint requests.
 void PlatformInvalidateAllWindows();
 void PlatformPostToAllTopLevel(uint32_t message, uintptr_t wParam, intptr_t lParam);

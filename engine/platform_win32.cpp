@@ -80,6 +80,21 @@ HWND AsWindow(WindowHandle window) { return static_cast<HWND>(window); }
 constexpr UINT kBroadcastSendFlags = SMTO_ABORTIFHUNG;
 constexpr UINT kBroadcastSendTimeoutMs = 200;
 
+constexpr char kSweepMessageName[] = "ZARVO.SweepControls";
+// Per process; a constant initial value, so no guarded static (the library has no
+// run-time to guard one). Two threads registering at once store the same number.
+UINT g_sweepMessage = 0;
+
+struct Visit {
+    WindowVisitor visit;
+    void* context;
+};
+
+BOOL CALLBACK VisitWindow(HWND window, LPARAM lParam) {
+    const Visit* visit = reinterpret_cast<const Visit*>(lParam);
+    return visit->visit(window, visit->context) ? TRUE : FALSE;
+}
+
 }  // namespace
 
 int PlatformGetClassName(WindowHandle window, char* buffer) {
@@ -109,6 +124,34 @@ intptr_t PlatformSend(WindowHandle window, uint32_t message, uintptr_t wParam, i
 void PlatformPost(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
     PostMessageA(AsWindow(window), message, wParam, lParam);
 }
+
+uint32_t PlatformSweepMessage() {
+    if (g_sweepMessage == 0) g_sweepMessage = RegisterWindowMessageA(kSweepMessageName);
+    return g_sweepMessage;
+}
+
+void PlatformForEachTopLevel(WindowVisitor visit, void* context) {
+    Visit state{visit, context};
+    EnumWindows(VisitWindow, reinterpret_cast<LPARAM>(&state));
+}
+
+void PlatformForEachDescendant(WindowHandle parent, WindowVisitor visit, void* context) {
+    Visit state{visit, context};
+    EnumChildWindows(AsWindow(parent), VisitWindow, reinterpret_cast<LPARAM>(&state));
+}
+
+uint32_t PlatformWindowThread(WindowHandle window) {
+    return GetWindowThreadProcessId(AsWindow(window), nullptr);
+}
+
+WindowHandle PlatformParent(WindowHandle window) { return GetParent(AsWindow(window)); }
+
+bool PlatformSendBounded(WindowHandle window, uint32_t message, uint32_t timeoutMs) {
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutA(AsWindow(window), message, 0, 0, SMTO_ABORTIFHUNG, timeoutMs, &result) != 0;
+}
+
+uint32_t PlatformTickCount() { return GetTickCount(); }
 
 // Invalidation alone: InvalidateRect with no window also sends every window on the
 // desktop its WM_NCPAINT and WM_ERASEBKGND before returning, with no time limit, so

@@ -1,12 +1,15 @@
 #include "channel_window.h"
 
+#include "clearing_record.h"
 #include "host_channel.h"
 #include "window_owner.h"
 
 namespace {
 
 // The record is copied and the sender released before the engine runs: its
-// repaint of the desktop is no reason for TOLVANI to wait.
+// repaint of the desktop is no reason for TOLVANI to wait. The clearing record is
+// the exception: its sweep must be over before TOLVANI's unhook ends the hooks, so
+// it is answered by the return, once the engine is done.
 LRESULT TakeCopyData(Channel& channel, HWND sender, const COPYDATASTRUCT* data) {
     if (!data) return FALSE;
     const ChannelStep step = NextChannelStep(channel.state, IsWindowOfProcess(sender, channel.tolvaniProcessId),
@@ -15,7 +18,7 @@ LRESULT TakeCopyData(Channel& channel, HWND sender, const COPYDATASTRUCT* data) 
     StyleSettings record{};
     if (data->cbData == sizeof record) CopyMemory(&record, data->lpData, sizeof record);
     channel.state = step.next;
-    ReplyMessage(TRUE);
+    if (step.action != ChannelAction::kSetData || !IsClearingRecord(record)) ReplyMessage(TRUE);
     switch (step.action) {
         case ChannelAction::kSetHook:
             channel.hooked = true;

@@ -1,5 +1,6 @@
 #include "engine_link/host_link.h"
 
+#include "clearing_record.h"
 #include "host_arguments.h"
 #include "window_owner.h"
 
@@ -47,7 +48,8 @@ bool HostLink::SetHook(const std::wstring& hostPath, const StyleSettings& settin
 }
 
 bool HostLink::SetData(const StyleSettings& settings) {
-    if (window_) return Send(HostCommand::kData, &settings);
+    if (window_)
+        return Send(HostCommand::kData, &settings, IsClearingRecord(settings) ? kClearTimeoutMs : kSendTimeoutMs);
     if (hookOwed_) record_ = settings;
     return false;
 }
@@ -118,13 +120,13 @@ void HostLink::TakeAnnouncement(HWND hostWindow) {
     }
 }
 
-bool HostLink::Send(HostCommand command, const StyleSettings* settings) {
+bool HostLink::Send(HostCommand command, const StyleSettings* settings, DWORD timeoutMs) {
     if (!window_) return false;
     COPYDATASTRUCT data{static_cast<ULONG_PTR>(command), settings ? kHostRecordSize : 0,
                         const_cast<StyleSettings*>(settings)};
     DWORD_PTR accepted = FALSE;
     return SendMessageTimeoutW(window_, WM_COPYDATA, reinterpret_cast<WPARAM>(link_),
-                               reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, kSendTimeoutMs, &accepted) &&
+                               reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, timeoutMs, &accepted) &&
            accepted == TRUE;
 }
 

@@ -14,7 +14,11 @@ namespace engine_host {
 // Every wait on the host is bounded: a host that hangs or has died holds up no
 // Apply, OK or exit by more than these. Its start is never waited for.
 constexpr DWORD kSendTimeoutMs = 1000;  // the delivery of one record
-constexpr DWORD kEndTimeoutMs = 2000;   // from kUnhook until it has ended
+// The clearing record, answered once ZARVO64.dll has repainted and swept the
+// desktop: its sweep takes 1.5 s at most, the repaint 200 ms for each window that
+// does not answer.
+constexpr DWORD kClearTimeoutMs = 4000;
+constexpr DWORD kEndTimeoutMs = 2000;  // from kUnhook until it has ended
 
 // True when this 32-bit program runs on 64-bit Windows.
 bool RunsUnderWow64();
@@ -34,7 +38,8 @@ public:
     // message loop takes; false when no host runs.
     bool SetHook(const std::wstring& hostPath, const StyleSettings& settings);
     // Hands the record to an announced host; before that it takes the place of the
-    // one the host is to get first. True when the host took it now.
+    // one the host is to get first. True when the host took it now; for the clearing
+    // record, when the host's engine has also swept with it.
     bool SetData(const StyleSettings& settings);
     // kUnhook, then the host's end; a host still running after kEndTimeoutMs, or
     // never announced (it has no hooks), is ended here, so none outlives this call.
@@ -49,7 +54,7 @@ private:
     static LRESULT CALLBACK LinkProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
     bool Start(const std::wstring& hostPath);
     void TakeAnnouncement(HWND hostWindow);
-    bool Send(HostCommand command, const StyleSettings* settings);
+    bool Send(HostCommand command, const StyleSettings* settings, DWORD timeoutMs = kSendTimeoutMs);
     void Release();
 
     bool started_ = false;

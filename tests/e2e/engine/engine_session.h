@@ -11,6 +11,7 @@ struct EnginePaths {
     std::string driver;   // zarvo_driver.exe
     std::string engine;   // the folder of ZARVO.dll
     std::string cachingControls;  // caching_controls.exe
+    std::string unseenControls;   // unseen_controls.exe
 };
 
 class EngineSession {

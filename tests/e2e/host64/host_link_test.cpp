@@ -11,6 +11,7 @@
 #include "child_process.h"
 #include "numbered_record.h"
 #include "process_list.h"
+#include "settings/cleared_styles.h"
 #include "test_folder.h"
 #include "wait_until.h"
 #include "zarvo_log.h"
@@ -171,6 +172,35 @@ TEST_F(HostLinkTest, AKilledTolvaniTakesItsHostAlongAndNoOtherProcessIsHeard) {
     EXPECT_EQ(ExitCode(host), 0u);
     CloseHandle(host);
     EXPECT_EQ(LoggedCalls(), (Calls{"ZARVOSetHook " + std::to_string(kProbeRecord), "ZARVOUnsetHook"}));
+}
+
+// The clearing record is answered only once the host's engine has returned from it,
+// so TOLVANI's unhook cannot overtake the engine's sweep; any other record is
+// answered before the engine runs. The double takes 600 ms over each record.
+TEST_F(HostLinkTest, TheClearingRecordIsAnsweredOnceTheHostsEngineHasItAndWithinItsBound) {
+    constexpr DWORD kEngineMs = 600;
+    SetEnvironmentVariableW(L"ZARVO_DOUBLE_SET_DATA_MS", std::to_wstring(kEngineMs).c_str());
+    engine_host::HostLink link;
+    const bool started = link.SetHook(HostPath(), NumberedRecord(1));
+    SetEnvironmentVariableW(L"ZARVO_DOUBLE_SET_DATA_MS", nullptr);
+    ASSERT_TRUE(started);
+    ASSERT_TRUE(PumpUntil([&] { return link.announced(); }));
+
+    DWORD start = GetTickCount();
+    EXPECT_TRUE(link.SetData(NumberedRecord(2)));
+    EXPECT_LT(GetTickCount() - start, kEngineMs) << "an ordinary record waits for its delivery only";
+    const StyleSettings cleared = ClearedStyles(NumberedRecord(3));
+    start = GetTickCount();
+    EXPECT_TRUE(link.SetData(cleared));
+    const DWORD clearingMs = GetTickCount() - start;
+    const std::vector<ZarvoCall> calls = ReadZarvoLog(LogPath());
+    ASSERT_EQ(calls.size(), 3u) << "the clearing record was answered before the engine had it";
+    const StyleSettings logged = calls[2].Settings();
+    EXPECT_EQ(std::memcmp(&logged, &cleared, sizeof cleared), 0);
+    // Record 2's time and its own; a bound of the protocol, not a speed figure.
+    EXPECT_LT(clearingMs, engine_host::kClearTimeoutMs);
+    link.UnsetHook();
+    EXPECT_EQ(ReadZarvoLog(LogPath()).back().name, "ZARVOUnsetHook");
 }
 
 // A host that takes no more messages holds each call up by its bound at most, and

@@ -46,6 +46,20 @@ TEST_F(CallCountsTest, UnhandledMessageAsksNothing) {
     }
 }
 
+// Registered messages (0xC000 and up) are where the sweep's lives: any other program's
+// costs this process one look-up of that number, kept after the first, and nothing more.
+TEST_F(CallCountsTest, RegisteredMessageOfAnotherProgramCostsTheSweepLookupOnly) {
+    const WindowHandle listView = AddWindow("SysListView32", kLvsReport);
+    for (uint32_t message : {0xC000u, 0xC0DFu, 0xFFFFu}) {
+        const size_t from = FakeCalls().size();
+        CallWndProcRecord record = {0, 0, message, listView};
+        CallWndProcHookProc(0, 0, reinterpret_cast<intptr_t>(&record));
+        EXPECT_EQ(FakeCalls().size() - from, 2u) << message << ": the look-up and the pass-on";
+        EXPECT_EQ(Count(FakeCall::kSweepMessage, from), 1);
+    }
+    EXPECT_EQ(CostOf(listView, 0xC0DF), 0) << "the queue hook has no registered message to look for";
+}
+
 TEST_F(CallCountsTest, PaintOfHiddenWindowCostsTheOwnershipAndOneVisibilityTest) {
     const WindowHandle hidden = AddWindow("SysListView32", kLvsReport, false);
     const size_t from = FakeCalls().size();
@@ -69,7 +83,7 @@ TEST_F(CallCountsTest, WindowOfAnotherThreadCostsOneOwnershipTestAndNothingElse)
         FakeWindow model;
         model.className = className;
         model.style = kLvsReport | kTcsButtons;
-        model.ownThread = false;
+        model.thread = kFakeOwnThread + 1;
         model.columns = 2;
         model.hitResult = 1;
         model.hitFlags = kLvhtOnItem;

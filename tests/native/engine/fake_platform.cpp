@@ -20,6 +20,7 @@ struct FakeState {
     std::vector<FakeCallRecord> calls;
     intptr_t nextHookResult = 0;
     FakeHitPoint lastHit = {};
+    uint32_t now = 0;
     std::map<int32_t, HookProcedure> hooks;
 };
 
@@ -99,6 +100,21 @@ intptr_t TabControlMessage(WindowState& state, uint32_t message, intptr_t lParam
     return static_cast<intptr_t>(old);
 }
 
+WindowHandle HandleAt(size_t index) {
+    return reinterpret_cast<WindowHandle>(kFirstHandle + index * kHandleStep);
+}
+
+// Depth first, each window before its children, as EnumChildWindows walks; false
+// once a visit ended the walk.
+bool VisitDescendants(WindowHandle parent, WindowVisitor visit, void* context) {
+    for (size_t i = 0; i < g_fake.windows.size(); ++i) {
+        const WindowState& state = g_fake.windows[i];
+        if (!state.alive || state.model.parent != parent || parent == nullptr) continue;
+        if (!visit(HandleAt(i), context) || !VisitDescendants(HandleAt(i), visit, context)) return false;
+    }
+    return true;
+}
+
 }  // namespace
 
 void FakeReset() { g_fake = FakeState(); }
@@ -108,7 +124,7 @@ WindowHandle FakeAddWindow(const FakeWindow& window) {
     state.model = window;
     state.columnWidths.assign(static_cast<size_t>(std::max(window.columns, 0)), 0);
     g_fake.windows.push_back(state);
-    return reinterpret_cast<WindowHandle>(kFirstHandle + (g_fake.windows.size() - 1) * kHandleStep);
+    return HandleAt(g_fake.windows.size() - 1);
 }
 
 FakeWindow& FakeWindowAt(WindowHandle window) { return Find(window)->model; }
@@ -139,6 +155,8 @@ const std::vector<int32_t>& FakeColumnWidths(WindowHandle window) { return Find(
 
 FakeHitPoint FakeLastHitPoint() { return g_fake.lastHit; }
 
+void FakeSetTickCount(uint32_t now) { g_fake.now = now; }
+
 void FakeSetNextHookResult(intptr_t result) { g_fake.nextHookResult = result; }
 
 HookProcedure FakeInstalledProcedure(int32_t hookType) { return g_fake.hooks[hookType]; }
@@ -160,7 +178,7 @@ int PlatformCompareNames(const char* left, const char* right) {
 
 bool PlatformIsOwnThreadWindow(WindowHandle window) {
     WindowState* state = Touch(FakeCall::kIsOwnThread, window);
-    return state != nullptr && state->model.ownThread;
+    return state != nullptr && state->model.thread == kFakeOwnThread;
 }
 
 bool PlatformIsVisible(WindowHandle window) {
@@ -194,6 +212,48 @@ intptr_t PlatformSend(WindowHandle window, uint32_t message, uintptr_t wParam, i
 
 void PlatformPost(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
     Touch(FakeCall::kPost, window, message, wParam, lParam);
+}
+
+uint32_t PlatformSweepMessage() {
+    Record(FakeCall::kSweepMessage);
+    return kFakeSweepMessage;
+}
+
+void PlatformForEachTopLevel(WindowVisitor visit, void* context) {
+    Record(FakeCall::kForEachTopLevel);
+    for (size_t i = 0; i < g_fake.windows.size(); ++i) {
+        const WindowState& state = g_fake.windows[i];
+        if (state.alive && state.model.parent == nullptr && !visit(HandleAt(i), context)) return;
+    }
+}
+
+void PlatformForEachDescendant(WindowHandle parent, WindowVisitor visit, void* context) {
+    Touch(FakeCall::kForEachDescendant, parent);
+    VisitDescendants(parent, visit, context);
+}
+
+uint32_t PlatformWindowThread(WindowHandle window) {
+    WindowState* state = Touch(FakeCall::kWindowThread, window);
+    return state == nullptr ? 0 : state->model.thread;
+}
+
+WindowHandle PlatformParent(WindowHandle window) {
+    WindowState* state = Touch(FakeCall::kParent, window);
+    return state == nullptr ? nullptr : state->model.parent;
+}
+
+bool PlatformSendBounded(WindowHandle window, uint32_t message, uint32_t timeoutMs) {
+    WindowState* state = Touch(FakeCall::kSendBounded, window, message, 0, static_cast<intptr_t>(timeoutMs));
+    if (state == nullptr) return false;
+    const int answerMs = state->model.answerMs;
+    const bool answered = answerMs >= 0 && static_cast<uint32_t>(answerMs) <= timeoutMs;
+    g_fake.now += answered ? static_cast<uint32_t>(answerMs) : timeoutMs;
+    return answered;
+}
+
+uint32_t PlatformTickCount() {
+    Record(FakeCall::kTickCount);
+    return g_fake.now;
 }
 
 void PlatformInvalidateAllWindows() { Record(FakeCall::kInvalidateAll); }

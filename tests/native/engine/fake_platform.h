@@ -1,6 +1,7 @@
 // A recording stand-in for the window system: windows with a class, visibility
-// through their ancestors, a style word, an extended style word, columns and a
-// fixed hit-test answer. Every platform call is logged.
+// through their ancestors, a parent and a thread, a style word, an extended style
+// word, columns, a fixed hit-test answer and the time a bounded send to them takes.
+// Every platform call is logged.
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,13 @@ enum class FakeCall {
     kSetStyle,
     kSend,
     kPost,
+    kSweepMessage,
+    kForEachTopLevel,
+    kForEachDescendant,
+    kWindowThread,
+    kParent,
+    kSendBounded,
+    kTickCount,
     kInvalidateAll,
     kPostToAll,
     kSendToAll,
@@ -26,12 +34,17 @@ enum class FakeCall {
     kCallNextHook,
 };
 
+// The thread the engine runs on in the tests, and the number the fake gives the
+// registered sweep message.
+constexpr uint32_t kFakeOwnThread = 1;
+constexpr uint32_t kFakeSweepMessage = 0xC0DE;
+
 struct FakeWindow {
     std::string className;
     bool visible = true;
-    // False for a window of another thread or process.
-    bool ownThread = true;
-    WindowHandle parent = nullptr;
+    // Another number: a window of another thread or process.
+    uint32_t thread = kFakeOwnThread;
+    WindowHandle parent = nullptr;  // null: a top-level window
     uint32_t style = 0;
     uint32_t extendedStyle = 0;
     int columns = 0;
@@ -39,6 +52,8 @@ struct FakeWindow {
     uint32_t hitFlags = 0;
     // The window is destroyed after this many calls about it (negative: never).
     int callsUntilGone = -1;
+    // How long its thread takes to answer a bounded send (negative: hung, never).
+    int answerMs = 0;
 };
 
 struct FakeCallRecord {
@@ -65,5 +80,7 @@ std::vector<FakeCallRecord> FakeMessages(uint32_t message);
 // The widths that LVM_SETCOLUMNWIDTH left on each column.
 const std::vector<int32_t>& FakeColumnWidths(WindowHandle window);
 FakeHitPoint FakeLastHitPoint();
+// The clock PlatformTickCount reads; bounded sends move it on by what they waited.
+void FakeSetTickCount(uint32_t now);
 void FakeSetNextHookResult(intptr_t result);
 HookProcedure FakeInstalledProcedure(int32_t hookType);

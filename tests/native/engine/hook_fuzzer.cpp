@@ -16,7 +16,7 @@ namespace {
 const char* const kClassNames[] = {"SysListView32", "SysTreeView32",   "ToolbarWindow32",
                                    "SysTabControl32", "SysHeader32",   "msctls_progress32",
                                    "msctls_trackbar32", "syslistview32", "Button", ""};
-const uint32_t kMessages[] = {0x0007, 0x000F, 0x00A0, 0x0202, 0x0001, 0x0203, 0x1012};
+const uint32_t kMessages[] = {0x0007, 0x000F, 0x00A0, 0x0202, 0x0001, 0x0203, 0x1012, kFakeSweepMessage};
 
 template <typename T, size_t N>
 T Pick(FuzzedDataProvider& in, const T (&values)[N]) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "clearing_record.h"
 #include "settings/settings_keys.h"
 
 namespace {
@@ -16,6 +17,15 @@ TEST(ClearedStyles, ZeroesTheTenAddedFieldsAndKeepsTheRest) {
         const int32_t expected = i >= 7 && i <= 16 ? 0 : 100 + i;
         EXPECT_EQ(cleared.*kSettingsKeys[i].field, expected) << kSettingsKeys[i].key;
     }
+}
+
+// ZARVO and the host sweep, and the host answers late, only for a record they
+// recognise as the exit's.
+TEST(ClearedStyles, IsTheRecordTheEngineAndTheHostRecogniseAsTheClearingOne) {
+    StyleSettings settings{};
+    for (int i = 0; i < kStyleSettingsFieldCount; ++i) settings.*kSettingsKeys[i].field = 100 + i;
+    EXPECT_FALSE(IsClearingRecord(settings));
+    EXPECT_TRUE(IsClearingRecord(ClearedStyles(settings)));
 }
 
 }  // namespace

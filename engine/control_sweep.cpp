@@ -1,0 +1,64 @@
+#include "control_sweep.h"
+
+#include "paint_rules.h"
+
+namespace {
+
+struct SweepRound {
+    uint32_t message;
+    uint32_t start;
+};
+
+struct TreeSweep {
+    SweepRound* round;
+    uint32_t rootThread;
+    bool inTime;
+};
+
+// False, sending nothing, once the round's time is up.
+bool SendSweep(const SweepRound& round, WindowHandle window) {
+    const uint32_t elapsed = PlatformTickCount() - round.start;
+    if (elapsed >= kSweepRoundMs) return false;
+    const uint32_t left = kSweepRoundMs - elapsed;
+    PlatformSendBounded(window, round.message, left < kSweepWindowMs ? left : kSweepWindowMs);
+    return true;
+}
+
+// Only a child whose thread differs from the top-level window's asks for its parent's:
+// nearly every child is of its window's thread.
+bool SendToThreadRoot(WindowHandle child, void* context) {
+    TreeSweep& tree = *static_cast<TreeSweep*>(context);
+    const uint32_t thread = PlatformWindowThread(child);
+    if (thread != tree.rootThread && thread != PlatformWindowThread(PlatformParent(child))) {
+        tree.inTime = SendSweep(*tree.round, child);
+    }
+    return tree.inTime;
+}
+
+bool SendToWindowAndThreadRoots(WindowHandle window, void* context) {
+    SweepRound& round = *static_cast<SweepRound*>(context);
+    if (!SendSweep(round, window)) return false;
+    TreeSweep tree = {&round, PlatformWindowThread(window), true};
+    PlatformForEachDescendant(window, SendToThreadRoot, &tree);
+    return tree.inTime;
+}
+
+bool SweepOwnControl(WindowHandle window, void* settings) {
+    if (PlatformIsOwnThreadWindow(window)) {
+        ApplyPaintRulesEvenHidden(*static_cast<const StyleSettings*>(settings), window);
+    }
+    return true;
+}
+
+}  // namespace
+
+void SweepEveryProgram() {
+    SweepRound round = {PlatformSweepMessage(), PlatformTickCount()};
+    if (round.message == 0) return;
+    PlatformForEachTopLevel(SendToWindowAndThreadRoots, &round);
+}
+
+void SweepWindowTree(const StyleSettings& settings, WindowHandle root) {
+    ApplyPaintRulesEvenHidden(settings, root);
+    PlatformForEachDescendant(root, SweepOwnControl, const_cast<StyleSettings*>(&settings));
+}
