@@ -1,6 +1,7 @@
 // A recording stand-in for the window system: windows with a class, visibility
-// through their ancestors, a style word, an extended style word, columns and a
-// fixed hit-test answer. Every platform call is logged.
+// through their ancestors, a style word, an extended style word, columns and
+// hit-test answers (per rectangle of points, or one for every point), and the
+// system's drag rectangle. Every platform call is logged.
 #pragma once
 
 #include <cstdint>
@@ -13,6 +14,7 @@ enum class FakeCall {
     kGetClassName,
     kCompareNames,
     kIsOwnThread,
+    kGetSystemMetrics,
     kIsVisible,
     kGetStyle,
     kSetStyle,
@@ -26,6 +28,13 @@ enum class FakeCall {
     kCallNextHook,
 };
 
+// Points from (left, top) to (right, bottom), both included, hit `item` with `flags`.
+struct FakeHitRegion {
+    int32_t left, top, right, bottom;
+    intptr_t item;  // list view: item index; tree view: item handle
+    uint32_t flags;
+};
+
 struct FakeWindow {
     std::string className;
     bool visible = true;
@@ -37,6 +46,8 @@ struct FakeWindow {
     int columns = 0;
     intptr_t hitResult = -1;  // list view: item index; tree view: item handle
     uint32_t hitFlags = 0;
+    // Looked up first, in order; a point in none of them gets hitResult and hitFlags.
+    std::vector<FakeHitRegion> hitRegions;
     // The window is destroyed after this many calls about it (negative: never).
     int callsUntilGone = -1;
 };
@@ -66,4 +77,6 @@ std::vector<FakeCallRecord> FakeMessages(uint32_t message);
 const std::vector<int32_t>& FakeColumnWidths(WindowHandle window);
 FakeHitPoint FakeLastHitPoint();
 void FakeSetNextHookResult(intptr_t result);
+// SM_CXDRAG and SM_CYDRAG; 4 and 4 unless set, as the system's default.
+void FakeSetDragSize(int32_t cx, int32_t cy);
 HookProcedure FakeInstalledProcedure(int32_t hookType);
