@@ -1,5 +1,6 @@
 #include "hook_procedures.h"
 
+#include "click_activation.h"
 #include "control_sweep.h"
 #include "creation_rules.h"
 #include "hook_records.h"
@@ -34,10 +35,14 @@ intptr_t ZARVO_CALL CallWndProcHookProc(int32_t code, uintptr_t wParam, intptr_t
     return PlatformCallNextHook(g_sharedBlock.hooks.hCallWndProcHook, code, wParam, lParam);
 }
 
+// Only a message being taken counts: a loop that peeks before it gets shows the hook
+// each message twice, and what is posted in answer to a peek comes before the peeked
+// input, which the loop would then peek at again, without end.
 intptr_t ZARVO_CALL GetMessageHookProc(int32_t code, uintptr_t wParam, intptr_t lParam) {
-    if (code >= 0 && lParam != 0) {
-        const QueueMessageRecord* record = reinterpret_cast<const QueueMessageRecord*>(lParam);
+    if (code >= 0 && wParam == kPmRemove && lParam != 0) {
+        QueueMessageRecord* record = reinterpret_cast<QueueMessageRecord*>(lParam);
         if (record->hwnd != nullptr) {
+            TakeQueuedClick(g_sharedBlock.settings, *record);
             DispatchHookMessage(g_sharedBlock.settings, record->hwnd, record->message, record->wParam,
                                 record->lParam);
         }

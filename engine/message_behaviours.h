@@ -5,11 +5,9 @@
 #include "platform.h"
 #include "zarvo.h"
 
-// Everything the two message hooks act on: paint-time rules, column auto-width on
-// focus, menu hot-tracking and single-click activation.
+// What the two message hooks act on alike: paint-time rules, column auto-width on
+// focus and menu hot-tracking. Clicks are the get-message hook's alone
+// (click_activation.h).
 void DispatchHookMessage(const StyleSettings& settings, WindowHandle window, uint32_t message,
                          uintptr_t wParam, intptr_t lParam);
 
-// True when (x, y) lies on an item's icon, label or state icon of a visible list
-// view or tree view.
-bool IsPointOnItem(WindowHandle window, uint32_t x, uint32_t y);

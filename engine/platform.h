@@ -24,6 +24,7 @@ int PlatformCompareNames(const char* left, const char* right);
 // False for a window of another thread: the system calls a hook of the other bitness
 // out of context, on the installing thread, with another process's window.
 bool PlatformIsOwnThreadWindow(WindowHandle window);
+int32_t PlatformGetSystemMetrics(int32_t index);
 bool PlatformIsVisible(WindowHandle window);
 uint32_t PlatformGetStyle(WindowHandle window);
 void PlatformSetStyle(WindowHandle window, uint32_t style);

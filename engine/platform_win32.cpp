@@ -45,11 +45,17 @@ ZARVO_SAME_VALUE(kWmSetFocus, WM_SETFOCUS);
 ZARVO_SAME_VALUE(kWmPaint, WM_PAINT);
 ZARVO_SAME_VALUE(kWmNcMouseMove, WM_NCMOUSEMOVE);
 ZARVO_SAME_VALUE(kWmSysCommand, WM_SYSCOMMAND);
+ZARVO_SAME_VALUE(kWmLButtonDown, WM_LBUTTONDOWN);
 ZARVO_SAME_VALUE(kWmLButtonUp, WM_LBUTTONUP);
 ZARVO_SAME_VALUE(kWmLButtonDblClk, WM_LBUTTONDBLCLK);
 ZARVO_SAME_VALUE(kHtMenu, HTMENU);
 ZARVO_SAME_VALUE(kScKeyMenu, SC_KEYMENU);
 ZARVO_SAME_VALUE(kMkLButton, MK_LBUTTON);
+ZARVO_SAME_VALUE(kMkShift, MK_SHIFT);
+ZARVO_SAME_VALUE(kMkControl, MK_CONTROL);
+ZARVO_SAME_VALUE(kPmRemove, PM_REMOVE);
+ZARVO_SAME_VALUE(kSmCxDrag, SM_CXDRAG);
+ZARVO_SAME_VALUE(kSmCyDrag, SM_CYDRAG);
 ZARVO_SAME_VALUE(kLvmHitTest, LVM_HITTEST);
 ZARVO_SAME_VALUE(kLvmSetColumnWidth, LVM_SETCOLUMNWIDTH);
 ZARVO_SAME_VALUE(kLvmSetExtendedListViewStyle, LVM_SETEXTENDEDLISTVIEWSTYLE);
@@ -57,8 +63,8 @@ ZARVO_SAME_VALUE(kLvmGetExtendedListViewStyle, LVM_GETEXTENDEDLISTVIEWSTYLE);
 ZARVO_SAME_VALUE(kTvmHitTest, TVM_HITTEST);
 ZARVO_SAME_VALUE(kTcmSetExtendedStyle, TCM_SETEXTENDEDSTYLE);
 ZARVO_SAME_VALUE(kTcmGetExtendedStyle, TCM_GETEXTENDEDSTYLE);
-ZARVO_SAME_VALUE(kLvhtOnItem, LVHT_ONITEM);
-ZARVO_SAME_VALUE(kTvhtOnItem, TVHT_ONITEM);
+ZARVO_SAME_VALUE(kLvhtOnIconOrLabel, LVHT_ONITEMICON | LVHT_ONITEMLABEL);
+ZARVO_SAME_VALUE(kTvhtOnIconOrLabel, TVHT_ONITEMICON | TVHT_ONITEMLABEL);
 ZARVO_SAME_VALUE(kLvsTypeMask, LVS_TYPEMASK);
 ZARVO_SAME_VALUE(kLvsIcon, LVS_ICON);
 ZARVO_SAME_VALUE(kLvsReport, LVS_REPORT);
@@ -106,6 +112,8 @@ int PlatformCompareNames(const char* left, const char* right) { return lstrcmpA(
 bool PlatformIsOwnThreadWindow(WindowHandle window) {
     return GetWindowThreadProcessId(AsWindow(window), nullptr) == GetCurrentThreadId();
 }
+
+int32_t PlatformGetSystemMetrics(int32_t index) { return GetSystemMetrics(index); }
 
 bool PlatformIsVisible(WindowHandle window) { return IsWindowVisible(AsWindow(window)) != FALSE; }
 

@@ -30,6 +30,15 @@ bool EngineSession::start() {
     return gallery_.start(configured.gallery) && driver_.start(configured.driver, configured.engine);
 }
 
+e2e::GallerySession* EngineSession::peekingGallery() {
+    if (!peekingStarted_) {
+        peekingStarted_ = peekingGallery_.start(configured.gallery, gallery::kPeekThenGetLoop);
+        if (!peekingStarted_) return nullptr;
+        SetWindowPos(peekingGallery_.window(), nullptr, 440, 400, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    }
+    return &peekingGallery_;
+}
+
 bool EngineSession::hookedWithEveryFeature() {
     if (!started_) return false;
     if (!hooked_) hooked_ = driver_.command("hook all") == "ok";

@@ -23,6 +23,10 @@ public:
     static void end();
 
     e2e::GallerySession& gallery() { return gallery_; }
+    // A second gallery, whose loop peeks before it gets (started at first use), placed
+    // below and right of the first so that neither covers the other's list and tree
+    // views or menu bar.
+    e2e::GallerySession* peekingGallery();
     HWND control(int id) const { return gallery_.control(id); }
 
     // Hooks installed with "all" (reinstalled when a test removed them).
@@ -34,6 +38,8 @@ private:
     bool start();
 
     e2e::GallerySession gallery_;
+    e2e::GallerySession peekingGallery_;
+    bool peekingStarted_ = false;
     e2e::DriverSession driver_;
     bool started_ = false;
     bool hooked_ = false;

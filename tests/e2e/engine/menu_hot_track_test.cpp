@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_session.h"
+#include "real_input.h"
 #include "wait_until.h"
 #include "xdotool.h"
 
@@ -49,17 +50,33 @@ TEST_F(MenuHotTrack, AMoveOverTheMenuBarOpensItAndOtherFramePartsDoNot) {
     }
 }
 
-TEST_F(MenuHotTrack, TheRealPointerOverTheMenuBarOpensIt) {
-    EngineSession& s = EngineSession::get();
-    HWND window = s.gallery().window();
+// One pass over the menu bar enters menu mode once, in a loop that peeks before it
+// gets as well: a peeked move that posted would be peeked again after every menu loop.
+class RealPointerOverTheMenuBar : public testing::TestWithParam<e2e::Loop> {
+protected:
+    void SetUp() override { ASSERT_TRUE(EngineSession::get().hookedWithEveryFeature()); }
+};
+
+TEST_P(RealPointerOverTheMenuBar, OpensItOnce) {
+    e2e::GallerySession* gallery = e2e::galleryWith(GetParam());
+    ASSERT_NE(gallery, nullptr);
+    HWND window = gallery->window();
     ASSERT_TRUE(e2e::realMoveTo(window, POINT{200, 300}));
-    const LRESULT entered = s.gallery().counter(kEnterMenuLoop);
+    const LRESULT entered = gallery->counter(kEnterMenuLoop);
     // The menu bar is the row just above the client area; x is over "File".
     ASSERT_TRUE(e2e::realMoveTo(window, POINT{12, -GetSystemMetrics(SM_CYMENU) / 2}));
-    ASSERT_TRUE(menuLoopEntered(entered));
+    ASSERT_TRUE(e2e::waitUntil([&] { return gallery->counter(kEnterMenuLoop) > entered; }));
     // Off the menu bar again first, or the next move over it would reopen the menu.
     EXPECT_TRUE(e2e::realMoveTo(window, POINT{200, 300}));
-    leaveMenuLoop();
+    const LRESULT left = gallery->counter(kExitMenuLoop);
+    gallery->send(kEndMenu);
+    EXPECT_TRUE(e2e::waitUntil([&] { return gallery->counter(kExitMenuLoop) > left; }));
+    ASSERT_TRUE(e2e::realGestureHandled(*gallery, window, POINT{200, 300}, ""));
+    ASSERT_TRUE(gallery->settle());
+    EXPECT_EQ(gallery->counter(kEnterMenuLoop), entered + 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(BothLoops, RealPointerOverTheMenuBar, testing::Values(e2e::Loop::kGet, e2e::Loop::kPeekThenGet),
+                         e2e::loopName);
 
 }  // namespace

@@ -1,10 +1,10 @@
-// Single-click activation: a button release over an item arrives as a double click too.
+// Single-click activation: a press and release on an item's label or icon is followed
+// by a double click; real input in both kinds of loop is in real_clicks_test.cpp.
 #include <gtest/gtest.h>
 
 #include "control_probe.h"
 #include "engine_session.h"
 #include "wait_until.h"
-#include "xdotool.h"
 
 namespace {
 
@@ -12,12 +12,13 @@ using namespace gallery;
 
 POINT reportItemLabel(HWND list) { return e2e::centerOf(e2e::listViewItemRect(list, 1, LVIR_LABEL)); }
 
-// The check box is the item's state icon, left of its label.
+// The check box is the item's state icon, left of its label. Under full-row selection
+// the margin left of it reports icon, label and state icon at once.
 POINT reportItemCheckBox(HWND list) {
     RECT bounds = e2e::listViewItemRect(list, 2, LVIR_BOUNDS);
     POINT p{bounds.left, (bounds.top + bounds.bottom) / 2};
     for (; p.x < bounds.right; ++p.x)
-        if (e2e::listViewHitTest(list, p).flags & LVHT_ONITEMSTATEICON) return p;
+        if ((e2e::listViewHitTest(list, p).flags & LVHT_ONITEM) == LVHT_ONITEMSTATEICON) return p;
     return POINT{-1, -1};
 }
 
@@ -49,13 +50,10 @@ POINT treeBelowItems(HWND tree) {
 }
 
 // What the control itself says of the point, so that a miss is told apart from a
-// point that was not off the items after all.
+// point that was on an item's icon or label after all.
 bool offEveryItem(HWND control, bool tree, POINT p) {
-    if (tree) {
-        return (e2e::treeHitTest(control, p).flags & (TVHT_ONITEMICON | TVHT_ONITEMLABEL | TVHT_ONITEMSTATEICON)) == 0;
-    }
-    return (e2e::listViewHitTest(control, p).flags & (LVHT_ONITEMICON | LVHT_ONITEMLABEL | LVHT_ONITEMSTATEICON)) ==
-           0;
+    if (tree) return (e2e::treeHitTest(control, p).flags & (TVHT_ONITEMICON | TVHT_ONITEMLABEL)) == 0;
+    return (e2e::listViewHitTest(control, p).flags & (LVHT_ONITEMICON | LVHT_ONITEMLABEL)) == 0;
 }
 
 struct ClickCase {
@@ -68,7 +66,7 @@ struct ClickCase {
 
 const ClickCase kClicks[] = {
     {"report view item label", kReportList, kReportListDblClk, reportItemLabel, true},
-    {"report view item check box", kReportList, kReportListDblClk, reportItemCheckBox, true},
+    {"report view item check box", kReportList, kReportListDblClk, reportItemCheckBox, false},
     {"report view empty space", kReportList, kReportListDblClk, reportBelowItems, false},
     {"list view item label", kPlainList, kPlainListDblClk, plainItemLabel, true},
     {"tree view item label", kTree, kTreeDblClk, treeLabel, true},
@@ -80,9 +78,10 @@ class SingleClick : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(EngineSession::get().hookedWithEveryFeature()); }
 
-    // The engine acts on the button release, so clicks are posted to the control:
-    // the same messages a real click queues, at an exact point, with no dependence
-    // on where the window lies on the screen or which window is active.
+    // The engine acts on the press and the release as they are taken from the queue, so
+    // clicks are posted to the control: the same messages a real click queues, at an
+    // exact point, with no dependence on where the window lies on the screen or which
+    // window is active.
     static void postClick(HWND control, POINT p) {
         PostMessageA(control, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(p.x, p.y));
         PostMessageA(control, WM_LBUTTONUP, 0, MAKELPARAM(p.x, p.y));
@@ -110,16 +109,6 @@ TEST_F(SingleClick, AReleaseOverAnItemIsFollowedByADoubleClickAndNowhereElse) {
             EXPECT_EQ(s.gallery().counter(kLastDblClkPoint), MAKELPARAM(p.x, p.y)) << "moved the point";
         }
     }
-}
-
-TEST_F(SingleClick, ARealClickOnAListViewItemOpensIt) {
-    EngineSession& s = EngineSession::get();
-    HWND list = s.control(kReportList);
-    const LRESULT before = s.gallery().counter(kReportListDblClk);
-    ASSERT_TRUE(e2e::realClick(list, reportItemLabel(list)));
-    EXPECT_TRUE(e2e::waitUntil([&] { return s.gallery().counter(kReportListDblClk) > before; }));
-    ASSERT_TRUE(s.gallery().settle());
-    EXPECT_EQ(s.gallery().counter(kReportListDblClk), before + 1);
 }
 
 }  // namespace

@@ -5,8 +5,8 @@
 
 namespace e2e {
 
-bool GallerySession::start(const std::string& galleryExe) {
-    if (!process_.start("\"" + galleryExe + "\"")) return false;
+bool GallerySession::start(const std::string& galleryExe, const std::string& commandLine) {
+    if (!process_.start("\"" + galleryExe + "\" " + commandLine)) return false;
     WaitForInputIdle(process_.handle(), kDefaultTimeoutMs);
     window_ = waitForTopWindow(process_.threadId(), gallery::kWindowClass, kDefaultTimeoutMs);
     return window_ != nullptr && waitUntil([&] { return IsWindowVisible(window_) != FALSE; });

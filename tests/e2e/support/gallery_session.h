@@ -10,8 +10,9 @@ namespace e2e {
 
 class GallerySession {
 public:
-    // `galleryExe` as a Windows path; true once its main window exists.
-    bool start(const std::string& galleryExe);
+    // `galleryExe` as a Windows path, given `commandLine`; true once its main window
+    // exists.
+    bool start(const std::string& galleryExe, const std::string& commandLine = "");
     HWND window() const { return window_; }
     ChildProcess& process() { return process_; }
     HWND control(int id) const { return GetDlgItem(window_, id); }

@@ -27,7 +27,7 @@ protected:
         const FakeWindow saved = model;
         const size_t before = FakeCalls().size();
         QueueMessageRecord record = {window, message, wParam, lParam, 0, {0, 0}};
-        GetMessageHookProc(0, 1, reinterpret_cast<intptr_t>(&record));
+        GetMessageHookProc(0, kPmRemove, reinterpret_cast<intptr_t>(&record));
         model = saved;
         return static_cast<int>(FakeCalls().size() - before) - 1;
     }
@@ -78,7 +78,7 @@ TEST_F(CallCountsTest, WindowOfAnotherThreadCostsOneOwnershipTestAndNothingElse)
         intptr_t lParam;
     };
     const Message messages[] = {
-        {kWmPaint, 0, 0}, {kWmSetFocus, 0, 0}, {kWmNcMouseMove, kHtMenu, 0}, {kWmLButtonUp, 0, 0x00050005}};
+        {kWmPaint, 0, 0}, {kWmSetFocus, 0, 0}, {kWmNcMouseMove, kHtMenu, 0}, {kWmLButtonDown, kMkLButton, 0x00050005}};
     for (const char* className : {"SysListView32", "SysTreeView32", "SysTabControl32"}) {
         FakeWindow model;
         model.className = className;
@@ -86,7 +86,7 @@ TEST_F(CallCountsTest, WindowOfAnotherThreadCostsOneOwnershipTestAndNothingElse)
         model.thread = kFakeOwnThread + 1;
         model.columns = 2;
         model.hitResult = 1;
-        model.hitFlags = kLvhtOnItem;
+        model.hitFlags = kLvhtOnIconOrLabel;
         const WindowHandle foreign = FakeAddWindow(model);
         for (const Message& m : messages) {
             const size_t from = FakeCalls().size();
@@ -166,12 +166,55 @@ TEST_F(CallCountsTest, CreationOfAnyWindowCostsOneNameReadAndAtMostSevenCompares
     EXPECT_EQ(FakeCalls().size() - from, 8u) << "a class name read and seven compares, nothing else";
 }
 
-TEST_F(CallCountsTest, FocusAndReleaseReadTheClassOnlyWhenTheirSettingIsOn) {
+TEST_F(CallCountsTest, FocusAndButtonReadTheClassOnlyWhenTheirSettingIsOn) {
     const WindowHandle listView = AddWindow("SysListView32", kLvsIcon);
     g_sharedBlock.settings.iLVAutoWidth = 0;
     g_sharedBlock.settings.boSingleClk = 0;
     EXPECT_EQ(CostOf(listView, kWmSetFocus), 0);
-    EXPECT_EQ(CostOf(listView, kWmLButtonUp), 0);
+    for (uint32_t message : {kWmLButtonDown, kWmLButtonUp, kWmLButtonDblClk}) {
+        EXPECT_EQ(CostOf(listView, message, kMkLButton, 0x00140028), 0) << message;
+    }
+}
+
+// A press pays for the class and the hit test, as a release did before presses were
+// remembered; a release pays only after a press on an item of that window, for the
+// drag rectangle and the second hit test; a double click pays nothing.
+TEST_F(CallCountsTest, ButtonCostsFollowThePress) {
+    const struct {
+        const char* className;
+        int press;  // ownership, visibility, class name, compares, hit test
+    } controls[] = {{"SysListView32", 5}, {"SysTreeView32", 6}, {"Button", 10}};
+    for (const auto& c : controls) {
+        FakeWindow model;
+        model.className = c.className;
+        model.hitResult = 7;
+        model.hitFlags = 0x04;
+        const WindowHandle window = FakeAddWindow(model);
+        const WindowHandle other = FakeAddWindow(model);
+        EXPECT_EQ(CostOf(window, kWmLButtonUp, 0, 0x00140028), 0) << c.className << ": no press, nothing asked";
+        EXPECT_EQ(CostOf(window, kWmLButtonDown, kMkLButton, 0x00140028), c.press) << c.className;
+        const bool remembered = c.press < 10;
+        EXPECT_EQ(CostOf(other, kWmLButtonUp, 0, 0x00140028), 0) << c.className << ": another window's press";
+        EXPECT_EQ(CostOf(window, kWmLButtonDown, kMkLButton, 0x00140028), c.press);
+        const size_t from = FakeCalls().size();
+        EXPECT_EQ(CostOf(window, kWmLButtonUp, 0, 0x00140028), remembered ? 4 : 0) << c.className;
+        EXPECT_EQ(Count(FakeCall::kGetSystemMetrics, from), remembered ? 2 : 0);
+        EXPECT_EQ(Count(FakeCall::kPost, from), remembered ? 1 : 0);
+        EXPECT_EQ(CostOf(window, kWmLButtonDblClk, kMkLButton, 0x00140028), 0) << c.className;
+        EXPECT_EQ(CostOf(window, kWmLButtonDblClk, kMkLButton, 0x00140029), 0) << c.className;
+        EXPECT_EQ(CostOf(window, kWmLButtonUp, 0, 0x00140029), 0) << c.className;
+    }
+}
+
+// What a loop only peeks at costs nothing but the pass-on.
+TEST_F(CallCountsTest, PeekedMessageAsksNothing) {
+    const WindowHandle listView = AddWindow("SysListView32", kLvsReport);
+    for (uint32_t message : {kWmPaint, kWmSetFocus, kWmNcMouseMove, kWmLButtonDown, kWmLButtonUp, kWmLButtonDblClk}) {
+        const size_t before = FakeCalls().size();
+        QueueMessageRecord record = {listView, message, kHtMenu, 0x00140028, 0, {0, 0}};
+        GetMessageHookProc(0, 0, reinterpret_cast<intptr_t>(&record));
+        EXPECT_EQ(FakeCalls().size() - before, 1u) << message;
+    }
 }
 
 }  // namespace

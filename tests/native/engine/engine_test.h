@@ -1,5 +1,5 @@
-// A clean fake window system, a zeroed shared block and a zeroed record of the
-// test's own for every test.
+// A clean fake window system, a zeroed shared block, nothing remembered of clicks
+// and a zeroed record of the test's own for every test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,6 +7,7 @@
 #include <initializer_list>
 #include <utility>
 
+#include "click_activation.h"
 #include "fake_platform.h"
 #include "shared_block.h"
 
@@ -20,6 +21,7 @@ protected:
         g_sharedBlock = SharedBlock();
         g_moduleHandle = nullptr;
         g_installedHooks = HookHandles();
+        g_clickMemory = ClickMemory();
     }
 
     // Tests of the rules and the dispatcher store into `settings` and hand it over;

@@ -21,6 +21,8 @@ struct FakeState {
     intptr_t nextHookResult = 0;
     FakeHitPoint lastHit = {};
     uint32_t now = 0;
+    int32_t dragCx = 4;
+    int32_t dragCy = 4;
     std::map<int32_t, HookProcedure> hooks;
 };
 
@@ -53,6 +55,20 @@ WindowState* Touch(FakeCall call, WindowHandle window, uint32_t message = 0, uin
 
 void Record(FakeCall call) { g_fake.calls.push_back({call, nullptr, 0, 0, 0}); }
 
+// The answer of the window's hit test at `point`, which is also remembered.
+void HitTest(const FakeWindow& model, PointRecord point, intptr_t& item, uint32_t& flags) {
+    g_fake.lastHit = {point.x, point.y};
+    item = model.hitResult;
+    flags = model.hitFlags;
+    for (const FakeHitRegion& r : model.hitRegions) {
+        if (point.x >= r.left && point.x <= r.right && point.y >= r.top && point.y <= r.bottom) {
+            item = r.item;
+            flags = r.flags;
+            return;
+        }
+    }
+}
+
 intptr_t ListViewMessage(WindowState& state, uint32_t message, uintptr_t wParam, intptr_t lParam) {
     FakeWindow& model = state.model;
     switch (message) {
@@ -73,10 +89,10 @@ intptr_t ListViewMessage(WindowState& state, uint32_t message, uintptr_t wParam,
         }
         case kLvmHitTest: {
             ListViewHitTestRecord* info = reinterpret_cast<ListViewHitTestRecord*>(lParam);
-            g_fake.lastHit = {info->pt.x, info->pt.y};
-            info->flags = model.hitFlags;
-            info->iItem = static_cast<int32_t>(model.hitResult);
-            return model.hitResult;
+            intptr_t item = 0;
+            HitTest(model, info->pt, item, info->flags);
+            info->iItem = static_cast<int32_t>(item);
+            return item;
         }
         default:
             return 0;
@@ -86,10 +102,10 @@ intptr_t ListViewMessage(WindowState& state, uint32_t message, uintptr_t wParam,
 intptr_t TreeViewMessage(WindowState& state, uint32_t message, intptr_t lParam) {
     if (message != kTvmHitTest) return 0;
     TreeViewHitTestRecord* info = reinterpret_cast<TreeViewHitTestRecord*>(lParam);
-    g_fake.lastHit = {info->pt.x, info->pt.y};
-    info->flags = state.model.hitFlags;
-    info->hItem = reinterpret_cast<void*>(state.model.hitResult);
-    return state.model.hitResult;
+    intptr_t item = 0;
+    HitTest(state.model, info->pt, item, info->flags);
+    info->hItem = reinterpret_cast<void*>(item);
+    return item;
 }
 
 intptr_t TabControlMessage(WindowState& state, uint32_t message, intptr_t lParam) {
@@ -159,6 +175,11 @@ void FakeSetTickCount(uint32_t now) { g_fake.now = now; }
 
 void FakeSetNextHookResult(intptr_t result) { g_fake.nextHookResult = result; }
 
+void FakeSetDragSize(int32_t cx, int32_t cy) {
+    g_fake.dragCx = cx;
+    g_fake.dragCy = cy;
+}
+
 HookProcedure FakeInstalledProcedure(int32_t hookType) { return g_fake.hooks[hookType]; }
 
 int PlatformGetClassName(WindowHandle window, char* buffer) {
@@ -179,6 +200,13 @@ int PlatformCompareNames(const char* left, const char* right) {
 bool PlatformIsOwnThreadWindow(WindowHandle window) {
     WindowState* state = Touch(FakeCall::kIsOwnThread, window);
     return state != nullptr && state->model.thread == kFakeOwnThread;
+}
+
+int32_t PlatformGetSystemMetrics(int32_t index) {
+    g_fake.calls.push_back({FakeCall::kGetSystemMetrics, nullptr, static_cast<uint32_t>(index), 0, 0});
+    if (index == kSmCxDrag) return g_fake.dragCx;
+    if (index == kSmCyDrag) return g_fake.dragCy;
+    return 0;
 }
 
 bool PlatformIsVisible(WindowHandle window) {

@@ -1,7 +1,8 @@
 // A recording stand-in for the window system: windows with a class, visibility
 // through their ancestors, a parent and a thread, a style word, an extended style
-// word, columns, a fixed hit-test answer and the time a bounded send to them takes.
-// Every platform call is logged.
+// word, columns, hit-test answers (per rectangle of points, or one for every point)
+// and the time a bounded send to them takes, and the system's drag rectangle. Every
+// platform call is logged.
 #pragma once
 
 #include <cstdint>
@@ -14,6 +15,7 @@ enum class FakeCall {
     kGetClassName,
     kCompareNames,
     kIsOwnThread,
+    kGetSystemMetrics,
     kIsVisible,
     kGetStyle,
     kSetStyle,
@@ -39,6 +41,13 @@ enum class FakeCall {
 constexpr uint32_t kFakeOwnThread = 1;
 constexpr uint32_t kFakeSweepMessage = 0xC0DE;
 
+// Points from (left, top) to (right, bottom), both included, hit `item` with `flags`.
+struct FakeHitRegion {
+    int32_t left, top, right, bottom;
+    intptr_t item;  // list view: item index; tree view: item handle
+    uint32_t flags;
+};
+
 struct FakeWindow {
     std::string className;
     bool visible = true;
@@ -50,6 +59,8 @@ struct FakeWindow {
     int columns = 0;
     intptr_t hitResult = -1;  // list view: item index; tree view: item handle
     uint32_t hitFlags = 0;
+    // Looked up first, in order; a point in none of them gets hitResult and hitFlags.
+    std::vector<FakeHitRegion> hitRegions;
     // The window is destroyed after this many calls about it (negative: never).
     int callsUntilGone = -1;
     // How long its thread takes to answer a bounded send (negative: hung, never).
@@ -83,4 +94,6 @@ FakeHitPoint FakeLastHitPoint();
 // The clock PlatformTickCount reads; bounded sends move it on by what they waited.
 void FakeSetTickCount(uint32_t now);
 void FakeSetNextHookResult(intptr_t result);
+// SM_CXDRAG and SM_CYDRAG; 4 and 4 unless set, as the system's default.
+void FakeSetDragSize(int32_t cx, int32_t cy);
 HookProcedure FakeInstalledProcedure(int32_t hookType);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "click_activation.h"
 #include "fake_platform.h"
 #include "hook_procedures.h"
 #include "hook_records.h"
@@ -16,7 +17,7 @@ namespace {
 const char* const kClassNames[] = {"SysListView32", "SysTreeView32",   "ToolbarWindow32",
                                    "SysTabControl32", "SysHeader32",   "msctls_progress32",
                                    "msctls_trackbar32", "syslistview32", "Button", ""};
-const uint32_t kMessages[] = {0x0007, 0x000F, 0x00A0, 0x0202, 0x0001, 0x0203, 0x1012, kFakeSweepMessage};
+const uint32_t kMessages[] = {0x0007, 0x000F, 0x00A0, 0x0201, 0x0202, 0x0001, 0x0203, 0x1012, kFakeSweepMessage};
 
 template <typename T, size_t N>
 T Pick(FuzzedDataProvider& in, const T (&values)[N]) {
@@ -48,6 +49,11 @@ std::vector<WindowHandle> AddWindows(FuzzedDataProvider& in) {
         model.columns = in.ConsumeIntegralInRange(0, 8);
         model.hitResult = in.ConsumeBool() ? -1 : in.ConsumeIntegral<intptr_t>();
         model.hitFlags = in.ConsumeIntegral<uint32_t>();
+        if (in.ConsumeBool()) {
+            model.hitRegions.push_back({in.ConsumeIntegral<int16_t>(), in.ConsumeIntegral<int16_t>(),
+                                        in.ConsumeIntegral<int16_t>(), in.ConsumeIntegral<int16_t>(),
+                                        in.ConsumeIntegral<intptr_t>(), in.ConsumeIntegral<uint32_t>()});
+        }
         model.callsUntilGone = in.ConsumeIntegralInRange(-1, 12);
         windows.push_back(FakeAddWindow(model));
     }
@@ -89,9 +95,17 @@ void CallOneHook(FuzzedDataProvider& in, const std::vector<WindowHandle>& window
             break;
         }
         default: {
+            // Peeked (PM_NOREMOVE), taken (PM_REMOVE) or anything else.
+            const uintptr_t removal = in.ConsumeBool() ? in.ConsumeIntegralInRange<uintptr_t>(0, 1)
+                                                       : in.ConsumeIntegral<uintptr_t>();
             QueueMessageRecord record = {window, message, wParam, messageLParam, 0, {0, 0}};
             const intptr_t lParam = withRecord ? reinterpret_cast<intptr_t>(&record) : 0;
-            ExpectPassedOn(hooks.hGetMessageHook, code, 0, lParam, GetMessageHookProc(code, 0, lParam));
+            ExpectPassedOn(hooks.hGetMessageHook, code, removal, lParam, GetMessageHookProc(code, removal, lParam));
+            // Only the system's double click may become a press; nothing else changes.
+            if (record.hwnd != window || record.wParam != wParam || record.lParam != messageLParam ||
+                (record.message != message && !(message == 0x0203 && record.message == 0x0201))) {
+                std::abort();
+            }
             break;
         }
     }
@@ -103,6 +117,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzedDataProvider in(data, size);
     FakeReset();
     g_sharedBlock = SharedBlock();
+    g_clickMemory = ClickMemory();
     FillSettings(in);
     const std::vector<WindowHandle> windows = AddWindows(in);
     for (int i = 0; i < 16 && in.remaining_bytes() > 0; ++i) CallOneHook(in, windows);

@@ -71,30 +71,66 @@ TEST_F(HookProceduresTest, GetMessageDispatchesAndAlwaysPassesOn) {
         QueueMessageRecord record = {c.withWindow ? header : nullptr, kWmPaint, 0, 0, 1234, {5, 6}};
         const intptr_t lParam = c.withRecord ? reinterpret_cast<intptr_t>(&record) : 0;
         FakeSetNextHookResult(-7);
-        // wParam 0 is a peek that leaves the message queued; it is dispatched all the same.
-        EXPECT_EQ(GetMessageHookProc(c.code, 0, lParam), -7);
+        EXPECT_EQ(GetMessageHookProc(c.code, kPmRemove, lParam), -7);
         EXPECT_EQ(FakeWindowAt(header).style, c.dispatched ? 0x4u : 0u) << c.code;
-        ExpectPassedOn(g_sharedBlock.hooks.hGetMessageHook, c.code, 0, lParam);
+        ExpectPassedOn(g_sharedBlock.hooks.hGetMessageHook, c.code, kPmRemove, lParam);
     }
 }
 
-TEST_F(HookProceduresTest, MessageHooksHandTheRecordsFieldsToTheDispatcher) {
-    Store(g_sharedBlock.settings, {{&S::boSingleClk, 1}});
+// A message a loop only peeks at stays in the queue and is shown to the hook again
+// when it is taken: acting on the peek as well posts in answer to input the loop then
+// peeks at again, without end.
+TEST_F(HookProceduresTest, GetMessageActsOnlyOnAMessageBeingTaken) {
+    Store(g_sharedBlock.settings, {{&S::iLVAutoWidth, -1}, {&S::boSingleClk, 1}, {&S::boMenuHotTrack, 1}});
+    FakeWindow model;
+    model.className = "SysListView32";
+    model.style = kLvsReport;
+    model.columns = 1;
+    model.hitResult = 0;
+    model.hitFlags = 0x04;
+    const WindowHandle list = FakeAddWindow(model);
+    const struct {
+        uint32_t message;
+        uintptr_t wParam;
+    } messages[] = {{kWmPaint, 0}, {kWmSetFocus, 0}, {kWmNcMouseMove, kHtMenu}, {kWmLButtonDown, kMkLButton},
+                    {kWmLButtonUp, 0}};
+    for (const uintptr_t removal : {uintptr_t(0), kPmRemove}) {  // PM_NOREMOVE, then PM_REMOVE
+        for (const auto& m : messages) {
+            const size_t from = FakeCalls().size();
+            QueueMessageRecord record = {list, m.message, m.wParam, PackedPoint(), 0, {0, 0}};
+            GetMessageHookProc(0, removal, reinterpret_cast<intptr_t>(&record));
+            const size_t calls = FakeCalls().size() - from;
+            if (removal == kPmRemove) {
+                EXPECT_GT(calls, 1u) << "acts on " << m.message;
+            } else {
+                EXPECT_EQ(calls, 1u) << "only passes on " << m.message << " with wParam " << removal;
+            }
+        }
+    }
+    EXPECT_EQ(FakeMessages(kWmSysCommand).size(), 1u);
+    EXPECT_EQ(FakeMessages(kWmLButtonDblClk).size(), 1u);
+}
+
+TEST_F(HookProceduresTest, MessageHooksHandTheRecordsFieldsOn) {
+    Store(g_sharedBlock.settings, {{&S::boSingleClk, 1}, {&S::boMenuHotTrack, 1}});
     FakeWindow model;
     model.className = "SysTreeView32";
     model.hitResult = 0x99;
     model.hitFlags = 0x04;
     const WindowHandle tree = FakeAddWindow(model);
-    CallWndProcRecord sent = {PackedPoint(), 0, kWmLButtonUp, tree};
+    CallWndProcRecord sent = {PackedPoint(), kHtMenu, kWmNcMouseMove, tree};
     CallWndProcHookProc(0, 0, reinterpret_cast<intptr_t>(&sent));
-    QueueMessageRecord queued = {tree, kWmLButtonUp, 0, PackedPoint(), 0, {0, 0}};
-    GetMessageHookProc(0, 1, reinterpret_cast<intptr_t>(&queued));
-    const std::vector<FakeCallRecord> posts = FakeMessages(kWmLButtonDblClk);
-    ASSERT_EQ(posts.size(), 2u);
-    for (const FakeCallRecord& post : posts) {
-        EXPECT_EQ(post.window, tree);
-        EXPECT_EQ(post.lParam, PackedPoint());
-    }
+    const std::vector<FakeCallRecord> menus = FakeMessages(kWmSysCommand);
+    ASSERT_EQ(menus.size(), 1u);
+    EXPECT_EQ(menus[0].window, tree);
+    QueueMessageRecord press = {tree, kWmLButtonDown, kMkLButton, PackedPoint(), 0, {0, 0}};
+    GetMessageHookProc(0, kPmRemove, reinterpret_cast<intptr_t>(&press));
+    QueueMessageRecord release = {tree, kWmLButtonUp, 0, PackedPoint(), 0, {0, 0}};
+    GetMessageHookProc(0, kPmRemove, reinterpret_cast<intptr_t>(&release));
+    const std::vector<FakeCallRecord> opens = FakeMessages(kWmLButtonDblClk);
+    ASSERT_EQ(opens.size(), 1u);
+    EXPECT_EQ(opens[0].window, tree);
+    EXPECT_EQ(opens[0].lParam, PackedPoint());
 }
 
 TEST_F(HookProceduresTest, CbtAppliesCreationRulesOnlyForCreateWindow) {

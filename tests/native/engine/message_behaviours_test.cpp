@@ -12,97 +12,7 @@ intptr_t PackPoint(int x, int y) {
     return static_cast<intptr_t>((static_cast<uint32_t>(y) << 16) | (static_cast<uint32_t>(x) & 0xFFFF));
 }
 
-// ---- IsPointOnItem ---------------------------------------------------------
-
-struct HitCase {
-    const char* className;
-    bool visible;
-    intptr_t result;
-    uint32_t flags;
-    bool onItem;
-};
-
-TEST_F(EngineTest, HitTestCountsIconLabelAndStateIconOnly) {
-    const HitCase cases[] = {
-        {"SysListView32", true, 0, 0x02, true},    // icon
-        {"SysListView32", true, 3, 0x04, true},    // label
-        {"SysListView32", true, 1, 0x08, true},    // state icon (check box)
-        {"SysListView32", true, 0, 0x01, false},   // nowhere
-        {"SysListView32", true, -1, 0x0E, false},  // no item
-        {"SysListView32", true, 0, 0x40, false},   // above
-        {"SysListView32", false, 0, 0x0E, false},  // hidden
-        {"SysTreeView32", true, 0x5000, 0x02, true},
-        {"SysTreeView32", true, 0x5000, 0x04, true},
-        {"SysTreeView32", true, 0x5000, 0x40, true},   // state icon
-        {"SysTreeView32", true, 0x5000, 0x10, false},  // expand button
-        {"SysTreeView32", true, 0x5000, 0x08, false},  // indent
-        {"SysTreeView32", true, 0x5000, 0x20, false},  // right of the label
-        {"SysTreeView32", true, 0, 0x46, false},       // no item
-        {"SysTreeView32", false, 0x5000, 0x46, false},
-        {"SysHeader32", true, 0, 0x0E, false},
-    };
-    for (const HitCase& c : cases) {
-        FakeWindow model;
-        model.className = c.className;
-        model.visible = c.visible;
-        model.hitResult = c.result;
-        model.hitFlags = c.flags;
-        EXPECT_EQ(IsPointOnItem(FakeAddWindow(model), 10, 20), c.onItem)
-            << c.className << " result " << c.result << " flags " << c.flags;
-    }
-}
-
-TEST_F(EngineTest, HitTestSendsThePointWithZeroWParam) {
-    FakeWindow model;
-    model.className = "SysTreeView32";
-    const WindowHandle window = FakeAddWindow(model);
-    IsPointOnItem(window, 65533, 7);
-    EXPECT_EQ(FakeLastHitPoint().x, 65533);
-    EXPECT_EQ(FakeLastHitPoint().y, 7);
-    ASSERT_EQ(FakeMessages(kTvmHitTest).size(), 1u);
-    EXPECT_EQ(FakeMessages(kTvmHitTest)[0].wParam, 0u);
-}
-
 // ---- DispatchHookMessage ---------------------------------------------------
-
-TEST_F(EngineTest, SingleClickPostsDoubleClickAtZeroExtendedPoint) {
-    Store(settings, {{&S::boSingleClk, 1}});
-    FakeWindow model;
-    model.className = "SysListView32";
-    model.hitResult = 0;
-    model.hitFlags = 0x08;
-    const struct {
-        int x, y;
-        int32_t testedX, testedY;
-    } points[] = {{-3, 5, 65533, 5}, {4, -1, 4, 65535}, {-32768, 32767, 32768, 32767}, {0, 0, 0, 0}};
-    for (const auto& p : points) {
-        FakeReset();
-        const WindowHandle w = FakeAddWindow(model);
-        DispatchHookMessage(settings, w, kWmLButtonUp, 0x0008, PackPoint(p.x, p.y));
-        EXPECT_EQ(FakeLastHitPoint().x, p.testedX);
-        EXPECT_EQ(FakeLastHitPoint().y, p.testedY);
-        const std::vector<FakeCallRecord> posts = FakeMessages(kWmLButtonDblClk);
-        ASSERT_EQ(posts.size(), 1u);
-        EXPECT_EQ(posts[0].call, FakeCall::kPost);
-        EXPECT_EQ(posts[0].window, w);
-        EXPECT_EQ(posts[0].wParam, kMkLButton);
-        EXPECT_EQ(posts[0].lParam, PackPoint(p.x, p.y));
-    }
-}
-
-TEST_F(EngineTest, SingleClickNeedsFlagAndItem) {
-    FakeWindow model;
-    model.className = "SysListView32";
-    model.hitResult = -1;
-    model.hitFlags = 0x01;
-    const WindowHandle emptySpace = FakeAddWindow(model);
-    DispatchHookMessage(settings, emptySpace, kWmLButtonUp, 0, PackPoint(1, 1));
-    EXPECT_EQ(FakeCount(FakeCall::kSend), 0) << "flag off: no hit test";
-    Store(settings, {{&S::boSingleClk, -1}});
-    DispatchHookMessage(settings, emptySpace, kWmLButtonUp, 0, PackPoint(1, 1));
-    EXPECT_EQ(FakeCount(FakeCall::kSend), 1);
-    EXPECT_EQ(FakeCount(FakeCall::kPost), 0);
-}
 
 TEST_F(EngineTest, MenuHotTrackPostsKeyMenuOnlyOverTheMenuBar) {
     const WindowHandle window = AddWindow("AnyFrame");
@@ -159,8 +69,9 @@ TEST_F(EngineTest, OtherMessagesAskNothing) {
     Store(settings, {{&S::boTVFlag, 1}, {&S::boLVFlag, 1}, {&S::iLVAutoWidth, -2}, {&S::boSingleClk, 1},
            {&S::boMenuHotTrack, 1}});
     const WindowHandle listView = AddWindow("SysListView32", kLvsReport);
+    // The button's messages too: clicks are taken from the queue only (click_activation.h).
     for (uint32_t message : {0x0000u, 0x0001u, 0x0008u, 0x0014u, 0x0085u, 0x00A1u, 0x0200u, 0x0201u,
-                             0x0203u, 0x1037u, 0x0400u, 0xC000u, 0xFFFFFFFFu}) {
+                             0x0202u, 0x0203u, 0x1037u, 0x0400u, 0xC000u, 0xFFFFFFFFu}) {
         DispatchHookMessage(settings, listView, message, kHtMenu, 0);
     }
     EXPECT_TRUE(FakeCalls().empty());
@@ -176,7 +87,7 @@ TEST_F(EngineTest, DispatcherReadsTheRecordItIsGivenAlone) {
     model.style = kLvsReport;
     model.columns = 2;
     model.hitResult = 0;
-    model.hitFlags = kLvhtOnItem;
+    model.hitFlags = kLvhtOnIconOrLabel;
     const WindowHandle listView = FakeAddWindow(model);
     const WindowHandle header = AddWindow("SysHeader32");
     DispatchHookMessage(settings, header, kWmPaint, 0, 0);

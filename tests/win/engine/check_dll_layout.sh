@@ -34,7 +34,7 @@ imports=$(printf '%s\n' "$private" | awk '
     /^\t[0-9a-f]+\t +[0-9]+ / { print dll "!" $3 }' | sort)
 expected_imports=$(printf '%s\n' KERNEL32.DLL!GetCurrentThreadId KERNEL32.DLL!GetTickCount KERNEL32.DLL!lstrcmpA \
     USER32.DLL!CallNextHookEx USER32.DLL!EnumChildWindows USER32.DLL!EnumWindows USER32.DLL!GetClassNameA \
-    USER32.DLL!GetParent USER32.DLL!GetWindowLongA USER32.DLL!GetWindowThreadProcessId \
+    USER32.DLL!GetParent USER32.DLL!GetSystemMetrics USER32.DLL!GetWindowLongA USER32.DLL!GetWindowThreadProcessId \
     USER32.DLL!IsWindowVisible USER32.DLL!PostMessageA USER32.DLL!RedrawWindow \
     USER32.DLL!RegisterWindowMessageA USER32.DLL!SendMessageA USER32.DLL!SendMessageTimeoutA \
     USER32.DLL!SetWindowLongA USER32.DLL!SetWindowsHookExA USER32.DLL!UnhookWindowsHookEx | sort)
