@@ -86,6 +86,8 @@ TEST_F(WindowMapping, TabPositionShowsItsItem) {
     EXPECT_EQ(ReadBack().dwTCExStyle, 0) << "no item selected reads as the top";
 }
 
+// A flag not zero shows ticked and reads back as 1; bits and widths no control
+// stands for are dropped.
 TEST_F(WindowMapping, ValuesTheWindowCannotShowAreDroppedAtReadBack) {
     StyleSettings s{};
     s.boLVFlag = 2;
@@ -94,9 +96,11 @@ TEST_F(WindowMapping, ValuesTheWindowCannotShowAreDroppedAtReadBack) {
     s.dwTCExStyle = 0x0100 | 0x0080;
     s.iLVAutoWidth = 7;
     frmMain::SettingsToControls(s);
-    ExpectTicked({chkLVGridLines, chkLVAutoWidth}, 2);
+    ExpectTicked({chkLVFlag, chkTRFlag, chkLVGridLines, chkLVAutoWidth}, 2);
     EXPECT_TRUE(IsWindowEnabled(Ctl(optLVAutoSize))) << "a ticked box enables its options";
     StyleSettings want{};
+    want.boLVFlag = 1;
+    want.boTRFlag = 1;
     want.dwLVExStyle = 0x0001;
     want.dwTCExStyle = 0x0080;
     EXPECT_TRUE(SameRecord(ReadBack(), want));
