@@ -38,7 +38,9 @@ fi
 export WINEPREFIX=${WINEPREFIX:-$default_prefix}
 export WINEARCH=$arch
 export WINEDEBUG=-all
-export WINEDLLOVERRIDES="mscoree,mshtml="
+# winemenubuilder would turn every shortcut a test saves under the Start Menu into a
+# desktop entry of the Linux user's.
+export WINEDLLOVERRIDES="mscoree,mshtml=;winemenubuilder.exe=d"
 export ZARVO_HARNESS=$arch
 
 xvfb_pid=
@@ -71,6 +73,13 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
         wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /t REG_SZ /d IPAPGothic /f >/dev/null 2>&1
     done
     wineserver -w
+fi
+
+# Wine's boot (wineboot) starts what the Startup folder holds: a TOLVANI.lnk that a
+# stopped test left would start a test program or a copy of TOLVANI. Wine spells the
+# folder "StartUp" on disk.
+if [ -d "$WINEPREFIX/drive_c/users" ]; then
+    find "$WINEPREFIX/drive_c/users" -ipath '*/Start Menu/Programs/Startup/TOLVANI.lnk' -prune -exec rm -rf {} +
 fi
 
 # One wineserver and one set of Wine's own services (devices, desktop) for the whole

@@ -1,16 +1,18 @@
 #include "app/program_path.h"
 
+std::wstring FolderOf(const std::wstring& filePath) {
+    const std::size_t slash = filePath.find_last_of(L'\\');
+    if (slash == std::wstring::npos) return std::wstring();
+    std::wstring folder = filePath.substr(0, slash);
+    // A drive root keeps its backslash, as the system names that folder.
+    if (folder.size() == 2 && folder[1] == L':') folder += L'\\';
+    return folder;
+}
+
 std::wstring SiblingPath(const std::wstring& modulePath, const std::wstring& extension) {
     const std::size_t slash = modulePath.find_last_of(L'\\');
-    std::wstring folder;
-    std::wstring name = modulePath;
-    if (slash != std::wstring::npos) {
-        folder = modulePath.substr(0, slash);
-        name = modulePath.substr(slash + 1);
-        // A drive root keeps its backslash, as the system names that folder.
-        if (folder.size() == 2 && folder[1] == L':') folder += L'\\';
-    }
+    std::wstring name = slash == std::wstring::npos ? modulePath : modulePath.substr(slash + 1);
     const std::size_t dot = name.find_last_of(L'.');
     if (dot != std::wstring::npos) name.erase(dot);
-    return folder + L'\\' + name + extension;
+    return FolderOf(modulePath) + L'\\' + name + extension;
 }

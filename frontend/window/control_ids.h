@@ -64,6 +64,8 @@ enum ControlId : int {
     mnuPUpdate,
     mnuPAbout,
     mnuSep,
+    mnuPStartup,
+    mnuSep2,
     mnuPExit,
     kControlIdEnd
 };

@@ -233,6 +233,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case DM_GETDEFID: return MAKELRESULT(cmdExit, DC_HASDEFID);
         case WM_ACTIVATE: OnActivate(wParam); return 0;
         case WM_SETFOCUS: RestoreFocus(); return 0;
+        case WM_INITMENUPOPUP: Form_InitMenuPopup(reinterpret_cast<HMENU>(wParam)); return 0;
         case WM_SIZE: Form_Resize(static_cast<UINT>(wParam)); return 0;
         case WM_MOUSEMOVE: Form_MouseMove(wParam, lParam); return 0;
         case WM_DESTROY:

@@ -1,8 +1,13 @@
 #include "window/window_events.h"
 
+#include <string>
+
 #include "about/about_box.h"
 #include "about/about_page.h"
 #include "app/message_loop.h"
+#include "app/product.h"
+#include "app/shell_calls.h"
+#include "app/startup_shortcut.h"
 #include "engine_link/engine_calls.h"
 #include "settings/cleared_styles.h"
 #include "settings/settings_file.h"
@@ -35,6 +40,15 @@ void cmdHelp_Click() { OpenHelpDocument(); }
 void mnuPConfig_Click() { ShowSettingsWindow(); }
 void mnuPAbout_Click() { ShowAboutBox(Window()); }
 void mnuPExit_Click() { DestroyWindow(Window()); }
+// A TOLVANI.lnk that starts another program is not ours to keep: it is replaced.
+void mnuPStartup_Click() {
+    const bool ours = StartupShortcutIsOurs();
+    if (ours ? DeleteStartupShortcut() : CreateStartupShortcut()) return;
+    const std::wstring text = std::wstring(ours ? L"スタートアップのショートカットを削除できませんでした."
+                                                : L"スタートアップにショートカットを作成できませんでした.") +
+                              L"\n" + StartupShortcutFile();
+    Shell().messageBox(Window(), text.c_str(), L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);
+}
 void lblHomePage_Click() { OpenHomePage(); }
 void lblEmail_Click() { OpenMailLink(); }
 
@@ -47,6 +61,7 @@ const CommandRow kCommands[] = {
     {cmdExit, cmdExit_Click},       {cmdCancel, cmdCancel_Click},   {cmdUpdate, cmdUpdate_Click},
     {cmdHelp, cmdHelp_Click},       {mnuPConfig, mnuPConfig_Click}, {mnuPAbout, mnuPAbout_Click},
     {mnuPExit, mnuPExit_Click},     {lblHomePage, lblHomePage_Click}, {lblEmail, lblEmail_Click},
+    {mnuPStartup, mnuPStartup_Click},
 };
 
 // A tray menu stays open after a click elsewhere unless its window is in the
@@ -87,6 +102,12 @@ void Form_Load() {
     SettingsToControls(settings);
     mdlDLL::ZARVOSetHook(&settings);
     AddTrayIcon(Window());
+}
+
+// Read each time the menu opens, so a shortcut made or deleted elsewhere shows.
+void Form_InitMenuPopup(HMENU menu) {
+    if (menu != PopupMenu()) return;
+    CheckMenuItem(menu, mnuPStartup, MF_BYCOMMAND | (StartupShortcutIsOurs() ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void Form_Resize(UINT sizeType) {

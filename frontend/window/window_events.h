@@ -1,6 +1,6 @@
-// The settings window's events that carry the program's commands: load, resize,
-// mouse move (the tray icon's callback), unload, the end of the session, the
-// buttons, the menu items and the links.
+// The settings window's events that carry the program's commands: load, a menu's
+// opening, resize, mouse move (the tray icon's callback), unload, the end of the
+// session, the buttons, the menu items and the links.
 #pragma once
 
 #include <windows.h>
@@ -10,6 +10,8 @@
 namespace frmMain {
 
 void Form_Load();
+// A menu is about to open: the marks of mnuPop's items are set.
+void Form_InitMenuPopup(HMENU menu);
 void Form_Resize(UINT sizeType);
 void Form_MouseMove(WPARAM keys, LPARAM position);
 void Form_Unload();

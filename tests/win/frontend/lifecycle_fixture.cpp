@@ -57,8 +57,11 @@ LRESULT CALLBACK WatchSentMessages(int code, WPARAM wParam, LPARAM lParam) {
     if (code == HC_ACTION && sent.message == WM_INITMENUPOPUP) {
         ++g_popups.count;
         g_popups.defaultItem = GetMenuDefaultItem(reinterpret_cast<HMENU>(sent.wParam), FALSE, 0);
-        if (g_answer == PopupAnswer::Cancel) PostMessageW(sent.hwnd, WM_CANCELMODE, 0, 0);
-        else PostMessageW(sent.hwnd, WM_KEYDOWN, 'X', 0);
+        switch (g_answer) {
+            case PopupAnswer::Cancel: PostMessageW(sent.hwnd, WM_CANCELMODE, 0, 0); break;
+            case PopupAnswer::AccessKeyX: PostMessageW(sent.hwnd, WM_KEYDOWN, 'X', 0); break;
+            case PopupAnswer::AccessKeyW: PostMessageW(sent.hwnd, WM_KEYDOWN, 'W', 0); break;
+        }
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }

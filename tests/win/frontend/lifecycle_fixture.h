@@ -91,7 +91,7 @@ struct PopupSeen {
     int count = 0;
     UINT defaultItem = 0;
 };
-enum class PopupAnswer { Cancel, AccessKeyX };
+enum class PopupAnswer { Cancel, AccessKeyX, AccessKeyW };
 // Menus opened on the test thread from now on, each answered at once.
 PopupSeen& WatchPopups(PopupAnswer answer);
 

@@ -6,8 +6,10 @@
 #   check_xp_loadable.sh FOLDER...
 set -euo pipefail
 
-# DLLs every XP SP3 system has and the shipped files may import from.
-xp_dlls=" KERNEL32.DLL USER32.DLL GDI32.DLL ADVAPI32.DLL SHELL32.DLL COMCTL32.DLL MSVCRT.DLL "
+# DLLs every XP SP3 system has and the shipped files may import from. OLE32.DLL:
+# TOLVANI makes and reads its Startup shortcut through the shell's link object, which
+# only COM hands out (CoInitializeEx, CoCreateInstance, CoUninitialize: NT 4 and later).
+xp_dlls=" KERNEL32.DLL USER32.DLL GDI32.DLL ADVAPI32.DLL SHELL32.DLL COMCTL32.DLL MSVCRT.DLL OLE32.DLL "
 
 # Functions that XP SP3 does not export, with where each one's first system is
 # stated: the "Minimum supported client" of its page in Microsoft's Win32 API

@@ -25,6 +25,19 @@ TEST(SiblingPath, FolderBaseNameAndExtension) {
     }
 }
 
+TEST(FolderOf, TheFolderAsTheSystemNamesIt) {
+    const PathCase cases[] = {
+        {L"C:\\Tools\\TOLVANI.EXE", L"C:\\Tools"},
+        {L"C:\\Program Files\\ツール\\TOLVANI.exe", L"C:\\Program Files\\ツール"},
+        {L"C:\\TOLVANI.EXE", L"C:\\"},
+        {L"\\\\server\\share\\TOLVANI.EXE", L"\\\\server\\share"},
+        {L"TOLVANI.EXE", L""},
+    };
+    for (const PathCase& c : cases) {
+        EXPECT_EQ(FolderOf(c.module), c.expected);
+    }
+}
+
 TEST(SiblingPath, OtherExtensionForTheHelpDocument) {
     EXPECT_EQ(SiblingPath(L"D:\\a\\TOLVANI.EXE", L".TXT"), L"D:\\a\\TOLVANI.TXT");
 }

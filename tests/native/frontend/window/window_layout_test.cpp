@@ -234,11 +234,34 @@ TEST(FormLayout, OnlyTheOptionPairFormsAGroup) {
 }
 
 TEST(PopupMenu, ItemsInOrderWithTheUpdateItemKeptOut) {
-    const ControlId order[] = {mnuPConfig, mnuPUpdate, mnuPAbout, mnuSep, mnuPExit};
-    for (int i = 0; i < kPopupMenuRowCount; ++i) EXPECT_EQ(kPopupMenu[i].id, order[i]);
-    EXPECT_NE(kPopupMenu[1].flags & kMenuHidden, 0u);
-    EXPECT_NE(kPopupMenu[3].flags & kMenuSeparator, 0u);
-    for (int i : {0, 2, 4}) EXPECT_EQ(kPopupMenu[i].flags, 0u) << kPopupMenu[i].name;
+    const MenuRow expected[] = {
+        {mnuPConfig, "mnuPConfig", L"設定(&S)...", kMenuNoFlags},
+        {mnuPUpdate, "mnuPUpdate", L"更新(&U)", kMenuHidden},
+        {mnuPAbout, "mnuPAbout", L"バージョン情報(&A)...", kMenuNoFlags},
+        {mnuSep, "mnuSep", L"-", kMenuSeparator},
+        {mnuPStartup, "mnuPStartup", L"Windows の起動時に開始(&W)", kMenuNoFlags},
+        {mnuSep2, "mnuSep2", L"-", kMenuSeparator},
+        {mnuPExit, "mnuPExit", L"終了(&X)", kMenuNoFlags},
+    };
+    ASSERT_EQ(std::size(expected), static_cast<std::size_t>(kPopupMenuRowCount));
+    for (int i = 0; i < kPopupMenuRowCount; ++i) {
+        SCOPED_TRACE(expected[i].name);
+        EXPECT_EQ(kPopupMenu[i].id, expected[i].id);
+        EXPECT_STREQ(kPopupMenu[i].name, expected[i].name);
+        EXPECT_EQ(Text(kPopupMenu[i].caption), Text(expected[i].caption));
+        EXPECT_EQ(kPopupMenu[i].flags, expected[i].flags);
+    }
+}
+
+TEST(PopupMenu, AccessKeysOfTheShownItemsAreUnique) {
+    std::map<wchar_t, const char*> owners;
+    for (const MenuRow& item : kPopupMenu) {
+        if ((item.flags & (kMenuHidden | kMenuSeparator)) != 0) continue;
+        const wchar_t key = AccessKey(item.caption);
+        EXPECT_NE(key, 0) << item.name << " has no access key";
+        const auto placed = owners.emplace(key, item.name);
+        EXPECT_TRUE(placed.second) << item.name << " and " << placed.first->second;
+    }
 }
 
 TEST(SettingsMap, EveryRowNamesAControlOfTheRightKind) {

@@ -179,14 +179,16 @@ TEST_F(WindowLayout, TabCaptionsAndLocateItems) {
 
 TEST_F(WindowLayout, PopupMenuItemsWithoutTheUpdateItem) {
     HMENU menu = frmMain::PopupMenu();
-    ASSERT_EQ(GetMenuItemCount(menu), 4);
     struct Item {
         UINT id;
         const wchar_t* caption;
     };
     const Item items[] = {{mnuPConfig, L"設定(&S)..."}, {mnuPAbout, L"バージョン情報(&A)..."}, {mnuSep, nullptr},
+                          {mnuPStartup, L"Windows の起動時に開始(&W)"}, {mnuSep2, nullptr},
                           {mnuPExit, L"終了(&X)"}};
-    for (int i = 0; i < 4; ++i) {
+    const int count = static_cast<int>(sizeof items / sizeof items[0]);
+    ASSERT_EQ(GetMenuItemCount(menu), count);
+    for (int i = 0; i < count; ++i) {
         EXPECT_EQ(GetMenuItemID(menu, i), items[i].id);
         const UINT state = GetMenuState(menu, i, MF_BYPOSITION);
         if (items[i].caption == nullptr) {
