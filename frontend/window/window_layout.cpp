@@ -127,5 +127,6 @@ const MenuRow kPopupMenu[kPopupMenuRowCount] = {
     {mnuPUpdate, "mnuPUpdate", L"更新(&U)", kMenuHidden},
     {mnuPAbout, "mnuPAbout", L"バージョン情報(&A)...", kMenuNoFlags},
     {mnuSep, "mnuSep", L"-", kMenuSeparator},
+    {mnuPExclude, "mnuPExclude", L"除外するプログラム(&E)...", kMenuNoFlags},
     {mnuPExit, "mnuPExit", L"終了(&X)", kMenuNoFlags},
 };

@@ -86,5 +86,5 @@ struct MenuRow {
     unsigned flags;
 };
 
-constexpr int kPopupMenuRowCount = 5;
+constexpr int kPopupMenuRowCount = 6;
 extern const MenuRow kPopupMenu[kPopupMenuRowCount];

@@ -77,6 +77,9 @@ private:
     int traysBefore_ = 0;
 };
 
+// A start's calls: the programs left out, then the hooks.
+constexpr size_t kStartCalls = 2;
+
 // Log lines as "name v0 v1 ...", for messages that show what was logged.
 std::string Describe(const std::vector<ZarvoCall>& calls);
 std::vector<std::string> Names(const std::vector<ZarvoCall>& calls);

@@ -4,6 +4,7 @@
 #include <cstring>
 #include <utility>
 
+#include "app/message_loop.h"
 #include "app/shell_calls.h"
 #include "settings/logon_name.h"
 #include "settings/settings_file.h"
@@ -58,7 +59,7 @@ LRESULT CALLBACK WatchSentMessages(int code, WPARAM wParam, LPARAM lParam) {
         ++g_popups.count;
         g_popups.defaultItem = GetMenuDefaultItem(reinterpret_cast<HMENU>(sent.wParam), FALSE, 0);
         if (g_answer == PopupAnswer::Cancel) PostMessageW(sent.hwnd, WM_CANCELMODE, 0, 0);
-        else PostMessageW(sent.hwnd, WM_KEYDOWN, 'X', 0);
+        if (g_answer == PopupAnswer::AccessKeyX) PostMessageW(sent.hwnd, WM_KEYDOWN, 'X', 0);
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
 }
@@ -88,11 +89,14 @@ ShellRecord& Recorded() {
     return record;
 }
 
-LiveForm::LiveForm(const StyleSettings* fileRecord) {
+LiveForm::LiveForm(const StyleSettings* fileRecord, const wchar_t* excludedValue) {
     DeleteFileW((TestFolderPath() + L"ZARVO.LOG").c_str());
     DeleteFileW((TestFolderPath() + L"ZARVOSetData.INI").c_str());
     DeleteFileA(IniPath().c_str());
     if (fileRecord != nullptr) SaveSettingsTo(IniPath(), GetLogonName(), *fileRecord);
+    if (excludedValue != nullptr)
+        WritePrivateProfileStringW(Wide(GetLogonName()).c_str(), L"ExcludedPrograms", excludedValue,
+                                   Wide(IniPath()).c_str());
     KeepTrayOpen();
     Recorded() = ShellRecord{};
     Shell() = ShellCalls{RecordNotify, RecordExecute, RecordAbout, RecordMessageBox};
@@ -115,6 +119,13 @@ std::wstring TestFolderPath() {
 }
 
 std::string IniPath() { return GetIniPath(); }
+
+std::wstring Wide(const std::string& ansi) {
+    std::wstring wide(static_cast<size_t>(MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, nullptr, 0)), L'\0');
+    MultiByteToWideChar(CP_ACP, 0, ansi.c_str(), -1, &wide[0], static_cast<int>(wide.size()));
+    wide.pop_back();
+    return wide;
+}
 
 std::vector<ZarvoCall> EngineLog() { return ReadZarvoLog(TestFolderPath() + L"ZARVO.LOG"); }
 
@@ -147,7 +158,7 @@ void Pump(DWORD milliseconds) {
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             if (msg.message == WM_QUIT) continue;
-            if (frmMain::PreTranslate(msg)) continue;
+            if (TranslateDialogKeys(msg)) continue;
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
         }

@@ -42,21 +42,21 @@ TEST_F(Commands, ApplyWritesTheControlsThenHandsThemToTheEngineAndStaysOpen) {
     TolvaniRun run(L"apply");
     StartShownAndTick(run);
     run.click(cmdUpdate);
-    ExpectAppliedInOrder(run, kShownPlusTicks, 2);
+    ExpectAppliedInOrder(run, kShownPlusTicks, kStartCalls + 1);
     EXPECT_TRUE(run.shownNormal());
 
     run.setCheck(chkTBFlag, false);
     run.click(cmdUpdate);  // every press writes and hands over all nineteen
     Fields second = kShownPlusTicks;
     second[2] = 0;
-    ExpectAppliedInOrder(run, second, 3);
+    ExpectAppliedInOrder(run, second, kStartCalls + 2);
 }
 
 TEST_F(Commands, OkAppliesAndGoesBackToTheTray) {
     TolvaniRun run(L"ok");
     StartShownAndTick(run);
     run.click(cmdExit);
-    ExpectAppliedInOrder(run, kShownPlusTicks, 2);
+    ExpectAppliedInOrder(run, kShownPlusTicks, kStartCalls + 1);
     EXPECT_TRUE(e2e::waitUntil([&] { return run.hidden(); })) << "OK left the window shown";
     EXPECT_TRUE(run.process().running());
     EXPECT_EQ(run.trayIconsAdded(), 1);
@@ -68,20 +68,20 @@ TEST_F(Commands, CancelHidesKeepingThePendingChangesAndAppliesNothing) {
     const std::string before = FileBytes(run.settingsPath());
     run.click(cmdCancel);
     EXPECT_TRUE(e2e::waitUntil([&] { return run.hidden(); })) << "Cancel left the window shown";
-    EXPECT_EQ(run.log().size(), 1u) << Describe(run.log());
+    EXPECT_EQ(run.log().size(), kStartCalls) << Describe(run.log());
     EXPECT_EQ(FileBytes(run.settingsPath()), before);
 
     run.command(mnuPConfig);
     ASSERT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); }));
     EXPECT_TRUE(run.checked(chkTVFlag) && run.checked(chkHDHotTrack)) << "the pending changes were put back";
     run.click(cmdUpdate);  // and a later Apply applies them
-    ExpectAppliedInOrder(run, kShownPlusTicks, 2);
+    ExpectAppliedInOrder(run, kShownPlusTicks, kStartCalls + 1);
 
     // The minimize button goes back to the tray the same way, applying nothing.
     DWORD_PTR result = 0;
     SendMessageTimeoutW(run.window(), WM_SYSCOMMAND, SC_MINIMIZE, 0, SMTO_NORMAL, 10000, &result);
     EXPECT_TRUE(e2e::waitUntil([&] { return run.hidden(); })) << "minimized but not hidden";
-    EXPECT_EQ(run.log().size(), 2u) << Describe(run.log());
+    EXPECT_EQ(run.log().size(), kStartCalls + 1) << Describe(run.log());
 }
 
 // Keys reach the window through the program's own message loop and dialog manager.
@@ -97,13 +97,13 @@ TEST_F(Commands, EscPressesCancelAndEnterPressesOk) {
     StartShownAndTick(run);
     PressKey(run, VK_ESCAPE);
     EXPECT_TRUE(e2e::waitUntil([&] { return run.hidden(); })) << "Esc did not hide the window";
-    EXPECT_EQ(run.log().size(), 1u) << Describe(run.log());
+    EXPECT_EQ(run.log().size(), kStartCalls) << Describe(run.log());
 
     run.command(mnuPConfig);
     ASSERT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); }));
     PressKey(run, VK_RETURN);
     EXPECT_TRUE(e2e::waitUntil([&] { return run.hidden(); })) << "Enter did not hide the window";
-    ExpectAppliedInOrder(run, kShownPlusTicks, 2);
+    ExpectAppliedInOrder(run, kShownPlusTicks, kStartCalls + 1);
 }
 
 }  // namespace

@@ -234,11 +234,13 @@ TEST(FormLayout, OnlyTheOptionPairFormsAGroup) {
 }
 
 TEST(PopupMenu, ItemsInOrderWithTheUpdateItemKeptOut) {
-    const ControlId order[] = {mnuPConfig, mnuPUpdate, mnuPAbout, mnuSep, mnuPExit};
+    const ControlId order[] = {mnuPConfig, mnuPUpdate, mnuPAbout, mnuSep, mnuPExclude, mnuPExit};
+    ASSERT_EQ(kPopupMenuRowCount, 6);
     for (int i = 0; i < kPopupMenuRowCount; ++i) EXPECT_EQ(kPopupMenu[i].id, order[i]);
     EXPECT_NE(kPopupMenu[1].flags & kMenuHidden, 0u);
     EXPECT_NE(kPopupMenu[3].flags & kMenuSeparator, 0u);
-    for (int i : {0, 2, 4}) EXPECT_EQ(kPopupMenu[i].flags, 0u) << kPopupMenu[i].name;
+    for (int i : {0, 2, 4, 5}) EXPECT_EQ(kPopupMenu[i].flags, 0u) << kPopupMenu[i].name;
+    EXPECT_STREQ(kPopupMenu[4].caption, L"除外するプログラム(&E)...");
 }
 
 TEST(SettingsMap, EveryRowNamesAControlOfTheRightKind) {

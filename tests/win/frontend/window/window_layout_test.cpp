@@ -179,14 +179,14 @@ TEST_F(WindowLayout, TabCaptionsAndLocateItems) {
 
 TEST_F(WindowLayout, PopupMenuItemsWithoutTheUpdateItem) {
     HMENU menu = frmMain::PopupMenu();
-    ASSERT_EQ(GetMenuItemCount(menu), 4);
+    ASSERT_EQ(GetMenuItemCount(menu), 5);
     struct Item {
         UINT id;
         const wchar_t* caption;
     };
     const Item items[] = {{mnuPConfig, L"設定(&S)..."}, {mnuPAbout, L"バージョン情報(&A)..."}, {mnuSep, nullptr},
-                          {mnuPExit, L"終了(&X)"}};
-    for (int i = 0; i < 4; ++i) {
+                          {mnuPExclude, L"除外するプログラム(&E)..."}, {mnuPExit, L"終了(&X)"}};
+    for (int i = 0; i < 5; ++i) {
         EXPECT_EQ(GetMenuItemID(menu, i), items[i].id);
         const UINT state = GetMenuState(menu, i, MF_BYPOSITION);
         if (items[i].caption == nullptr) {
