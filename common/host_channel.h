@@ -53,6 +53,7 @@ enum class HostCommand : uint32_t {
     kHook = 1,    // the first record: ZARVOSetHook
     kData = 2,    // every later record: ZARVOSetData
     kUnhook = 3,  // end: ZARVOUnsetHook, then the host exits
+    kExcludedPrograms = 4,  // ZARVOSetExcludedPrograms: the UTF-16 list and its terminating zero
 };
 
 constexpr uint32_t kHostRecordSize = sizeof(StyleSettings);

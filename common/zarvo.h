@@ -53,6 +53,7 @@ int32_t ZARVO_CALL ZARVOSetData(const StyleSettings* settings);
 int32_t ZARVO_CALL ZARVOSetHook(const StyleSettings* settings);
 int32_t ZARVO_CALL ZARVOUnsetHook();
 int32_t ZARVO_CALL ZARVOSetHeaderWidth(void* window, int32_t width);
+int32_t ZARVO_CALL ZARVOSetExcludedPrograms(const wchar_t* list);
 }
 
 // Types for callers that bind the exports by name.
@@ -60,3 +61,4 @@ typedef int32_t(ZARVO_CALL* ZARVOSetDataProc)(const StyleSettings* settings);
 typedef int32_t(ZARVO_CALL* ZARVOSetHookProc)(const StyleSettings* settings);
 typedef int32_t(ZARVO_CALL* ZARVOUnsetHookProc)();
 typedef int32_t(ZARVO_CALL* ZARVOSetHeaderWidthProc)(void* window, int32_t width);
+typedef int32_t(ZARVO_CALL* ZARVOSetExcludedProgramsProc)(const wchar_t* list);

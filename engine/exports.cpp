@@ -1,4 +1,4 @@
-// The library's four exports, each over the function that does its job.
+// The library's exports, each over the function that does its job.
 #include "clearing_record.h"
 #include "column_widths.h"
 #include "control_sweep.h"
@@ -35,3 +35,7 @@ int32_t ZARVO_CALL ZARVOSetHeaderWidth(void* window, int32_t width) {
     SetColumnWidths(window, width);
     return 0;
 }
+
+// TOLVANI hands over its list of programs left out before the hooks; this engine
+// does not keep it yet and goes on acting in every program.
+int32_t ZARVO_CALL ZARVOSetExcludedPrograms(const wchar_t*) { return 0; }

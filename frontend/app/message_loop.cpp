@@ -2,17 +2,20 @@
 
 #include <windows.h>
 
+#include "exclusions/excluded_editor.h"
 #include "window/settings_window.h"
 
 namespace {
 
 void Dispatch(MSG& msg) {
-    if (frmMain::PreTranslate(msg)) return;
+    if (TranslateDialogKeys(msg)) return;
     TranslateMessage(&msg);
     DispatchMessageW(&msg);
 }
 
 }  // namespace
+
+bool TranslateDialogKeys(MSG& msg) { return PreTranslateExcludedEditor(msg) || frmMain::PreTranslate(msg); }
 
 int RunMessageLoop() {
     MSG msg{};

@@ -60,6 +60,12 @@ int32_t ZARVOUnsetHook() {
     return result;
 }
 
+int32_t ZARVOSetExcludedPrograms(const wchar_t* list) {
+    const int32_t result = Engine().setExcludedPrograms(list);
+    Host().SetExcludedPrograms(list);
+    return result;
+}
+
 std::wstring EnginePath() { return ProgramFolder() + L"ZARVO.dll"; }
 
 BindResult Bind(const std::wstring& libraryPath) {

@@ -18,6 +18,9 @@ namespace mdlDLL {
 int32_t ZARVOSetHook(const StyleSettings* settings);
 int32_t ZARVOSetData(const StyleSettings* settings);
 int32_t ZARVOUnsetHook();
+// The programs left out, entries joined by '|'; before ZARVOSetHook at start, so that
+// the hooks never act in them.
+int32_t ZARVOSetExcludedPrograms(const wchar_t* list);
 
 // The seam under the calls above.
 
@@ -33,7 +36,7 @@ struct BindResult {
 // The program's folder, a backslash and "ZARVO.dll".
 std::wstring EnginePath();
 
-// Loads the library at that full path and looks up all three functions; on failure
+// Loads the library at that full path and looks up all four functions; on failure
 // nothing stays loaded.
 BindResult Bind(const std::wstring& libraryPath);
 

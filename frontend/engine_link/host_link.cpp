@@ -2,6 +2,7 @@
 
 #include "clearing_record.h"
 #include "host_arguments.h"
+#include "settings/excluded_list.h"
 #include "window_owner.h"
 
 namespace engine_host {
@@ -51,6 +52,14 @@ bool HostLink::SetData(const StyleSettings& settings) {
     if (window_)
         return Send(HostCommand::kData, &settings, IsClearingRecord(settings) ? kClearTimeoutMs : kSendTimeoutMs);
     if (hookOwed_) record_ = settings;
+    return false;
+}
+
+// The host takes at most kExcludedProgramsMaxLength characters and the zero.
+bool HostLink::SetExcludedPrograms(const std::wstring& list) {
+    excluded_ = list.substr(0, kExcludedProgramsMaxLength);
+    if (window_) return SendExcludedPrograms();
+    excludedOwed_ = !started_ || process_;
     return false;
 }
 
@@ -114,6 +123,10 @@ bool HostLink::Start(const std::wstring& hostPath) {
 void HostLink::TakeAnnouncement(HWND hostWindow) {
     if (window_ || !process_ || !IsWindowOfProcess(hostWindow, processId_)) return;
     window_ = hostWindow;
+    if (excludedOwed_) {
+        excludedOwed_ = false;
+        SendExcludedPrograms();
+    }
     if (hookOwed_) {
         hookOwed_ = false;
         Send(HostCommand::kHook, &record_);
@@ -121,9 +134,18 @@ void HostLink::TakeAnnouncement(HWND hostWindow) {
 }
 
 bool HostLink::Send(HostCommand command, const StyleSettings* settings, DWORD timeoutMs) {
+    return SendData(command, settings, settings ? kHostRecordSize : 0, timeoutMs);
+}
+
+// The list and its terminating zero.
+bool HostLink::SendExcludedPrograms() {
+    return SendData(HostCommand::kExcludedPrograms, excluded_.c_str(),
+                    static_cast<DWORD>((excluded_.size() + 1) * sizeof(wchar_t)), kSendTimeoutMs);
+}
+
+bool HostLink::SendData(HostCommand command, const void* bytes, DWORD size, DWORD timeoutMs) {
     if (!window_) return false;
-    COPYDATASTRUCT data{static_cast<ULONG_PTR>(command), settings ? kHostRecordSize : 0,
-                        const_cast<StyleSettings*>(settings)};
+    COPYDATASTRUCT data{static_cast<ULONG_PTR>(command), size, const_cast<void*>(bytes)};
     DWORD_PTR accepted = FALSE;
     return SendMessageTimeoutW(window_, WM_COPYDATA, reinterpret_cast<WPARAM>(link_),
                                reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, timeoutMs, &accepted) &&
@@ -137,6 +159,7 @@ void HostLink::Release() {
     process_ = nullptr;
     window_ = nullptr;
     hookOwed_ = false;
+    excludedOwed_ = false;
 }
 
 }  // namespace engine_host

@@ -41,6 +41,9 @@ public:
     // one the host is to get first. True when the host took it now; for the clearing
     // record, when the host's engine has also swept with it.
     bool SetData(const StyleSettings& settings);
+    // The list of programs left out: to an announced host now, else kept for the host
+    // to get before its first record. True when the host took it now.
+    bool SetExcludedPrograms(const std::wstring& list);
     // kUnhook, then the host's end; a host still running after kEndTimeoutMs, or
     // never announced (it has no hooks), is ended here, so none outlives this call.
     void UnsetHook();
@@ -55,11 +58,15 @@ private:
     bool Start(const std::wstring& hostPath);
     void TakeAnnouncement(HWND hostWindow);
     bool Send(HostCommand command, const StyleSettings* settings, DWORD timeoutMs = kSendTimeoutMs);
+    bool SendExcludedPrograms();
+    bool SendData(HostCommand command, const void* bytes, DWORD size, DWORD timeoutMs);
     void Release();
 
     bool started_ = false;
     bool hookOwed_ = false;   // SetHook came before the announcement
     StyleSettings record_{};  // what the host is to get first
+    bool excludedOwed_ = false;  // SetExcludedPrograms came before the announcement
+    std::wstring excluded_;
     HANDLE process_ = nullptr;
     DWORD processId_ = 0;
     HWND link_ = nullptr;    // ours: the host announces itself to it, and it names us as sender

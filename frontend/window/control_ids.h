@@ -64,6 +64,7 @@ enum ControlId : int {
     mnuPUpdate,
     mnuPAbout,
     mnuSep,
+    mnuPExclude,
     mnuPStartup,
     mnuSep2,
     mnuPExit,

@@ -4,14 +4,13 @@
 
 #include "window/settings_window.h"
 #include "window/twips.h"
+#include "window/window_font.h"
 #include "window/window_layout.h"
 #include "window/window_state.h"
 
 namespace frmMain {
 namespace {
 
-constexpr wchar_t kWindowFontFace[] = L"ＭＳ Ｐゴシック";
-constexpr int kWindowFontPoints = 9;
 // Room for the four items when the list drops down.
 constexpr int kDropDownRows = 6;
 
@@ -40,12 +39,6 @@ SIZE TextExtent(HDC dc, HFONT font, const wchar_t* text) {
 RECT FitToText(const RECT& placed, SIZE extent, unsigned flags) {
     const int left = (flags & kRightAligned) != 0 ? placed.right - extent.cx : placed.left;
     return RECT{left, placed.top, left + extent.cx, placed.top + extent.cy};
-}
-
-HFONT MakeFont(int dpiY, int weight, bool italicUnderlined) {
-    return CreateFontW(-MulDiv(kWindowFontPoints, dpiY, 72), 0, 0, 0, weight, italicUnderlined, italicUnderlined,
-                       FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, kWindowFontFace);
 }
 
 struct WindowKind {
@@ -146,9 +139,9 @@ void AddFrameTips(FormState& state) {
 void BuildControls(FormState& state) {
     HDC screen = GetDC(nullptr);
     const Dpi dpi = ScreenDpi(screen);
-    state.font = MakeFont(dpi.y, FW_NORMAL, false);
-    state.boldFont = MakeFont(dpi.y, FW_BOLD, false);
-    state.linkFont = MakeFont(dpi.y, FW_NORMAL, true);
+    state.font = CreateWindowFont(dpi.y, FW_NORMAL, false);
+    state.boldFont = CreateWindowFont(dpi.y, FW_BOLD, false);
+    state.linkFont = CreateWindowFont(dpi.y, FW_NORMAL, true);
     SendMessageW(state.window, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), FALSE);
     state.controls[kWindow] = state.window;
     for (const ControlRow& row : FormLayout()) state.controls[row.id] = CreateControl(state, row, screen, dpi);

@@ -9,7 +9,10 @@
 #include "app/shell_calls.h"
 #include "app/startup_shortcut.h"
 #include "engine_link/engine_calls.h"
+#include "exclusions/excluded_editor.h"
 #include "settings/cleared_styles.h"
+#include "settings/excluded_list.h"
+#include "settings/excluded_programs.h"
 #include "settings/settings_file.h"
 #include "tray/tray_icon.h"
 #include "tray/tray_notify.h"
@@ -39,6 +42,7 @@ void cmdUpdate_Click() { ApplySettings(); }
 void cmdHelp_Click() { OpenHelpDocument(); }
 void mnuPConfig_Click() { ShowSettingsWindow(); }
 void mnuPAbout_Click() { ShowAboutBox(Window()); }
+void mnuPExclude_Click() { OpenExcludedEditor(Window()); }
 void mnuPExit_Click() { DestroyWindow(Window()); }
 // A TOLVANI.lnk that starts another program is not ours to keep: it is replaced.
 void mnuPStartup_Click() {
@@ -60,8 +64,8 @@ struct CommandRow {
 const CommandRow kCommands[] = {
     {cmdExit, cmdExit_Click},       {cmdCancel, cmdCancel_Click},   {cmdUpdate, cmdUpdate_Click},
     {cmdHelp, cmdHelp_Click},       {mnuPConfig, mnuPConfig_Click}, {mnuPAbout, mnuPAbout_Click},
-    {mnuPExit, mnuPExit_Click},     {lblHomePage, lblHomePage_Click}, {lblEmail, lblEmail_Click},
-    {mnuPStartup, mnuPStartup_Click},
+    {mnuPExclude, mnuPExclude_Click}, {mnuPStartup, mnuPStartup_Click}, {mnuPExit, mnuPExit_Click},
+    {lblHomePage, lblHomePage_Click}, {lblEmail, lblEmail_Click},
 };
 
 // A tray menu stays open after a click elsewhere unless its window is in the
@@ -94,12 +98,14 @@ void ShowSettingsWindow() {
     SetForegroundWindow(window);
 }
 
-// The engine starts with the record as read from the file, not as the controls show it.
+// The engine starts with the record as read from the file, not as the controls show
+// it, and knows the programs left out before its hooks reach them.
 void Form_Load() {
     FillAboutPage();
     StyleSettings settings{};
     LoadSettings(settings);
     SettingsToControls(settings);
+    mdlDLL::ZARVOSetExcludedPrograms(JoinExcludedValue(LoadExcludedPrograms()).c_str());
     mdlDLL::ZARVOSetHook(&settings);
     AddTrayIcon(Window());
 }

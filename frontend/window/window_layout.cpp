@@ -127,6 +127,7 @@ const MenuRow kPopupMenu[kPopupMenuRowCount] = {
     {mnuPUpdate, "mnuPUpdate", L"更新(&U)", kMenuHidden},
     {mnuPAbout, "mnuPAbout", L"バージョン情報(&A)...", kMenuNoFlags},
     {mnuSep, "mnuSep", L"-", kMenuSeparator},
+    {mnuPExclude, "mnuPExclude", L"除外するプログラム(&E)...", kMenuNoFlags},
     {mnuPStartup, "mnuPStartup", L"Windows の起動時に開始(&W)", kMenuNoFlags},
     {mnuSep2, "mnuSep2", L"-", kMenuSeparator},
     {mnuPExit, "mnuPExit", L"終了(&X)", kMenuNoFlags},

@@ -86,5 +86,5 @@ struct MenuRow {
     unsigned flags;
 };
 
-constexpr int kPopupMenuRowCount = 7;
+constexpr int kPopupMenuRowCount = 8;
 extern const MenuRow kPopupMenu[kPopupMenuRowCount];

@@ -18,6 +18,8 @@ std::wstring EngineFile(Engine engine) {
         case Engine::WithoutSetHook: return Paths().doubleFolder + L"\\without_ZARVOSetHook\\ZARVO.dll";
         case Engine::WithoutSetData: return Paths().doubleFolder + L"\\without_ZARVOSetData\\ZARVO.dll";
         case Engine::WithoutUnsetHook: return Paths().doubleFolder + L"\\without_ZARVOUnsetHook\\ZARVO.dll";
+        case Engine::WithoutSetExcludedPrograms:
+            return Paths().doubleFolder + L"\\without_ZARVOSetExcludedPrograms\\ZARVO.dll";
         case Engine::Real: return Paths().engineFolder + L"\\ZARVO.dll";
         case Engine::Missing: break;
     }
@@ -117,6 +119,7 @@ std::string Describe(const std::vector<ZarvoCall>& calls) {
     for (const ZarvoCall& call : calls) {
         text += "\n  " + call.name;
         for (int32_t value : call.values) text += ' ' + std::to_string(value);
+        if (call.hasText) text += " (" + std::to_string(call.text.size()) + " characters)";
     }
     return calls.empty() ? "\n  (no calls)" : text;
 }

@@ -22,6 +22,7 @@ enum class Engine {
     WithoutSetHook,     // the double lacking one export
     WithoutSetData,
     WithoutUnsetHook,
+    WithoutSetExcludedPrograms,
     Real,               // the real engine
 };
 
@@ -75,6 +76,9 @@ private:
     HWND window_ = nullptr;
     int traysBefore_ = 0;
 };
+
+// A start's calls: the programs left out, then the hooks.
+constexpr size_t kStartCalls = 2;
 
 // Log lines as "name v0 v1 ...", for messages that show what was logged.
 std::string Describe(const std::vector<ZarvoCall>& calls);

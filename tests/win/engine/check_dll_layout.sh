@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# The built engine: exactly the four undecorated exports, the shared data section of
+# The built engine: exactly the five undecorated exports, the shared data section of
 # the given size (88 bytes for ZARVO.dll), no thread-local storage (its callbacks
 # would run on every thread of every hooked process), and exactly the system
 # functions the engine calls, so no C run-time comes along.
@@ -14,7 +14,7 @@ headers=$("$objdump" -h "$dll")
 private=$("$objdump" -p "$dll")
 
 names=$(printf '%s\n' "$private" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' | sed -n 's/^\s*\[ *[0-9]*\] //p' | sort)
-expected=$(printf '%s\n' ZARVOSetData ZARVOSetHeaderWidth ZARVOSetHook ZARVOUnsetHook)
+expected=$(printf '%s\n' ZARVOSetData ZARVOSetExcludedPrograms ZARVOSetHeaderWidth ZARVOSetHook ZARVOUnsetHook)
 [ "$names" = "$expected" ] || fail "exports are: $(echo $names)"
 
 section=$(printf '%s\n' "$headers" | grep -A1 -E '^\s*[0-9]+ \.MYDATA ') || fail "no .MYDATA section"
@@ -43,4 +43,4 @@ $(diff <(echo "$expected_imports") <(echo "$imports") | grep '^[<>]')"
 
 tls=$(printf '%s\n' "$private" | awk '/Thread Storage Directory/ { print $3 $4 }')
 [[ $tls =~ ^0+$ ]] || fail "has a TLS directory: $tls"
-echo "ok: 4 exports, .MYDATA $block_size bytes shared and zero, no TLS, imports: $(echo $imports)"
+echo "ok: 5 exports, .MYDATA $block_size bytes shared and zero, no TLS, imports: $(echo $imports)"

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <utility>
 
+#include "app/ansi_text.h"
+#include "app/message_loop.h"
 #include "app/shell_calls.h"
 #include "settings/logon_name.h"
 #include "settings/settings_file.h"
@@ -61,6 +63,7 @@ LRESULT CALLBACK WatchSentMessages(int code, WPARAM wParam, LPARAM lParam) {
             case PopupAnswer::Cancel: PostMessageW(sent.hwnd, WM_CANCELMODE, 0, 0); break;
             case PopupAnswer::AccessKeyX: PostMessageW(sent.hwnd, WM_KEYDOWN, 'X', 0); break;
             case PopupAnswer::AccessKeyW: PostMessageW(sent.hwnd, WM_KEYDOWN, 'W', 0); break;
+            case PopupAnswer::Leave: break;
         }
     }
     return CallNextHookEx(nullptr, code, wParam, lParam);
@@ -91,11 +94,14 @@ ShellRecord& Recorded() {
     return record;
 }
 
-LiveForm::LiveForm(const StyleSettings* fileRecord) {
+LiveForm::LiveForm(const StyleSettings* fileRecord, const wchar_t* excludedValue) {
     DeleteFileW((TestFolderPath() + L"ZARVO.LOG").c_str());
     DeleteFileW((TestFolderPath() + L"ZARVOSetData.INI").c_str());
     DeleteFileW(IniPath().c_str());
     if (fileRecord != nullptr) SaveSettingsTo(IniPath(), GetLogonName(), *fileRecord);
+    if (excludedValue != nullptr)
+        WritePrivateProfileStringW(FromAnsi(GetLogonName()).c_str(), L"ExcludedPrograms", excludedValue,
+                                   IniPath().c_str());
     KeepTrayOpen();
     Recorded() = ShellRecord{};
     Shell() = ShellCalls{RecordNotify, RecordExecute, RecordAbout, RecordMessageBox};
@@ -150,7 +156,7 @@ void Pump(DWORD milliseconds) {
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
             if (msg.message == WM_QUIT) continue;
-            if (frmMain::PreTranslate(msg)) continue;
+            if (TranslateDialogKeys(msg)) continue;
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
         }

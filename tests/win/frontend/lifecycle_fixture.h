@@ -48,10 +48,11 @@ struct ShellRecord {
 ShellRecord& Recorded();
 
 // The window loaded (hidden) as the program loads it; the settings file is written
-// first, or is missing for a null record. Destroyed, if still there, at the end.
+// first, or is missing for a null record, with the ExcludedPrograms value when one is
+// given. Destroyed, if still there, at the end.
 class LiveForm {
 public:
-    explicit LiveForm(const StyleSettings* fileRecord);
+    explicit LiveForm(const StyleSettings* fileRecord, const wchar_t* excludedValue = nullptr);
     ~LiveForm();
     LiveForm(const LiveForm&) = delete;
     LiveForm& operator=(const LiveForm&) = delete;
@@ -66,6 +67,8 @@ private:
 std::wstring TestFolderPath();  // the test program's folder, with a trailing backslash
 std::wstring IniPath();
 std::vector<ZarvoCall> EngineLog();
+// A start's calls: the programs left out, then the hooks.
+constexpr size_t kStartCalls = 2;
 // Run once inside the engine double's next ZARVOSetData, after it is logged.
 void DuringNextSetData(std::function<void()> action);
 std::string ReadBytes(const std::wstring& path);
@@ -91,7 +94,7 @@ struct PopupSeen {
     int count = 0;
     UINT defaultItem = 0;
 };
-enum class PopupAnswer { Cancel, AccessKeyX, AccessKeyW };
+enum class PopupAnswer { Cancel, AccessKeyX, AccessKeyW, Leave };  // Leave: to the test's own answer
 // Menus opened on the test thread from now on, each answered at once.
 PopupSeen& WatchPopups(PopupAnswer answer);
 

@@ -69,7 +69,7 @@ TEST(About, TheAboutBoxOpensFromTheTrayMenuWhileHidden) {
     EXPECT_TRUE(icon && ShowsIcon(box, icon)) << "the about box does not show the window's icon";
     EXPECT_TRUE(run.hidden());
     EXPECT_TRUE(CloseDialog(box));
-    EXPECT_EQ(run.log().size(), 1u) << Describe(run.log());
+    EXPECT_EQ(run.log().size(), kStartCalls) << Describe(run.log());
 }
 
 TEST(About, HelpWarnsWhileTheDocumentIsMissingAndOpensItOnceThere) {

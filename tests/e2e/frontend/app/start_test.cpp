@@ -28,9 +28,11 @@ TEST(Start, FirstStartWithoutAFileShowsTheWindowAndHooksWithZeros) {
     ASSERT_TRUE(run.start());
     EXPECT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); })) << "the window is not shown in the normal state";
     const std::vector<ZarvoCall> calls = run.log();
-    ASSERT_EQ(calls.size(), 1u) << Describe(calls);
-    EXPECT_EQ(calls[0].name, "ZARVOSetHook");
-    EXPECT_EQ(calls[0].values, kZeros);
+    ASSERT_EQ(calls.size(), kStartCalls) << Describe(calls);
+    EXPECT_EQ(calls[0].name, "ZARVOSetExcludedPrograms");
+    EXPECT_EQ(calls[0].text, L"");
+    EXPECT_EQ(calls[1].name, "ZARVOSetHook");
+    EXPECT_EQ(calls[1].values, kZeros);
     ASSERT_EQ(run.trayIconsAdded(), 1);
     HWND icon = nullptr;
     for (HWND w : TrayIconWindows())
@@ -71,9 +73,10 @@ TEST(Start, WithAFileStaysInTheTrayAndHooksWithTheRecordAsRead) {
         ASSERT_TRUE(run.start());
         EXPECT_TRUE(run.hidden());
         const std::vector<ZarvoCall> calls = run.log();
-        ASSERT_EQ(calls.size(), 1u) << Describe(calls);
-        EXPECT_EQ(calls[0].name, "ZARVOSetHook");
-        EXPECT_EQ(calls[0].values, c.expected);
+        ASSERT_EQ(calls.size(), kStartCalls) << Describe(calls);
+        EXPECT_EQ(calls[0].name, "ZARVOSetExcludedPrograms");
+        EXPECT_EQ(calls[1].name, "ZARVOSetHook");
+        EXPECT_EQ(calls[1].values, c.expected);
         EXPECT_EQ(run.trayIconsAdded(), 1);
     }
 }
@@ -89,7 +92,7 @@ TEST(Start, ASecondCopyEndsAtOnceWithoutATrace) {
     EXPECT_NE(second.waitExit(10000), -1) << "the second copy is still running";
 
     const std::vector<ZarvoCall> calls = first.log();
-    EXPECT_EQ(calls.size(), 1u) << Describe(calls);
+    EXPECT_EQ(calls.size(), kStartCalls) << Describe(calls);
     EXPECT_EQ(SettingsWindowCount(), 1);
     EXPECT_EQ(first.trayIconsAdded(), 1);
     EXPECT_TRUE(first.shownNormal()) << "the first copy's window changed";

@@ -131,15 +131,16 @@ TEST(SettingsFileFaults, StartApplyAndExitReturnTheEngineGetsTheRecordAndOtherLi
         if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
 
         const std::vector<ZarvoCall> log = run.log();
-        ASSERT_EQ(atApply.size(), 2u) << Describe(atApply);
-        EXPECT_EQ(log[0].values, read) << "ZARVOSetHook";
-        EXPECT_EQ(log[1].values, applied) << "ZARVOSetData at Apply";
+        ASSERT_EQ(atApply.size(), kStartCalls + 1) << Describe(atApply);
+        EXPECT_EQ(log[1].values, read) << "ZARVOSetHook";
+        EXPECT_EQ(log[2].values, applied) << "ZARVOSetData at Apply";
         const Fields& atExit = c.writable ? applied : read;
-        std::vector<std::string> names = {"ZARVOSetHook", "ZARVOSetData", "ZARVOUnsetHook"};
-        if (atExit[18] == 1) names.insert(names.begin() + 2, "ZARVOSetData");
+        std::vector<std::string> names = {"ZARVOSetExcludedPrograms", "ZARVOSetHook", "ZARVOSetData",
+                                          "ZARVOUnsetHook"};
+        if (atExit[18] == 1) names.insert(names.begin() + 3, "ZARVOSetData");
         ASSERT_EQ(Names(log), names) << Describe(log);
         if (atExit[18] == 1) {
-            EXPECT_EQ(log[2].values, Cleared(atExit)) << "the exit's clearing call";
+            EXPECT_EQ(log[3].values, Cleared(atExit)) << "the exit's clearing call";
         }
 
         if (c.fault == Fault::FolderAtThePath) {

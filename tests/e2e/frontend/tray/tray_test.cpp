@@ -65,7 +65,7 @@ TEST(Tray, WhileHiddenOnlyLeftDoubleClickAndRightDownAct) {
             }
         }
     }
-    EXPECT_EQ(run.log().size(), 1u) << Describe(run.log());
+    EXPECT_EQ(run.log().size(), kStartCalls) << Describe(run.log());
 }
 
 TEST(Tray, WhileShownNoEventDoesAnything) {
@@ -82,7 +82,7 @@ TEST(Tray, WhileShownNoEventDoesAnything) {
             WaitMenuClosed(menu);
         }
     }
-    EXPECT_EQ(run.log().size(), 1u) << Describe(run.log());
+    EXPECT_EQ(run.log().size(), kStartCalls) << Describe(run.log());
 }
 
 // A bare point of a page, where a right click opens the same menu without a default.
@@ -160,7 +160,7 @@ TEST(Tray, TheIconComesBackWhenTheTaskbarIsCreatedAgain) {
     DWORD_PTR result = 0;
     SendMessageTimeoutW(run.window(), RegisterWindowMessageW(L"TaskbarCreated"), 0, 0, SMTO_NORMAL, 10000, &result);
     EXPECT_TRUE(e2e::waitUntil([&] { return run.trayIconsAdded() == 1; })) << "the icon was not added again";
-    EXPECT_EQ(run.log().size(), 1u) << Describe(run.log());
+    EXPECT_EQ(run.log().size(), kStartCalls) << Describe(run.log());
 }
 
 // Real clicks on the icon in Wine's tray reach the program through the record it

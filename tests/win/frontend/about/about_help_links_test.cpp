@@ -46,7 +46,7 @@ TEST(AboutBox, TitleVersionCopyrightAndIconOfTheWindowShownOrHidden) {
         EXPECT_EQ(call.other, "Copyright (C) 2026 TOLVANI Project");
         EXPECT_EQ(call.icon, form.icon());
         EXPECT_EQ(ShowAboutBox(form.window()), 7) << "the shell's result comes back";
-        EXPECT_EQ(EngineLog().size(), 1u);
+        EXPECT_EQ(EngineLog().size(), kStartCalls);
     }
 }
 

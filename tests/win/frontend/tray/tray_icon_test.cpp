@@ -44,7 +44,7 @@ TEST(TrayIcon, HiddenWindowShowsOnLeftDoubleClickAndPopsTheMenuOnRightPressShown
             EXPECT_TRUE(IsWindow(form.window()));
         }
     }
-    EXPECT_EQ(EngineLog().size(), 1u) << "no tray event reaches the engine";
+    EXPECT_EQ(EngineLog().size(), kStartCalls) << "no tray event reaches the engine";
 }
 
 TEST(TrayIcon, TheTrayMenuHasSettingsInBoldAPageMenuHasNoDefault) {
@@ -72,8 +72,8 @@ TEST(TrayIcon, ExitChosenFromTheTrayMenuRunsTheExitSequenceOnce) {
     Pump(100);
     EXPECT_EQ(popups.count, 1);
     const std::vector<ZarvoCall> log = EngineLog();
-    ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log[1].name, "ZARVOUnsetHook");
+    ASSERT_EQ(log.size(), kStartCalls + 1);
+    EXPECT_EQ(log[2].name, "ZARVOUnsetHook");
     WatchPopups(PopupAnswer::Cancel);
 }
 

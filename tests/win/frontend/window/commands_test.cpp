@@ -53,15 +53,15 @@ TEST(Commands, ApplyAndOkWriteTheControlsThenHandThemToTheEngineCancelOnlyHides)
 
         const std::vector<ZarvoCall> log = EngineLog();
         if (c.applies) {
-            ASSERT_EQ(log.size(), 2u);
-            EXPECT_EQ(log[1].name, "ZARVOSetData");
-            EXPECT_TRUE(SameRecord(log[1].Settings(), edited));
+            ASSERT_EQ(log.size(), kStartCalls + 1);
+            EXPECT_EQ(log[2].name, "ZARVOSetData");
+            EXPECT_TRUE(SameRecord(log[2].Settings(), edited));
             EXPECT_TRUE(SameRecord(ReadFileRecord(), edited));
             StyleSettings atEngineCall{};
             LoadSettingsFrom(TestFolderPath() + L"ZARVOSetData.INI", GetLogonName(), atEngineCall);
             EXPECT_TRUE(SameRecord(atEngineCall, edited)) << "the file is written before the engine is called";
         } else {
-            EXPECT_EQ(log.size(), 1u) << "only the start";
+            EXPECT_EQ(log.size(), kStartCalls) << "only the start";
             EXPECT_EQ(ReadBytes(IniPath()), before);
         }
         EXPECT_EQ(IsWindowVisible(form.window()) != 0, c.visibleAfter);
@@ -84,9 +84,9 @@ TEST(Commands, EveryApplyWritesAllKeysAndCallsTheEngineChangedOrNot) {
     DeleteFileW(IniPath().c_str());
     Click(cmdUpdate);
     const std::vector<ZarvoCall> log = EngineLog();
-    ASSERT_EQ(log.size(), 3u);
-    EXPECT_EQ(log[1].name, "ZARVOSetData");
+    ASSERT_EQ(log.size(), kStartCalls + 2);
     EXPECT_EQ(log[2].name, "ZARVOSetData");
+    EXPECT_EQ(log[3].name, "ZARVOSetData");
     const std::string text = ReadBytes(IniPath());
     for (const SettingsKey& key : kSettingsKeys) {
         EXPECT_NE(text.find(std::string(key.key) + "="), std::string::npos) << key.key;

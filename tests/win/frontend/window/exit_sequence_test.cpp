@@ -57,10 +57,11 @@ TEST(ExitSequence, ClearsOnlyForAnExitFlagThatIsOnThenDeletesTheIconAndUnhooksLa
         for (const ZarvoCall& call : log) names.push_back(call.name);
         // On when not zero, as the engine reads a flag.
         if (c.exitFlag != 0) {
-            ASSERT_EQ(names, (std::vector<std::string>{"ZARVOSetHook", "ZARVOSetData", "ZARVOUnsetHook"}));
-            EXPECT_TRUE(SameRecord(log[1].Settings(), Cleared(file)));
+            ASSERT_EQ(names, (std::vector<std::string>{"ZARVOSetExcludedPrograms", "ZARVOSetHook", "ZARVOSetData",
+                                                       "ZARVOUnsetHook"}));
+            EXPECT_TRUE(SameRecord(log[2].Settings(), Cleared(file)));
         } else {
-            ASSERT_EQ(names, (std::vector<std::string>{"ZARVOSetHook", "ZARVOUnsetHook"}));
+            ASSERT_EQ(names, (std::vector<std::string>{"ZARVOSetExcludedPrograms", "ZARVOSetHook", "ZARVOUnsetHook"}));
         }
         ASSERT_EQ(Recorded().notify.size(), 2u);
         const NotifyCall& deleted = Recorded().notify[1];
@@ -163,8 +164,8 @@ TEST(ExitSequence, TrayEventsAndCommandsArrivingDuringTheExitDoNothingAndTheExit
 
         std::vector<std::string> names;
         for (const ZarvoCall& call : EngineLog()) names.push_back(call.name);
-        std::vector<std::string> want = {"ZARVOSetHook", "ZARVOUnsetHook"};
-        if (clears) want.insert(want.begin() + 1, "ZARVOSetData");
+        std::vector<std::string> want = {"ZARVOSetExcludedPrograms", "ZARVOSetHook", "ZARVOUnsetHook"};
+        if (clears) want.insert(want.begin() + 2, "ZARVOSetData");
         EXPECT_EQ(names, want);
         EXPECT_EQ(g_destroys.count, 1);
         EXPECT_EQ(popups.count, 0) << "a menu opened on the window being unloaded";
@@ -182,7 +183,7 @@ TEST(ExitSequence, AskingWhetherTheSessionMayEndOrACancelledEndLeavesTheProgramR
     SendMessageW(form.window(), WM_ENDSESSION, FALSE, ENDSESSION_LOGOFF);
     Pump();
     EXPECT_TRUE(IsWindow(form.window()));
-    EXPECT_EQ(EngineLog().size(), 1u);
+    EXPECT_EQ(EngineLog().size(), kStartCalls);
     EXPECT_EQ(Recorded().notify.size(), 1u);
 }
 

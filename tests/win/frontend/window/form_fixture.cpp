@@ -12,7 +12,7 @@ FormAtCreation g_atCreation{};
 bool IsCommand(int id) {
     switch (id) {
         case cmdExit: case cmdCancel: case cmdUpdate: case cmdHelp:
-        case mnuPConfig: case mnuPUpdate: case mnuPAbout: case mnuPExit:
+        case mnuPConfig: case mnuPUpdate: case mnuPAbout: case mnuPExclude: case mnuPExit:
         case lblHomePage: case lblEmail:
             return true;
         default:

@@ -45,22 +45,29 @@ TEST(FormLoad, StartsTheEngineWithTheFileRecordThenAddsTheIconAndStaysHidden) {
     struct Case {
         const char* name;
         const StyleSettings* file;
+        const wchar_t* excluded;  // the key's value, or nullptr for none
         StyleSettings engine;
+        const wchar_t* engineList;
     } cases[] = {
-        {"no settings file", nullptr, zeros},
-        {"values no control can show", &unusual, unusual},
+        {"no settings file", nullptr, nullptr, zeros, L""},
+        {"values no control can show", &unusual, nullptr, unusual, L""},
+        {"programs left out", &zeros, L" notepad.exe || MyTool*.exe|C:\\Games\\*", zeros,
+         L"notepad.exe|MyTool*.exe|C:\\Games\\*"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        LiveForm form(c.file);
+        LiveForm form(c.file, c.excluded);
         EXPECT_FALSE(IsWindowVisible(form.window()));
         const std::vector<ZarvoCall> log = EngineLog();
-        ASSERT_EQ(log.size(), 1u);
-        EXPECT_EQ(log[0].name, "ZARVOSetHook");
-        EXPECT_TRUE(SameRecord(log[0].Settings(), c.engine));
+        ASSERT_EQ(log.size(), kStartCalls);
+        EXPECT_EQ(log[0].name, "ZARVOSetExcludedPrograms") << "the list before the hooks";
+        EXPECT_TRUE(log[0].hasText);
+        EXPECT_EQ(log[0].text, c.engineList);
+        EXPECT_EQ(log[1].name, "ZARVOSetHook");
+        EXPECT_TRUE(SameRecord(log[1].Settings(), c.engine));
         ASSERT_EQ(Recorded().notify.size(), 1u);
         EXPECT_EQ(Recorded().notify[0].message, static_cast<DWORD>(NIM_ADD));
-        EXPECT_EQ(Recorded().notify[0].engineCallsBefore, 1u) << "the icon comes after the engine";
+        EXPECT_EQ(Recorded().notify[0].engineCallsBefore, kStartCalls) << "the icon comes after the engine";
     }
 }
 

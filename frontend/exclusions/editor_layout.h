@@ -1,0 +1,34 @@
+// The editor of the programs left out, as data: one row a control, in creation
+// order, which is also the keyboard order.
+#pragma once
+
+#include <cstddef>
+
+#include "window/window_layout.h"
+
+// Control ids; OK and Cancel are the dialog manager's IDOK and IDCANCEL, so Enter
+// and Esc land on them.
+enum EditorId : int {
+    kEditorOk = 1,
+    kEditorCancel = 2,
+    kEditorLabel,
+    kEditorList,
+    kEditorAdd,
+};
+
+enum class EditorKind { Label, ListEdit, Button, DefaultButton };
+
+struct EditorRow {
+    EditorId id;
+    EditorKind kind;
+    const wchar_t* caption;
+    TwipsRect rect;  // in the window's client area
+};
+
+constexpr std::size_t kEditorRowCount = 5;
+extern const EditorRow kEditorLayout[kEditorRowCount];
+
+extern const wchar_t kEditorTitle[];
+
+constexpr int kEditorClientWidthTwips = 6000;
+constexpr int kEditorClientHeightTwips = 4440;

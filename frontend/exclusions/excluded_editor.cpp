@@ -1,0 +1,204 @@
+#include "exclusions/excluded_editor.h"
+
+#include <string>
+#include <vector>
+
+#include "app/shell_calls.h"
+#include "engine_link/engine_calls.h"
+#include "exclusions/editor_layout.h"
+#include "exclusions/program_menu.h"
+#include "settings/excluded_list.h"
+#include "settings/excluded_programs.h"
+#include "window/twips.h"
+#include "window/window_font.h"
+
+namespace {
+
+const wchar_t kEditorClassName[] = L"TolvaniExcludedPrograms";
+// Not a pop-up: the owner's minimize, which hides its pop-ups, leaves it alone.
+constexpr DWORD kEditorStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
+
+struct EditorState {
+    HWND window = nullptr;
+    HFONT font = nullptr;
+    HWND lastFocus = nullptr;
+};
+EditorState g_editor;
+
+HWND Item(EditorId id) { return GetDlgItem(g_editor.window, id); }
+
+struct ControlClass {
+    const wchar_t* name;
+    DWORD style;
+    DWORD exStyle;
+};
+
+ControlClass ClassOf(EditorKind kind) {
+    const DWORD child = WS_CHILD | WS_VISIBLE;
+    switch (kind) {
+        case EditorKind::Label: return {L"STATIC", child | SS_LEFT, 0};
+        case EditorKind::ListEdit:
+            return {L"EDIT",
+                    child | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL |
+                        ES_AUTOHSCROLL,
+                    WS_EX_CLIENTEDGE};
+        case EditorKind::Button: return {L"BUTTON", child | WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY, 0};
+        case EditorKind::DefaultButton: return {L"BUTTON", child | WS_TABSTOP | BS_DEFPUSHBUTTON | BS_NOTIFY, 0};
+    }
+    return {L"STATIC", child, 0};
+}
+
+std::wstring ListText() {
+    HWND list = Item(kEditorList);
+    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(list)) + 1, L'\0');
+    text.resize(static_cast<size_t>(GetWindowTextW(list, &text[0], static_cast<int>(text.size()))));
+    return text;
+}
+
+// Why the entries cannot be written, as the message that says so; empty when they can.
+std::wstring RefusalText(const std::vector<std::wstring>& entries) {
+    const ExcludedListCheck check = CheckExcludedEntries(entries);
+    if (check.fault == ExcludedListFault::Separator)
+        return L"名前に「|」は使えません:\n" + entries[check.entry];
+    for (const std::wstring& entry : entries) {
+        if (!FitsSettingsCodePage(entry))
+            return L"この名前には設定ファイルの文字コードで書けない文字があるため、保存できません:\n" + entry;
+    }
+    if (check.fault == ExcludedListFault::TooLong)
+        return L"一覧が長すぎます (" + std::to_wstring(check.length) + L" 文字)。全体で " +
+               std::to_wstring(kExcludedProgramsMaxLength) + L" 文字までにしてください。";
+    return std::wstring();
+}
+
+// The file first, the engine second, as for the settings.
+void OnOk() {
+    const std::vector<std::wstring> entries = SplitEditorLines(ListText());
+    const std::wstring refusal = RefusalText(entries);
+    if (!refusal.empty()) {
+        Shell().messageBox(g_editor.window, refusal.c_str(), kEditorTitle, MB_OK | MB_ICONWARNING);
+        SetFocus(Item(kEditorList));
+        return;
+    }
+    SaveExcludedPrograms(entries);
+    mdlDLL::ZARVOSetExcludedPrograms(JoinExcludedValue(entries).c_str());
+    DestroyWindow(g_editor.window);
+}
+
+void OnAdd() {
+    const std::wstring file = ChooseRunningProgram(g_editor.window, Item(kEditorAdd));
+    if (file.empty()) return;
+    HWND list = Item(kEditorList);
+    SetWindowTextW(list, EditorTextWithEntry(ListText(), file).c_str());
+    SetFocus(list);
+    const int end = GetWindowTextLengthW(list);
+    SendMessageW(list, EM_SETSEL, end, end);
+    SendMessageW(list, EM_SCROLLCARET, 0, 0);
+}
+
+// As in the settings window: the dialog manager gives Enter to a focused button that
+// looks like the default, so the look follows the focus among the buttons.
+void MoveDefaultLook(HWND from, HWND to) {
+    SendMessageW(from, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    SendMessageW(to, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+}
+
+void OnCommand(WPARAM wParam, LPARAM lParam) {
+    const int id = LOWORD(wParam);
+    const UINT code = HIWORD(wParam);
+    if ((id == kEditorAdd || id == kEditorCancel) && lParam != 0) {
+        if (code == BN_SETFOCUS) MoveDefaultLook(Item(kEditorOk), reinterpret_cast<HWND>(lParam));
+        if (code == BN_KILLFOCUS) MoveDefaultLook(reinterpret_cast<HWND>(lParam), Item(kEditorOk));
+    }
+    if (code != BN_CLICKED) return;
+    if (id == kEditorOk) OnOk();
+    if (id == kEditorCancel) DestroyWindow(g_editor.window);
+    if (id == kEditorAdd) OnAdd();
+}
+
+void OnActivate(WPARAM wParam) {
+    if (LOWORD(wParam) == WA_INACTIVE) {
+        HWND focus = GetFocus();
+        if (focus != nullptr && IsChild(g_editor.window, focus)) g_editor.lastFocus = focus;
+        return;
+    }
+    SetFocus(g_editor.lastFocus != nullptr ? g_editor.lastFocus : Item(kEditorList));
+}
+
+LRESULT CALLBACK EditorProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    switch (message) {
+        case WM_COMMAND: OnCommand(wParam, lParam); return 0;
+        case WM_NEXTDLGCTL: {
+            HWND next = LOWORD(lParam) != 0 ? reinterpret_cast<HWND>(wParam)
+                                            : GetNextDlgTabItem(window, GetFocus(), wParam != 0);
+            if (next != nullptr) SetFocus(next);
+            return 0;
+        }
+        case DM_GETDEFID: return MAKELRESULT(kEditorOk, DC_HASDEFID);
+        case WM_ACTIVATE: OnActivate(wParam); return 0;
+        // Esc in the list, which takes every key, comes as a close.
+        case WM_CLOSE: DestroyWindow(window); return 0;
+        case WM_NCDESTROY:
+            DeleteObject(g_editor.font);
+            g_editor = EditorState{};
+            return 0;
+        default: return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+// Again at every opening, which fails harmlessly once the class is there.
+void RegisterEditorClass(HINSTANCE instance) {
+    WNDCLASSEXW editor{};
+    editor.cbSize = sizeof editor;
+    editor.lpfnWndProc = EditorProc;
+    editor.hInstance = instance;
+    editor.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    editor.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    editor.lpszClassName = kEditorClassName;
+    RegisterClassExW(&editor);
+}
+
+RECT ToPixels(const TwipsRect& twips, int dpiX, int dpiY) {
+    const int left = TwipsToPixels(twips.left, dpiX);
+    const int top = TwipsToPixels(twips.top, dpiY);
+    return RECT{left, top, left + TwipsToPixels(twips.width, dpiX), top + TwipsToPixels(twips.height, dpiY)};
+}
+
+void CreateEditor(HWND owner) {
+    const HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
+    RegisterEditorClass(instance);
+    HDC screen = GetDC(nullptr);
+    const int dpiX = GetDeviceCaps(screen, LOGPIXELSX);
+    const int dpiY = GetDeviceCaps(screen, LOGPIXELSY);
+    ReleaseDC(nullptr, screen);
+    RECT frame = ToPixels(TwipsRect{0, 0, kEditorClientWidthTwips, kEditorClientHeightTwips}, dpiX, dpiY);
+    // Owned windows get no taskbar button; this one may be all of TOLVANI on the screen.
+    AdjustWindowRectEx(&frame, kEditorStyle, FALSE, WS_EX_APPWINDOW);
+    g_editor.font = CreateWindowFont(dpiY, FW_NORMAL, false);
+    g_editor.window = CreateWindowExW(WS_EX_APPWINDOW, kEditorClassName, kEditorTitle, kEditorStyle, CW_USEDEFAULT,
+                                      CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, owner,
+                                      nullptr, instance, nullptr);
+    for (const EditorRow& row : kEditorLayout) {
+        const ControlClass control = ClassOf(row.kind);
+        const RECT rect = ToPixels(row.rect, dpiX, dpiY);
+        HWND created = CreateWindowExW(control.exStyle, control.name, row.caption, control.style, rect.left, rect.top,
+                                       rect.right - rect.left, rect.bottom - rect.top, g_editor.window,
+                                       reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), instance, nullptr);
+        SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(g_editor.font), FALSE);
+    }
+    SetWindowTextW(Item(kEditorList), JoinEditorLines(LoadExcludedPrograms()).c_str());
+}
+
+}  // namespace
+
+void OpenExcludedEditor(HWND owner) {
+    if (g_editor.window == nullptr) CreateEditor(owner);
+    ShowWindow(g_editor.window, SW_SHOW);
+    SetForegroundWindow(g_editor.window);
+    SetFocus(g_editor.lastFocus != nullptr ? g_editor.lastFocus : Item(kEditorList));
+}
+
+HWND ExcludedEditor() { return g_editor.window; }
+
+bool PreTranslateExcludedEditor(MSG& msg) {
+    return g_editor.window != nullptr && IsDialogMessageW(g_editor.window, &msg);
+}

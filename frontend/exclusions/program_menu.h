@@ -1,0 +1,16 @@
+// The menu of running programs under the editor's add button.
+#pragma once
+
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+#include "exclusions/running_programs.h"
+
+// Item i + 1 for program i; one grayed item when there is none.
+HMENU BuildProgramMenu(const std::vector<RunningProgram>& programs);
+
+// The chosen program's file name, or empty when the menu was dismissed. The menu
+// opens below `button`, so it is as near from the keyboard as from the mouse.
+std::wstring ChooseRunningProgram(HWND owner, HWND button);

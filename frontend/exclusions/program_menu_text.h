@@ -1,0 +1,12 @@
+// The text of one running program in the menu that adds it to the list: its window
+// title, then after a tab (the menu's right-hand column) its program file's name.
+#pragma once
+
+#include <cstddef>
+#include <string>
+
+// Longer titles are cut there and end in "...".
+constexpr std::size_t kMenuTitleMaxLength = 60;
+
+// An '&' shows as itself, not as an access key; a tab in the title as a space.
+std::wstring ProgramMenuText(const std::wstring& title, const std::wstring& exeFile);

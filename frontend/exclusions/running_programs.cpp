@@ -1,0 +1,46 @@
+#include "exclusions/running_programs.h"
+
+#include <windows.h>
+#include <tlhelp32.h>
+
+#include <map>
+
+namespace {
+
+std::map<DWORD, std::wstring> ProgramFilesByProcess() {
+    std::map<DWORD, std::wstring> files;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return files;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry))
+        files[entry.th32ProcessID] = entry.szExeFile;
+    CloseHandle(snapshot);
+    return files;
+}
+
+struct Collection {
+    std::map<DWORD, std::wstring> files;
+    std::vector<RunningProgram> programs;
+};
+
+BOOL CALLBACK Collect(HWND window, LPARAM param) {
+    Collection& collection = *reinterpret_cast<Collection*>(param);
+    if (!IsWindowVisible(window)) return TRUE;
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    if (process == GetCurrentProcessId()) return TRUE;
+    const auto file = collection.files.find(process);
+    wchar_t title[256];
+    if (file == collection.files.end() || GetWindowTextW(window, title, 256) == 0) return TRUE;
+    collection.programs.push_back(RunningProgram{title, file->second});
+    return TRUE;
+}
+
+}  // namespace
+
+std::vector<RunningProgram> RunningPrograms() {
+    Collection collection{ProgramFilesByProcess(), {}};
+    EnumWindows(Collect, reinterpret_cast<LPARAM>(&collection));
+    return collection.programs;
+}

@@ -1,0 +1,42 @@
+// The programs left out, as the settings file keeps them (one value, entries joined by
+// '|') and as the editor shows them (one entry a line). Entries are trimmed of spaces
+// and tabs, and blank ones are dropped, both ways; duplicates and order are kept.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <vector>
+
+// The longest value the settings file and the engine take, in UTF-16 units without
+// its terminating zero. A longer value in the file counts up to here only.
+constexpr std::size_t kExcludedProgramsMaxLength = 4096;
+
+constexpr wchar_t kExcludedSeparator = L'|';
+
+// The value as read from the file: the first kExcludedProgramsMaxLength characters,
+// split at the separators.
+std::vector<std::wstring> SplitExcludedValue(const std::wstring& value);
+std::wstring JoinExcludedValue(const std::vector<std::wstring>& entries);
+
+// The editor's text, lines ending in CR LF, LF or CR.
+std::vector<std::wstring> SplitEditorLines(const std::wstring& text);
+std::wstring JoinEditorLines(const std::vector<std::wstring>& entries);
+
+// The editor's text with `entry` added as a line of its own at the end.
+std::wstring EditorTextWithEntry(const std::wstring& text, const std::wstring& entry);
+
+enum class ExcludedListFault {
+    None,
+    Separator,  // an entry holds '|'
+    TooLong,    // the joined value is over kExcludedProgramsMaxLength
+};
+
+struct ExcludedListCheck {
+    ExcludedListFault fault;
+    std::size_t entry;   // the faulty entry, for Separator
+    std::size_t length;  // the joined value's length
+};
+
+// What keeps the editor's entries from being written; the first fault found, in
+// entry order, a separator before the length.
+ExcludedListCheck CheckExcludedEntries(const std::vector<std::wstring>& entries);

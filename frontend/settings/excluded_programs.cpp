@@ -1,0 +1,39 @@
+#include "settings/excluded_programs.h"
+
+#include <windows.h>
+
+#include "app/ansi_text.h"
+#include "settings/excluded_list.h"
+#include "settings/logon_name.h"
+#include "settings/settings_file.h"
+
+std::vector<std::wstring> LoadExcludedProgramsFrom(const std::wstring& path, const std::wstring& section) {
+    std::wstring value(kExcludedProgramsMaxLength + 1, L'\0');
+    value.resize(GetPrivateProfileStringW(section.c_str(), kExcludedProgramsKey, L"", &value[0],
+                                          static_cast<DWORD>(value.size()), path.c_str()));
+    return SplitExcludedValue(value);
+}
+
+void SaveExcludedProgramsTo(const std::wstring& path, const std::wstring& section,
+                            const std::vector<std::wstring>& entries) {
+    const std::wstring value = JoinExcludedValue(entries);
+    WritePrivateProfileStringW(section.c_str(), kExcludedProgramsKey, value.empty() ? nullptr : value.c_str(),
+                               path.c_str());
+}
+
+std::vector<std::wstring> LoadExcludedPrograms() {
+    return LoadExcludedProgramsFrom(GetIniPath(), FromAnsi(GetLogonName()));
+}
+
+void SaveExcludedPrograms(const std::vector<std::wstring>& entries) {
+    SaveExcludedProgramsTo(GetIniPath(), FromAnsi(GetLogonName()), entries);
+}
+
+// A UTF-8 code page holds every character, and refuses to report a default one.
+bool FitsSettingsCodePage(const std::wstring& entry) {
+    if (GetACP() == CP_UTF8) return true;
+    BOOL usedDefault = FALSE;
+    const int size = WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, entry.c_str(), static_cast<int>(entry.size()),
+                                         nullptr, 0, nullptr, &usedDefault);
+    return (size > 0 || entry.empty()) && !usedDefault;
+}

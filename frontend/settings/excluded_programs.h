@@ -1,0 +1,23 @@
+// The programs left out, kept in the user's section of the settings file under
+// ExcludedPrograms (excluded_list.h has the format). Only the editor writes the key,
+// so the files of users who never use it stay as they were.
+#pragma once
+
+#include <string>
+#include <vector>
+
+constexpr wchar_t kExcludedProgramsKey[] = L"ExcludedPrograms";
+
+// A missing or empty key leaves nothing out.
+std::vector<std::wstring> LoadExcludedPrograms();
+// No entries remove the key.
+void SaveExcludedPrograms(const std::vector<std::wstring>& entries);
+
+// The same on a given file and section.
+std::vector<std::wstring> LoadExcludedProgramsFrom(const std::wstring& path, const std::wstring& section);
+void SaveExcludedProgramsTo(const std::wstring& path, const std::wstring& section,
+                            const std::vector<std::wstring>& entries);
+
+// Whether the settings file's code page (the system's ANSI one) holds every character
+// of `entry` as it is, not replaced by a look-alike or the default character.
+bool FitsSettingsCodePage(const std::wstring& entry);

@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include "exclusions/editor_layout.h"
+#include "exclusions/program_menu_text.h"
+
+namespace {
+
+TEST(EditorLayout, TheControlsInKeyboardOrderWithTheirCaptionsInsideTheWindow) {
+    const struct {
+        EditorId id;
+        EditorKind kind;
+        const wchar_t* caption;
+    } expected[] = {
+        {kEditorLabel, EditorKind::Label, L"次のプログラムでは何も変えません (1 行に 1 つ。* と ? が使えます):"},
+        {kEditorList, EditorKind::ListEdit, L""},
+        {kEditorAdd, EditorKind::Button, L"実行中のプログラムから追加(&R)..."},
+        {kEditorOk, EditorKind::DefaultButton, L"OK"},
+        {kEditorCancel, EditorKind::Button, L"キャンセル"},
+    };
+    ASSERT_EQ(kEditorRowCount, sizeof expected / sizeof expected[0]);
+    EXPECT_EQ(kEditorOk, 1) << "IDOK";
+    EXPECT_EQ(kEditorCancel, 2) << "IDCANCEL";
+    EXPECT_STREQ(kEditorTitle, L"除外するプログラム");
+    for (size_t i = 0; i < kEditorRowCount; ++i) {
+        const EditorRow& row = kEditorLayout[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(row.id, expected[i].id);
+        EXPECT_EQ(row.kind, expected[i].kind);
+        EXPECT_STREQ(row.caption, expected[i].caption);
+        EXPECT_GT(row.rect.left, 0);
+        EXPECT_GT(row.rect.top, 0);
+        EXPECT_LT(row.rect.left + row.rect.width, kEditorClientWidthTwips);
+        EXPECT_LT(row.rect.top + row.rect.height, kEditorClientHeightTwips);
+        for (size_t j = 0; j < i; ++j) {
+            const TwipsRect& a = kEditorLayout[j].rect;
+            const TwipsRect& b = row.rect;
+            const bool apart = a.left + a.width <= b.left || b.left + b.width <= a.left ||
+                               a.top + a.height <= b.top || b.top + b.height <= a.top;
+            EXPECT_TRUE(apart) << "overlaps row " << j;
+        }
+    }
+}
+
+TEST(ProgramMenuText, TitleThenTabThenTheProgramFileWithAmpersandsShownAsThemselves) {
+    const struct {
+        const wchar_t* title;
+        const wchar_t* exe;
+        std::wstring text;
+    } cases[] = {
+        {L"無題 - メモ帳", L"notepad.exe", L"無題 - メモ帳\tnotepad.exe"},
+        {L"Tom & Jerry", L"A&B.exe", L"Tom && Jerry\tA&&B.exe"},
+        {L"a\tb", L"c.exe", L"a b\tc.exe"},
+        {L"", L"c.exe", L"\tc.exe"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.title)));
+        EXPECT_EQ(ProgramMenuText(c.title, c.exe), c.text);
+    }
+    const std::wstring longTitle(kMenuTitleMaxLength + 1, L'x');
+    EXPECT_EQ(ProgramMenuText(longTitle, L"c.exe"), std::wstring(kMenuTitleMaxLength, L'x') + L"...\tc.exe");
+    const std::wstring fitting(kMenuTitleMaxLength, L'y');
+    EXPECT_EQ(ProgramMenuText(fitting, L"c.exe"), fitting + L"\tc.exe");
+}
+
+}  // namespace

@@ -1,0 +1,103 @@
+#include "settings/excluded_list.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using Entries = std::vector<std::wstring>;
+
+TEST(ExcludedList, TheFileValueSplitsAtTheSeparatorTrimmedWithoutBlankEntries) {
+    const struct {
+        const wchar_t* value;
+        Entries entries;
+    } cases[] = {
+        {L"", {}},
+        {L"notepad.exe", {L"notepad.exe"}},
+        {L"notepad.exe|MyTool*.exe|C:\\Games\\*", {L"notepad.exe", L"MyTool*.exe", L"C:\\Games\\*"}},
+        {L"  a.exe \t|\tMy Tool.exe  ", {L"a.exe", L"My Tool.exe"}},  // inner spaces stay
+        {L"|||", {}},
+        {L"| |a.exe||  |", {L"a.exe"}},
+        {L"a.exe|A.EXE|a.exe", {L"a.exe", L"A.EXE", L"a.exe"}},  // case and repeats as written
+        {L"メモ帳.exe|ｴﾃﾞｨﾀ?.exe", {L"メモ帳.exe", L"ｴﾃﾞｨﾀ?.exe"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.value)));
+        EXPECT_EQ(SplitExcludedValue(c.value), c.entries);
+    }
+}
+
+TEST(ExcludedList, OnlyTheFirst4096CharactersOfTheFileValueCount) {
+    const std::wstring value = std::wstring(4090, L'a') + L"|b.exe|c.exe";
+    const Entries entries = SplitExcludedValue(value);
+    ASSERT_EQ(entries.size(), 2u);
+    EXPECT_EQ(entries[0], std::wstring(4090, L'a'));
+    EXPECT_EQ(entries[1], L"b.exe") << "character 4096 is the 'e', so the entry is whole";
+    EXPECT_EQ(SplitExcludedValue(std::wstring(100000, L'x')), Entries{std::wstring(4096, L'x')});
+    EXPECT_EQ(SplitExcludedValue(std::wstring(100000, L'|')), Entries{});
+}
+
+TEST(ExcludedList, EditorLinesSplitAtAnyLineEndTrimmedWithoutBlankLines) {
+    const struct {
+        const wchar_t* text;
+        Entries entries;
+    } cases[] = {
+        {L"", {}},
+        {L"\r\n\r\n", {}},
+        {L"a.exe", {L"a.exe"}},
+        {L"a.exe\r\nb.exe", {L"a.exe", L"b.exe"}},
+        {L"a.exe\nb.exe\rc.exe\r\n", {L"a.exe", L"b.exe", L"c.exe"}},
+        {L"\r\n  a.exe  \r\n\t\r\n My Tool.exe\r\n\r\n", {L"a.exe", L"My Tool.exe"}},
+        {L"a|b.exe", {L"a|b.exe"}},  // kept for the check to refuse
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(c.text)));
+        EXPECT_EQ(SplitEditorLines(c.text), c.entries);
+    }
+}
+
+TEST(ExcludedList, JoiningAndSplittingAreEachOthersInverse) {
+    const Entries entries = {L"notepad.exe", L"MyTool*.exe", L"C:\\Games\\*", L"My Tool.exe"};
+    EXPECT_EQ(JoinExcludedValue(entries), L"notepad.exe|MyTool*.exe|C:\\Games\\*|My Tool.exe");
+    EXPECT_EQ(JoinEditorLines(entries), L"notepad.exe\r\nMyTool*.exe\r\nC:\\Games\\*\r\nMy Tool.exe");
+    EXPECT_EQ(SplitExcludedValue(JoinExcludedValue(entries)), entries);
+    EXPECT_EQ(SplitEditorLines(JoinEditorLines(entries)), entries);
+    EXPECT_EQ(JoinExcludedValue({}), L"");
+    EXPECT_EQ(JoinEditorLines({}), L"");
+}
+
+TEST(ExcludedList, AnAddedEntryGoesOnALineOfItsOwn) {
+    EXPECT_EQ(EditorTextWithEntry(L"", L"b.exe"), L"b.exe");
+    EXPECT_EQ(EditorTextWithEntry(L"a.exe", L"b.exe"), L"a.exe\r\nb.exe");
+    EXPECT_EQ(EditorTextWithEntry(L"a.exe\r\n", L"b.exe"), L"a.exe\r\nb.exe");
+    EXPECT_EQ(EditorTextWithEntry(L"a.exe\n", L"b.exe"), L"a.exe\nb.exe");
+}
+
+TEST(ExcludedList, TheCheckRefusesASeparatorFirstThenALengthOver4096) {
+    const std::wstring half(2047, L'a');
+    const struct {
+        const char* name;
+        Entries entries;
+        ExcludedListFault fault;
+        size_t entry;
+        size_t length;
+    } cases[] = {
+        {"none", {}, ExcludedListFault::None, 0, 0},
+        {"one", {L"a.exe"}, ExcludedListFault::None, 0, 5},
+        {"two joined", {L"a.exe", L"b.exe"}, ExcludedListFault::None, 0, 11},
+        {"exactly 4096", {half, std::wstring(2048, L'b')}, ExcludedListFault::None, 0, 4096},
+        {"4097", {half, std::wstring(2049, L'b')}, ExcludedListFault::TooLong, 0, 4097},
+        {"one entry of 5000", {std::wstring(5000, L'c')}, ExcludedListFault::TooLong, 0, 5000},
+        {"a separator", {L"a.exe", L"b|c.exe"}, ExcludedListFault::Separator, 1, 0},
+        {"only a separator", {L"|"}, ExcludedListFault::Separator, 0, 0},
+        {"a separator in a long list", {std::wstring(5000, L'c'), L"|"}, ExcludedListFault::Separator, 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ExcludedListCheck check = CheckExcludedEntries(c.entries);
+        EXPECT_EQ(check.fault, c.fault);
+        EXPECT_EQ(check.entry, c.entry);
+        EXPECT_EQ(check.length, c.length);
+    }
+}
+
+}  // namespace

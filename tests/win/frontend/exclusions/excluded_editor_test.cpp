@@ -1,0 +1,325 @@
+// The editor of the programs left out, opened from the menu command in the loaded
+// program: what OK, Cancel and the keys do to the settings file and the engine.
+#include "exclusions/excluded_editor.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "app/ansi_text.h"
+#include "child_process.h"
+#include "exclusions/editor_layout.h"
+#include "exclusions/program_menu.h"
+#include "exclusions/running_programs.h"
+#include "lifecycle_fixture.h"
+#include "settings/logon_name.h"
+#include "window/settings_window.h"
+#include "window/window_events.h"
+
+namespace {
+
+void SendCommand(HWND window, int id) { SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
+
+HWND OpenFromMenu() {
+    SendCommand(frmMain::Window(), mnuPExclude);
+    Pump();
+    return ExcludedEditor();
+}
+
+HWND Item(EditorId id) { return GetDlgItem(ExcludedEditor(), id); }
+
+void ClickItem(EditorId id) { SendMessageW(Item(id), BM_CLICK, 0, 0); }
+
+std::wstring ListText() {
+    wchar_t text[8192] = {};
+    GetWindowTextW(Item(kEditorList), text, 8192);
+    return text;
+}
+
+// The key's value as the file holds it, or "(none)".
+std::wstring StoredValue() {
+    wchar_t value[8192];
+    GetPrivateProfileStringW(FromAnsi(GetLogonName()).c_str(), L"ExcludedPrograms", L"(none)", value, 8192,
+                             IniPath().c_str());
+    return value;
+}
+
+void Press(HWND control, WPARAM key) {
+    PostMessageW(control, WM_KEYDOWN, key, 1);
+    PostMessageW(control, WM_KEYUP, key, 0xC0000001);
+    Pump();
+}
+
+int EditorWindowCount() {
+    int count = 0;
+    for (HWND w = nullptr; (w = FindWindowExW(nullptr, w, L"TolvaniExcludedPrograms", nullptr)) != nullptr;) ++count;
+    return count;
+}
+
+TEST(ExcludedEditor, OpensFromTheMenuWithTheFilesListOneEntryALineAndOnlyOnce) {
+    const StyleSettings file{};
+    LiveForm form(&file, L"notepad.exe| MyTool*.exe |C:\\Games\\*");
+    HWND editor = OpenFromMenu();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(IsWindowVisible(editor));
+    EXPECT_FALSE(IsWindowVisible(form.window())) << "the settings window stays hidden";
+    wchar_t title[64] = {};
+    GetWindowTextW(editor, title, 64);
+    EXPECT_STREQ(title, L"除外するプログラム");
+    EXPECT_EQ(ListText(), L"notepad.exe\r\nMyTool*.exe\r\nC:\\Games\\*");
+    EXPECT_EQ(GetFocus(), Item(kEditorList));
+    EXPECT_EQ(GetWindow(editor, GW_OWNER), form.window());
+    LOGFONTW font{};
+    GetObjectW(reinterpret_cast<HFONT>(SendMessageW(Item(kEditorList), WM_GETFONT, 0, 0)), sizeof font, &font);
+    EXPECT_STREQ(font.lfFaceName, L"ＭＳ Ｐゴシック");
+    EXPECT_EQ(font.lfCharSet, SHIFTJIS_CHARSET);
+
+    SetFocus(form.window());
+    EXPECT_EQ(OpenFromMenu(), editor) << "the open one comes to the front";
+    EXPECT_EQ(EditorWindowCount(), 1);
+    EXPECT_EQ(GetForegroundWindow(), editor);
+    EXPECT_EQ(EngineLog().size(), kStartCalls) << "opening calls nothing";
+}
+
+TEST(ExcludedEditor, OkWritesTheKeyThenHandsTheListToTheEngineAtOnce) {
+    const struct {
+        const char* name;
+        const wchar_t* typed;
+        const wchar_t* stored;  // the key afterwards
+        const wchar_t* engine;
+    } cases[] = {
+        {"trimmed, blank lines dropped", L"  a.exe \r\n\r\n\tC:\\Games\\*\r\nMy Tool.exe\r\n", L"a.exe|C:\\Games\\*|My Tool.exe",
+         L"a.exe|C:\\Games\\*|My Tool.exe"},
+        {"case as typed", L"NotePad.EXE", L"NotePad.EXE", L"NotePad.EXE"},
+        {"emptied", L"\r\n  \r\n", L"(none)", L""},
+    };
+    const StyleSettings file{};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LiveForm form(&file, L"old.exe");
+        ASSERT_NE(OpenFromMenu(), nullptr);
+        SetWindowTextW(Item(kEditorList), c.typed);
+        ClickItem(kEditorOk);
+        Pump();
+        EXPECT_EQ(ExcludedEditor(), nullptr) << "OK closes it";
+        EXPECT_EQ(StoredValue(), c.stored);
+        const std::vector<ZarvoCall> log = EngineLog();
+        ASSERT_EQ(log.size(), kStartCalls + 1);
+        EXPECT_EQ(log.back().name, "ZARVOSetExcludedPrograms");
+        EXPECT_EQ(log.back().text, c.engine);
+        const std::string text = ReadBytes(IniPath());
+        EXPECT_NE(text.find("boExitFlag=0"), std::string::npos) << "the other keys stay";
+    }
+}
+
+TEST(ExcludedEditor, CancelTheCloseButtonAndEscWriteNothing) {
+    enum Route { CancelButton, CloseButton, EscInList, EscOnButton };
+    const Route routes[] = {CancelButton, CloseButton, EscInList, EscOnButton};
+    const StyleSettings file{};
+    for (Route route : routes) {
+        SCOPED_TRACE(route);
+        LiveForm form(&file, L"old.exe");
+        HWND editor = OpenFromMenu();
+        ASSERT_NE(editor, nullptr);
+        const std::string before = ReadBytes(IniPath());
+        SetWindowTextW(Item(kEditorList), L"new.exe");
+        switch (route) {
+            case CancelButton: ClickItem(kEditorCancel); break;
+            case CloseButton: SendMessageW(editor, WM_SYSCOMMAND, SC_CLOSE, 0); break;
+            case EscInList: Press(Item(kEditorList), VK_ESCAPE); break;
+            case EscOnButton:
+                SetFocus(Item(kEditorAdd));
+                Press(Item(kEditorAdd), VK_ESCAPE);
+                break;
+        }
+        Pump();
+        EXPECT_EQ(ExcludedEditor(), nullptr);
+        EXPECT_FALSE(IsWindow(editor));
+        EXPECT_EQ(ReadBytes(IniPath()), before);
+        EXPECT_EQ(EngineLog().size(), kStartCalls);
+        EXPECT_TRUE(IsWindow(form.window())) << "the program goes on";
+    }
+}
+
+TEST(ExcludedEditor, EnterInTheListIsANewLineElsewhereItPressesTheDefaultButton) {
+    const StyleSettings file{};
+    LiveForm form(&file, nullptr);
+    ASSERT_NE(OpenFromMenu(), nullptr);
+    SetWindowTextW(Item(kEditorList), L"a.exe");
+    SendMessageW(Item(kEditorList), EM_SETSEL, 5, 5);
+    Press(Item(kEditorList), VK_RETURN);
+    ASSERT_NE(ExcludedEditor(), nullptr) << "Enter in the list is no OK";
+    EXPECT_EQ(ListText(), L"a.exe\r\n");
+
+    Press(Item(kEditorList), VK_TAB);
+    EXPECT_EQ(GetFocus(), Item(kEditorAdd)) << "Tab leaves the list";
+    Press(Item(kEditorAdd), VK_TAB);
+    EXPECT_EQ(GetFocus(), Item(kEditorOk));
+    SetWindowTextW(Item(kEditorList), L"b.exe");
+    Press(Item(kEditorOk), VK_RETURN);
+    EXPECT_EQ(ExcludedEditor(), nullptr);
+    EXPECT_EQ(StoredValue(), L"b.exe");
+
+    ASSERT_NE(OpenFromMenu(), nullptr);
+    SetWindowTextW(Item(kEditorList), L"c.exe");
+    SetFocus(Item(kEditorCancel));
+    Press(Item(kEditorCancel), VK_RETURN);
+    EXPECT_EQ(ExcludedEditor(), nullptr) << "the focused button takes Enter";
+    EXPECT_EQ(StoredValue(), L"b.exe");
+}
+
+TEST(ExcludedEditor, RefusesWithAMessageWhatTheFileCannotHold) {
+    ASSERT_EQ(GetACP(), 1252u) << "this prefix's code page";
+    const struct {
+        const char* name;
+        std::wstring typed;
+        const wchar_t* named;  // what the message shows
+    } cases[] = {
+        {"a separator", L"a.exe\r\nb|c.exe", L"b|c.exe"},
+        {"a Japanese name", L"a.exe\r\nメモ帳.exe", L"メモ帳.exe"},
+        {"over 4096 characters", std::wstring(2048, L'a') + L"\r\n" + std::wstring(2048, L'b'), L"4097"},
+    };
+    const StyleSettings file{};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LiveForm form(&file, L"old.exe");
+        HWND editor = OpenFromMenu();
+        ASSERT_NE(editor, nullptr);
+        const std::string before = ReadBytes(IniPath());
+        SetWindowTextW(Item(kEditorList), c.typed.c_str());
+        ClickItem(kEditorOk);
+        Pump();
+        ASSERT_EQ(Recorded().messageBox.size(), 1u);
+        const MessageBoxCall& shown = Recorded().messageBox[0];
+        EXPECT_EQ(shown.owner, editor);
+        EXPECT_EQ(shown.caption, L"除外するプログラム");
+        EXPECT_NE(shown.text.find(c.named), std::wstring::npos) << testing::PrintToString(shown.text);
+        EXPECT_EQ(ExcludedEditor(), editor) << "still open, the text as typed";
+        EXPECT_EQ(ListText(), c.typed);
+        EXPECT_EQ(ReadBytes(IniPath()), before);
+        EXPECT_EQ(EngineLog().size(), kStartCalls);
+    }
+}
+
+TEST(ExcludedEditor, TheSettingsWindowsOkAndApplyLeaveTheKeyAsItIs) {
+    const StyleSettings file{};
+    LiveForm form(&file, L"keep.exe|C:\\Games\\*");
+    frmMain::ShowSettingsWindow();
+    Click(cmdUpdate);
+    EXPECT_EQ(StoredValue(), L"keep.exe|C:\\Games\\*");
+    Click(cmdExit);
+    Pump();
+    EXPECT_EQ(StoredValue(), L"keep.exe|C:\\Games\\*");
+}
+
+TEST(ExcludedEditor, TheProgramsExitClosesAnOpenEditorWithoutWriting) {
+    const StyleSettings file{};
+    LiveForm form(&file, L"old.exe");
+    HWND editor = OpenFromMenu();
+    SetWindowTextW(Item(kEditorList), L"new.exe");
+    SendCommand(form.window(), mnuPExit);
+    Pump();
+    EXPECT_FALSE(IsWindow(editor));
+    EXPECT_EQ(ExcludedEditor(), nullptr);
+    EXPECT_EQ(StoredValue(), L"old.exe");
+}
+
+// Notepad of this Wine prefix stands for a program running beside TOLVANI.
+class BesideNotepad : public testing::Test {
+protected:
+    void SetUp() override {
+        ASSERT_TRUE(notepad_.start("notepad.exe"));
+        const DWORD start = GetTickCount();
+        while (Notepad() == nullptr && GetTickCount() - start < 10000) Sleep(20);
+        ASSERT_NE(Notepad(), nullptr);
+    }
+    void TearDown() override { notepad_.terminate(); }
+
+    static BOOL CALLBACK FindNotepad(HWND window, LPARAM found) {
+        wchar_t className[32];
+        GetClassNameW(window, className, 32);
+        if (lstrcmpiW(className, L"Notepad") == 0 && IsWindowVisible(window)) {
+            *reinterpret_cast<HWND*>(found) = window;
+            return FALSE;
+        }
+        return TRUE;
+    }
+    static HWND Notepad() {
+        HWND found = nullptr;
+        EnumWindows(FindNotepad, reinterpret_cast<LPARAM>(&found));
+        return found;
+    }
+    static std::wstring NotepadTitle() {
+        wchar_t title[256] = {};
+        GetWindowTextW(Notepad(), title, 256);
+        return title;
+    }
+
+    e2e::ChildProcess notepad_;
+};
+
+TEST_F(BesideNotepad, ListedByWindowTitleWithItsProgramFileButNotThisProcess) {
+    HWND own = CreateWindowExW(0, L"STATIC", L"a window of the test's own", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 100, 50,
+                               nullptr, nullptr, nullptr, nullptr);
+    const std::vector<RunningProgram> programs = RunningPrograms();
+    DestroyWindow(own);
+    bool notepad = false;
+    for (const RunningProgram& program : programs) {
+        EXPECT_NE(program.title, L"a window of the test's own");
+        EXPECT_FALSE(program.title.empty());
+        EXPECT_EQ(program.exeFile.find(L'\\'), std::wstring::npos) << "the file name only";
+        if (program.title == NotepadTitle()) {
+            notepad = true;
+            EXPECT_EQ(lstrcmpiW(program.exeFile.c_str(), L"notepad.exe"), 0) << testing::PrintToString(program.exeFile);
+        }
+    }
+    EXPECT_TRUE(notepad) << "no entry for " << testing::PrintToString(NotepadTitle());
+
+    HMENU none = BuildProgramMenu({});
+    ASSERT_EQ(GetMenuItemCount(none), 1);
+    EXPECT_NE(GetMenuState(none, 0, MF_BYPOSITION) & MF_GRAYED, 0u) << "nothing to choose";
+    DestroyMenu(none);
+}
+
+// The menu that opens on the test thread is answered by keys once it waits for
+// input: down to notepad's item, then Enter.
+int g_downs = 0;
+bool g_answered = false;
+LRESULT CALLBACK ChooseItem(int code, WPARAM wParam, LPARAM lParam) {
+    const CWPSTRUCT& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
+    if (code == HC_ACTION && sent.message == WM_INITMENUPOPUP) {
+        HMENU menu = reinterpret_cast<HMENU>(sent.wParam);
+        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
+            wchar_t text[256] = {};
+            GetMenuStringW(menu, i, text, 256, MF_BYPOSITION);
+            if (std::wstring(text).find(L"\tnotepad.exe") != std::wstring::npos) g_downs = i + 1;
+        }
+    }
+    if (code == HC_ACTION && sent.message == WM_ENTERIDLE && !g_answered) {
+        g_answered = true;
+        for (int i = 0; i < g_downs; ++i) PostMessageW(sent.hwnd, WM_KEYDOWN, VK_DOWN, 0);
+        PostMessageW(sent.hwnd, WM_KEYDOWN, g_downs > 0 ? VK_RETURN : VK_ESCAPE, 0);
+    }
+    return CallNextHookEx(nullptr, code, wParam, lParam);
+}
+
+TEST_F(BesideNotepad, TheAddButtonAddsTheChosenProgramsFileOnALineOfItsOwn) {
+    const StyleSettings file{};
+    LiveForm form(&file, L"old.exe");
+    ASSERT_NE(OpenFromMenu(), nullptr);
+    g_downs = 0;
+    g_answered = false;
+    WatchPopups(PopupAnswer::Leave);
+    HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, ChooseItem, nullptr, GetCurrentThreadId());
+    ClickItem(kEditorAdd);
+    UnhookWindowsHookEx(hook);
+    WatchPopups(PopupAnswer::Cancel);
+    Pump();
+    ASSERT_GT(g_downs, 0) << "notepad is not in the menu";
+    EXPECT_EQ(lstrcmpiW(ListText().c_str(), L"old.exe\r\nnotepad.exe"), 0) << testing::PrintToString(ListText());
+    EXPECT_EQ(GetFocus(), Item(kEditorList));
+    EXPECT_EQ(StoredValue(), L"old.exe") << "only OK writes";
+}
+
+}  // namespace
