@@ -18,8 +18,6 @@ namespace {
 
 using Entries = std::vector<std::wstring>;
 
-std::wstring Wide(const std::string& ascii) { return std::wstring(ascii.begin(), ascii.end()); }
-
 const wchar_t kSection[] = L"someone";
 
 UINT ExpectedCodePage() {
@@ -39,10 +37,10 @@ TEST(ExcludedProgramsFile, ListsRoundTripAndAnEmptyOneLeavesNoKey) {
     for (const Entries& entries : cases) {
         SCOPED_TRACE(testing::PrintToString(JoinExcludedValue(entries)));
         ScratchFolder folder;
-        const std::wstring path = Wide(folder / "TOLVANI.INI");
+        const std::wstring path = folder / L"TOLVANI.INI";
         SaveExcludedProgramsTo(path, kSection, entries);
         EXPECT_EQ(LoadExcludedProgramsFrom(path, kSection), entries);
-        const std::string text = ReadTextFile(folder / "TOLVANI.INI");
+        const std::string text = ReadTextFile(folder / L"TOLVANI.INI");
         EXPECT_EQ(text.find("ExcludedPrograms=") != std::string::npos, !entries.empty()) << text;
     }
 }
@@ -50,16 +48,16 @@ TEST(ExcludedProgramsFile, ListsRoundTripAndAnEmptyOneLeavesNoKey) {
 // The other keys and sections stay as they were; an empty list removes only its key.
 TEST(ExcludedProgramsFile, WritingTheKeyKeepsEveryOtherLine) {
     ScratchFolder folder;
-    const std::string ini = folder / "TOLVANI.INI";
+    const std::wstring ini = folder / L"TOLVANI.INI";
     const std::string before = "[other]\r\nExcludedPrograms=theirs.exe\r\n[someone]\r\nboLVFlag=1\r\nforeign=x\r\n";
     WriteTextFile(ini, before);
-    SaveExcludedProgramsTo(Wide(ini), kSection, {L"a.exe", L"b.exe"});
+    SaveExcludedProgramsTo(ini, kSection, {L"a.exe", L"b.exe"});
     EXPECT_EQ(ReadTextFile(ini),
               "[other]\r\nExcludedPrograms=theirs.exe\r\n[someone]\r\nboLVFlag=1\r\nforeign=x\r\n"
               "ExcludedPrograms=a.exe|b.exe\r\n");
-    SaveExcludedProgramsTo(Wide(ini), kSection, {});
+    SaveExcludedProgramsTo(ini, kSection, {});
     EXPECT_EQ(ReadTextFile(ini), before);
-    EXPECT_EQ(LoadExcludedProgramsFrom(Wide(ini), L"other"), Entries{L"theirs.exe"});
+    EXPECT_EQ(LoadExcludedProgramsFrom(ini, L"other"), Entries{L"theirs.exe"});
 }
 
 TEST(ExcludedProgramsFile, AHostileValueReadsAsAtMost4096Characters) {
@@ -77,10 +75,10 @@ TEST(ExcludedProgramsFile, AHostileValueReadsAsAtMost4096Characters) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         ScratchFolder folder;
-        const std::string ini = folder / "TOLVANI.INI";
+        const std::wstring ini = folder / L"TOLVANI.INI";
         WriteTextFile(ini, c.value.empty() ? "[someone]\r\nboLVFlag=1\r\n"
                                            : "[someone]\r\nExcludedPrograms=" + c.value + "\r\nboLVFlag=1\r\n");
-        EXPECT_EQ(LoadExcludedProgramsFrom(Wide(ini), kSection), c.entries);
+        EXPECT_EQ(LoadExcludedProgramsFrom(ini, kSection), c.entries);
         StyleSettings settings{};
         LoadSettingsFrom(ini, "someone", settings);
         EXPECT_EQ(settings.boLVFlag, 1) << "the key after it is still read";
@@ -111,10 +109,10 @@ TEST(ExcludedProgramsFile, ANameFitsWhenTheCodePageHoldsItAsItIs) {
         EXPECT_EQ(FitsSettingsCodePage(c.name), fits);
         if (!fits) continue;
         ScratchFolder folder;
-        const std::wstring path = Wide(folder / "TOLVANI.INI");
+        const std::wstring path = folder / L"TOLVANI.INI";
         SaveExcludedProgramsTo(path, kSection, {c.name, L"b.exe"});
         EXPECT_EQ(LoadExcludedProgramsFrom(path, kSection), (Entries{c.name, L"b.exe"}));
-        EXPECT_EQ(ReadTextFile(folder / "TOLVANI.INI").substr(0, 2), "[s") << "written in the code page, not UTF-16";
+        EXPECT_EQ(ReadTextFile(folder / L"TOLVANI.INI").substr(0, 2), "[s") << "written in the code page, not UTF-16";
     }
 }
 
