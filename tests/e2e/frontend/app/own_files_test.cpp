@@ -33,16 +33,16 @@ TEST(OwnFiles, InAFolderTheCodePageCannotName) {
     // The file is found and read: the program stays in the tray with the stored record.
     EXPECT_TRUE(run.hidden()) << "the settings file was not found";
     std::vector<ZarvoCall> log = run.log();
-    ASSERT_EQ(log.size(), 1u) << Describe(log);
-    EXPECT_EQ(log[0].values, kStored) << "the settings file was not read";
+    ASSERT_EQ(log.size(), kStartCalls) << Describe(log);
+    EXPECT_EQ(log.back().values, kStored) << "the settings file was not read";
 
     run.command(mnuPConfig);
     ASSERT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); }));
     run.setCheck(chkTVFlag, true);
     run.click(cmdUpdate);
     log = run.log();
-    ASSERT_EQ(log.size(), 2u) << Describe(log);
-    EXPECT_EQ(log[1].values, kApplied);
+    ASSERT_EQ(log.size(), kStartCalls + 1) << Describe(log);
+    EXPECT_EQ(log.back().values, kApplied);
     EXPECT_EQ(SectionLines(run.settingsPath()), LinesOf(kApplied)) << "Apply did not write the settings file";
 
     ASSERT_TRUE(CopyFileW(Paths().help.c_str(), run.file(L"TOLVANI.TXT").c_str(), FALSE));

@@ -66,7 +66,7 @@ TEST(StartupShortcut, ChosenFromTheTrayMenuItStartsThisCopyAndIsMarkedChosenAgai
         EXPECT_GT(marked[i], unmarked[i]) << "item " << i;
     }
     EXPECT_EQ(changed, 1) << testing::PrintToString(unmarked) << testing::PrintToString(marked);
-    EXPECT_EQ(run.log().size(), 1u) << Describe(run.log());
+    EXPECT_EQ(run.log().size(), kStartCalls) << Describe(run.log());
 }
 
 }  // namespace

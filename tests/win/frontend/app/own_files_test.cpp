@@ -20,16 +20,16 @@ TEST(OwnFiles, SettingsAndHelpBesideAProgramInAFolderTheCodePageCannotName) {
     const std::string bytes = ReadBytes(IniPath());
     EXPECT_EQ(bytes.rfind("[" + GetLogonName() + "]\r\nboTVFlag=", 0), 0u) << bytes.substr(0, 80);
     std::vector<ZarvoCall> log = EngineLog();
-    ASSERT_EQ(log.size(), 1u);
-    EXPECT_TRUE(SameRecord(log[0].Settings(), stored));
+    ASSERT_EQ(log.size(), kStartCalls);
+    EXPECT_TRUE(SameRecord(log.back().Settings(), stored));
 
     // Apply writes it again, before the engine is given the same record.
     frmMain::ShowSettingsWindow();
     Click(cmdUpdate);
     log = EngineLog();
-    ASSERT_EQ(log.size(), 2u);
-    EXPECT_EQ(log[1].name, "ZARVOSetData");
-    EXPECT_TRUE(SameRecord(ReadFileRecord(), log[1].Settings()));
+    ASSERT_EQ(log.size(), kStartCalls + 1);
+    EXPECT_EQ(log.back().name, "ZARVOSetData");
+    EXPECT_TRUE(SameRecord(ReadFileRecord(), log.back().Settings()));
     EXPECT_FALSE(SameRecord(ReadFileRecord(), stored)) << "Apply left the file as it was";
 
     // The help document beside it is found and handed to the shell by its own name.

@@ -77,7 +77,7 @@ TEST(StartupShortcut, ChosenItMakesTheShortcutAndShowsTheMarkChosenAgainItDelete
     EXPECT_TRUE(NothingThere());
     EXPECT_FALSE(MarkWhenOpened(form.window(), PopupAnswer::Cancel, false));
     EXPECT_TRUE(Recorded().messageBox.empty());
-    EXPECT_EQ(EngineLog().size(), 1u) << "the engine plays no part";
+    EXPECT_EQ(EngineLog().size(), kStartCalls) << "the engine plays no part";
 }
 
 // What a TOLVANI.lnk found there shows and what choosing the item does with it.
