@@ -1,5 +1,6 @@
-// The library's four exports, each over the function that does its job.
+// The library's five exports, each over the function that does its job.
 #include "column_widths.h"
+#include "excluded_programs.h"
 #include "hook_installation.h"
 #include "settings_store.h"
 #include "shared_block.h"
@@ -26,5 +27,12 @@ int32_t ZARVO_CALL ZARVOUnsetHook() {
 
 int32_t ZARVO_CALL ZARVOSetHeaderWidth(void* window, int32_t width) {
     SetColumnWidths(window, width);
+    return 0;
+}
+
+// No repaint: TOLVANI stores the list before the hooks and before each record, whose
+// call repaints. Each process sees the new generation at its next hooked message.
+int32_t ZARVO_CALL ZARVOSetExcludedPrograms(const wchar_t* list) {
+    StoreExcludedPrograms(g_excludedPrograms, list);
     return 0;
 }

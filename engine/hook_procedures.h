@@ -4,7 +4,8 @@
 
 #include "zarvo.h"
 
-// Each passes every call on to the next hook, unchanged, and returns its result.
+// Each passes every call on to the next hook, unchanged, and returns its result; in
+// a program left out (program_decision.h) that is all it does.
 intptr_t ZARVO_CALL CbtHookProc(int32_t code, uintptr_t wParam, intptr_t lParam);
 intptr_t ZARVO_CALL CallWndProcHookProc(int32_t code, uintptr_t wParam, intptr_t lParam);
 intptr_t ZARVO_CALL GetMessageHookProc(int32_t code, uintptr_t wParam, intptr_t lParam);

@@ -1,5 +1,5 @@
-// A clean fake window system, a zeroed shared block and a zeroed record of the
-// test's own for every test.
+// A clean fake window system, zeroed shared sections, no decision about the program
+// yet and a zeroed record of the test's own for every test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -7,7 +7,9 @@
 #include <initializer_list>
 #include <utility>
 
+#include "excluded_programs.h"
 #include "fake_platform.h"
+#include "program_decision.h"
 #include "shared_block.h"
 
 typedef int32_t StyleSettings::*SettingsField;
@@ -20,6 +22,8 @@ protected:
         g_sharedBlock = SharedBlock();
         g_moduleHandle = nullptr;
         g_installedHooks = HookHandles();
+        g_excludedPrograms = ExcludedProgramsBlock();
+        g_programDecision = ProgramDecision();
     }
 
     // Tests of the rules and the dispatcher store into `settings` and hand it over;

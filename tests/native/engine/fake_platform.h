@@ -1,6 +1,6 @@
 // A recording stand-in for the window system: windows with a class, visibility
 // through their ancestors, a style word, an extended style word, columns and a
-// fixed hit-test answer. Every platform call is logged.
+// fixed hit-test answer; the program's path. Every platform call is logged.
 #pragma once
 
 #include <cstdint>
@@ -24,6 +24,8 @@ enum class FakeCall {
     kSetHook,
     kUnsetHook,
     kCallNextHook,
+    kGetProgramPath,
+    kFoldCase,
 };
 
 struct FakeWindow {
@@ -67,3 +69,9 @@ const std::vector<int32_t>& FakeColumnWidths(WindowHandle window);
 FakeHitPoint FakeLastHitPoint();
 void FakeSetNextHookResult(intptr_t result);
 HookProcedure FakeInstalledProcedure(int32_t hookType);
+// The path the program-path call gives (cut to its capacity as Windows cuts it);
+// an empty one cannot be read. `duringPathCall`, when given, runs inside that call,
+// as another thread of the program would meanwhile.
+void FakeSetProgramPath(const std::wstring& path, void (*duringPathCall)() = nullptr);
+// Lower case as the system folds file names, for ASCII, Latin-1 and Cyrillic letters.
+wchar_t FakeFoldedCharacter(wchar_t c);
