@@ -16,11 +16,13 @@ HMODULE BindEngine(const wchar_t* libraryPath, EngineProcs& procs, const char** 
     if (!module) return nullptr;
     EngineProcs bound{Lookup<ZARVOSetHookProc>(module, "ZARVOSetHook"),
                       Lookup<ZARVOSetDataProc>(module, "ZARVOSetData"),
-                      Lookup<ZARVOUnsetHookProc>(module, "ZARVOUnsetHook")};
-    const char* const absent = !bound.setHook     ? "ZARVOSetHook"
-                               : !bound.setData   ? "ZARVOSetData"
-                               : !bound.unsetHook ? "ZARVOUnsetHook"
-                                                  : nullptr;
+                      Lookup<ZARVOUnsetHookProc>(module, "ZARVOUnsetHook"),
+                      Lookup<ZARVOSetExcludedProgramsProc>(module, "ZARVOSetExcludedPrograms")};
+    const char* const absent = !bound.setHook               ? "ZARVOSetHook"
+                               : !bound.setData             ? "ZARVOSetData"
+                               : !bound.unsetHook           ? "ZARVOUnsetHook"
+                               : !bound.setExcludedPrograms ? "ZARVOSetExcludedPrograms"
+                                                            : nullptr;
     if (absent) {
         FreeLibrary(module);
         if (missing) *missing = absent;

@@ -18,6 +18,8 @@ std::wstring EngineFile(Engine engine) {
         case Engine::WithoutSetHook: return Paths().doubleFolder + L"\\without_ZARVOSetHook\\ZARVO.dll";
         case Engine::WithoutSetData: return Paths().doubleFolder + L"\\without_ZARVOSetData\\ZARVO.dll";
         case Engine::WithoutUnsetHook: return Paths().doubleFolder + L"\\without_ZARVOUnsetHook\\ZARVO.dll";
+        case Engine::WithoutSetExcludedPrograms:
+            return Paths().doubleFolder + L"\\without_ZARVOSetExcludedPrograms\\ZARVO.dll";
         case Engine::Real: return Paths().engineFolder + L"\\ZARVO.dll";
         case Engine::Missing: break;
     }

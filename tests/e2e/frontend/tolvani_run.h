@@ -22,6 +22,7 @@ enum class Engine {
     WithoutSetHook,     // the double lacking one export
     WithoutSetData,
     WithoutUnsetHook,
+    WithoutSetExcludedPrograms,
     Real,               // the real engine
 };
 

@@ -19,6 +19,7 @@ TEST(BindFailure, TheReportNamesWhatIsMissingAndTheProgramEnds) {
         {L"no-sethook", Engine::WithoutSetHook, L"ZARVOSetHook"},
         {L"no-setdata", Engine::WithoutSetData, L"ZARVOSetData"},
         {L"no-unsethook", Engine::WithoutUnsetHook, L"ZARVOUnsetHook"},
+        {L"no-setexcluded", Engine::WithoutSetExcludedPrograms, L"ZARVOSetExcludedPrograms"},
     };
     for (const BindCase& c : cases) {
         SCOPED_TRACE(testing::Message() << "missing " << std::string(c.named, c.named + wcslen(c.named)));

@@ -52,7 +52,8 @@ TEST(mdlDLL, BindsTheEngineBesideTheProgramByFullPath) {
 }
 
 TEST(mdlDLL, AMissingFunctionIsNamedAndNothingStaysLoaded) {
-    const wchar_t* const missing[] = {L"ZARVOSetHook", L"ZARVOSetData", L"ZARVOUnsetHook"};
+    const wchar_t* const missing[] = {L"ZARVOSetHook", L"ZARVOSetData", L"ZARVOUnsetHook",
+                                      L"ZARVOSetExcludedPrograms"};
     for (const wchar_t* name : missing) {
         SCOPED_TRACE(name);
         const std::wstring path = Double((std::wstring(L"without_") + name).c_str());
