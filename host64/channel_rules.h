@@ -5,13 +5,14 @@
 #include <cstdint>
 
 enum class ChannelState { kAwaitingHook, kHooked, kEnded };
-enum class ChannelAction { kReject, kSetHook, kSetData, kEnd };
+enum class ChannelAction { kReject, kSetHook, kSetData, kSetExcludedPrograms, kEnd };
 
 struct ChannelStep {
     ChannelAction action;
     ChannelState next;
 };
 
-// fromTolvani: the sender window belongs to TOLVANI's process. A rejected message
-// leaves the state as it was.
-ChannelStep NextChannelStep(ChannelState state, bool fromTolvani, uintptr_t command, uint32_t size);
+// fromTolvani: the sender window belongs to TOLVANI's process. `data` is read only
+// within its `size` bytes. A rejected message leaves the state as it was.
+ChannelStep NextChannelStep(ChannelState state, bool fromTolvani, uintptr_t command, const void* data,
+                            uint32_t size);
