@@ -7,12 +7,12 @@
 
 namespace {
 
-// Shows as: boTBFlag, chkTVCheckBoxes, chkLVGridLines, the auto-width box without an
-// option, "右", chkMNHotTrack; boLVFlag 2, LVS_EX_SUBITEMIMAGES, the width 5 and
-// boExitFlag -1 cannot be shown.
+// Shows as: boLVFlag (2 is on, as anything but 0), boTBFlag, chkTVCheckBoxes,
+// chkLVGridLines, the auto-width box without an option, "右", chkMNHotTrack and
+// boExitFlag (-1); LVS_EX_SUBITEMIMAGES and the width 5 cannot be shown.
 const Fields kStored = {0, 2, 1, 0, 0, 0, 0, 0x100, 0x3, 5, 0, 0x82, 0, 0, 0, 0, 0, 1, -1};
-// The same after ticking chkTVFlag and chkHDHotTrack in the window.
-const Fields kShownPlusTicks = {1, 0, 1, 0, 0, 0, 0, 0x100, 0x1, 0, 0, 0x82, 0, 4, 0, 0, 0, 1, 0};
+// The same after ticking chkTVFlag and chkHDHotTrack in the window; a tick writes 1.
+const Fields kShownPlusTicks = {1, 1, 1, 0, 0, 0, 0, 0x100, 0x1, 0, 0, 0x82, 0, 4, 0, 0, 0, 1, 1};
 
 class Commands : public testing::Test {
 protected:

@@ -94,9 +94,12 @@ TEST_F(WindowMapping, ValuesTheWindowCannotShowAreDroppedAtReadBack) {
     s.dwTCExStyle = 0x0100 | 0x0080;
     s.iLVAutoWidth = 7;
     frmMain::SettingsToControls(s);
-    ExpectTicked({chkLVGridLines, chkLVAutoWidth}, 2);
+    // A flag that is not zero is on, as the engine reads it, and a tick writes 1.
+    ExpectTicked({chkLVFlag, chkTRFlag, chkLVGridLines, chkLVAutoWidth}, 2);
     EXPECT_TRUE(IsWindowEnabled(Ctl(optLVAutoSize))) << "a ticked box enables its options";
     StyleSettings want{};
+    want.boLVFlag = 1;
+    want.boTRFlag = 1;
     want.dwLVExStyle = 0x0001;
     want.dwTCExStyle = 0x0080;
     EXPECT_TRUE(SameRecord(ReadBack(), want));
