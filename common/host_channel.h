@@ -16,13 +16,16 @@
 //
 // Records: WM_COPYDATA to the host's window, wParam a window of TOLVANI's process,
 // dwData a HostCommand, and for kHook and kData the 76-byte StyleSettings record
-// (kUnhook carries no data). The host takes nothing else: a wParam window of another
-// process, another size, an unknown command or one out of order is answered FALSE.
-// It answers an accepted record before handing it to the engine, so TOLVANI waits
-// only for the delivery, never for the engine's repaint of the desktop; a kData
-// record that is the clearing one (clearing_record.h) only after the engine's call,
-// so TOLVANI's kUnhook, which ends the hooks, follows the engine's sweep of every
-// control.
+// (kUnhook carries no data). kExcludedPrograms carries the list of programs left out
+// (zarvo.h) as UTF-16 with its terminating zero: an even number of bytes, at most
+// kHostExcludedProgramsMaxSize, a zero character among them; the list ends at the
+// first. It is taken before the first hook record and at any time after it, up to
+// the end. The host takes nothing else: a wParam window of another process, another
+// size, an unknown command or one out of order is answered FALSE. It answers an
+// accepted record before handing it to the engine, so TOLVANI waits only for the
+// delivery, never for the engine's repaint of the desktop; a kData record that is
+// the clearing one (clearing_record.h) only after the engine's call, so TOLVANI's
+// kUnhook, which ends the hooks, follows the engine's sweep of every control.
 //
 // What the sender check guards against: a record from a program that is not
 // TOLVANI, such as another program's stray or hostile WM_COPYDATA naming its own
@@ -53,8 +56,13 @@ enum class HostCommand : uint32_t {
     kHook = 1,    // the first record: ZARVOSetHook
     kData = 2,    // every later record: ZARVOSetData
     kUnhook = 3,  // end: ZARVOUnsetHook, then the host exits
-    kExcludedPrograms = 4,  // ZARVOSetExcludedPrograms: the UTF-16 list and its terminating zero
+    kExcludedPrograms = 4,  // the list of programs left out: ZARVOSetExcludedPrograms
 };
 
 constexpr uint32_t kHostRecordSize = sizeof(StyleSettings);
 static_assert(kHostRecordSize == 76, "the channel carries the 76-byte record");
+
+// The longest list the engine takes and its terminating zero, in UTF-16 characters.
+constexpr uint32_t kHostExcludedProgramsMaxCharacters = kExcludedProgramsCapacity + 1;
+constexpr uint32_t kHostExcludedProgramsMaxSize = 2 * kHostExcludedProgramsMaxCharacters;
+static_assert(kHostExcludedProgramsMaxSize == 8194, "a list of 4,096 characters and its zero");

@@ -47,12 +47,20 @@ static_assert(offsetof(StyleSettings, iLVAutoWidth) == 36, "field 9 at offset 36
 static_assert(offsetof(StyleSettings, boSingleClk) == 64, "field 16 at offset 64");
 static_assert(offsetof(StyleSettings, boExitFlag) == 72, "field 18 at offset 72");
 
+// The list of programs left out, as the settings file keeps it: entries apart by '|',
+// matched without regard to case, '*' and '?' as in file patterns. An entry with a
+// backslash is matched against the program's whole path ('*' spans folders), one
+// without against its file name. Every reader takes at most this many characters.
+constexpr int kExcludedProgramsCapacity = 4096;
+
 // The window handle is passed as an opaque pointer, ABI-identical to HWND.
 extern "C" {
 int32_t ZARVO_CALL ZARVOSetData(const StyleSettings* settings);
 int32_t ZARVO_CALL ZARVOSetHook(const StyleSettings* settings);
 int32_t ZARVO_CALL ZARVOUnsetHook();
 int32_t ZARVO_CALL ZARVOSetHeaderWidth(void* window, int32_t width);
+// The programs the engine leaves alone: UTF-16, zero-terminated, at most
+// kExcludedProgramsCapacity characters taken; null stands for the empty list.
 int32_t ZARVO_CALL ZARVOSetExcludedPrograms(const wchar_t* list);
 }
 

@@ -1,7 +1,8 @@
-// The library's exports, each over the function that does its job.
+// The library's five exports, each over the function that does its job.
 #include "clearing_record.h"
 #include "column_widths.h"
 #include "control_sweep.h"
+#include "excluded_programs.h"
 #include "hook_installation.h"
 #include "settings_store.h"
 #include "shared_block.h"
@@ -36,6 +37,9 @@ int32_t ZARVO_CALL ZARVOSetHeaderWidth(void* window, int32_t width) {
     return 0;
 }
 
-// TOLVANI hands over its list of programs left out before the hooks; this engine
-// does not keep it yet and goes on acting in every program.
-int32_t ZARVO_CALL ZARVOSetExcludedPrograms(const wchar_t*) { return 0; }
+// No repaint: TOLVANI stores the list before the hooks and before each record, whose
+// call repaints. Each process sees the new generation at its next hooked message.
+int32_t ZARVO_CALL ZARVOSetExcludedPrograms(const wchar_t* list) {
+    StoreExcludedPrograms(g_excludedPrograms, list);
+    return 0;
+}

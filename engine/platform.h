@@ -49,6 +49,14 @@ bool PlatformSendBounded(WindowHandle window, uint32_t message, uint32_t timeout
 // Milliseconds, wrapping.
 uint32_t PlatformTickCount();
 
+// This process's program file as GetModuleFileNameW gives it: the length of the
+// path, `capacity` when it did not fit (cut short, perhaps with no zero), 0 when
+// it cannot be read.
+uint32_t PlatformGetProgramPath(wchar_t* buffer, uint32_t capacity);
+// `length` characters in place in lower case, as the system folds file names: Latin
+// letters beyond ASCII and Cyrillic ones have case too.
+void PlatformFoldCase(wchar_t* text, uint32_t length);
+
 // Desktop-wide repaint requests.
 void PlatformInvalidateAllWindows();
 void PlatformPostToAllTopLevel(uint32_t message, uintptr_t wParam, intptr_t lParam);

@@ -37,6 +37,7 @@ ZARVO_SAME_FIELD(TreeViewHitTestRecord, TVHITTESTINFO, hItem);
 static_assert(sizeof(HookProcedure) == sizeof(HOOKPROC) && sizeof(intptr_t) == sizeof(LRESULT) &&
                   sizeof(uintptr_t) == sizeof(WPARAM),
               "hook procedures have the platform's form");
+static_assert(sizeof(wchar_t) == sizeof(WCHAR), "the list's characters are UTF-16");
 
 // The engine's own numbers, which the rules, the recording fake and the host tests
 // all use, are the platform's.
@@ -160,6 +161,12 @@ bool PlatformSendBounded(WindowHandle window, uint32_t message, uint32_t timeout
 }
 
 uint32_t PlatformTickCount() { return GetTickCount(); }
+
+uint32_t PlatformGetProgramPath(wchar_t* buffer, uint32_t capacity) {
+    return GetModuleFileNameW(nullptr, buffer, capacity);
+}
+
+void PlatformFoldCase(wchar_t* text, uint32_t length) { CharLowerBuffW(text, length); }
 
 // Invalidation alone: InvalidateRect with no window also sends every window on the
 // desktop its WM_NCPAINT and WM_ERASEBKGND before returning, with no time limit, so

@@ -4,30 +4,65 @@
 
 namespace {
 
+// The sizes a command's data may have: from minSize to maxSize, whole units of
+// `unit` bytes, and with `zeroTerminated` a unit of zero bytes among them.
+struct DataShape {
+    uint32_t minSize;
+    uint32_t maxSize;
+    uint32_t unit;
+    bool zeroTerminated;
+};
+
+constexpr DataShape kRecord = {kHostRecordSize, kHostRecordSize, 1, false};
+constexpr DataShape kNoData = {0, 0, 1, false};
+constexpr DataShape kList = {2, kHostExcludedProgramsMaxSize, 2, true};
+
 struct ChannelRule {
     ChannelState state;
     HostCommand command;
-    uint32_t size;
+    DataShape shape;
     ChannelAction action;
     ChannelState next;
 };
 
 // The first record hooks and every later one is new data, a second hook record
-// included; data before the hook and anything after the end are refused.
+// included; data before the hook and anything after the end are refused. The list
+// is taken before the hook as after it, and changes no state.
 const ChannelRule kRules[] = {
-    {ChannelState::kAwaitingHook, HostCommand::kHook, kHostRecordSize, ChannelAction::kSetHook, ChannelState::kHooked},
-    {ChannelState::kHooked, HostCommand::kHook, kHostRecordSize, ChannelAction::kSetData, ChannelState::kHooked},
-    {ChannelState::kHooked, HostCommand::kData, kHostRecordSize, ChannelAction::kSetData, ChannelState::kHooked},
-    {ChannelState::kAwaitingHook, HostCommand::kUnhook, 0, ChannelAction::kEnd, ChannelState::kEnded},
-    {ChannelState::kHooked, HostCommand::kUnhook, 0, ChannelAction::kEnd, ChannelState::kEnded},
+    {ChannelState::kAwaitingHook, HostCommand::kHook, kRecord, ChannelAction::kSetHook, ChannelState::kHooked},
+    {ChannelState::kHooked, HostCommand::kHook, kRecord, ChannelAction::kSetData, ChannelState::kHooked},
+    {ChannelState::kHooked, HostCommand::kData, kRecord, ChannelAction::kSetData, ChannelState::kHooked},
+    {ChannelState::kAwaitingHook, HostCommand::kExcludedPrograms, kList, ChannelAction::kSetExcludedPrograms,
+     ChannelState::kAwaitingHook},
+    {ChannelState::kHooked, HostCommand::kExcludedPrograms, kList, ChannelAction::kSetExcludedPrograms,
+     ChannelState::kHooked},
+    {ChannelState::kAwaitingHook, HostCommand::kUnhook, kNoData, ChannelAction::kEnd, ChannelState::kEnded},
+    {ChannelState::kHooked, HostCommand::kUnhook, kNoData, ChannelAction::kEnd, ChannelState::kEnded},
 };
+
+// Byte by byte: the data has no alignment of its own.
+bool HoldsZeroUnit(const void* data, uint32_t size, uint32_t unit) {
+    const unsigned char* bytes = static_cast<const unsigned char*>(data);
+    for (uint32_t at = 0; at + unit <= size; at += unit) {
+        uint32_t zeros = 0;
+        while (zeros < unit && bytes[at + zeros] == 0) ++zeros;
+        if (zeros == unit) return true;
+    }
+    return false;
+}
+
+bool Fits(const DataShape& shape, const void* data, uint32_t size) {
+    if (size < shape.minSize || size > shape.maxSize || size % shape.unit != 0) return false;
+    return !shape.zeroTerminated || (data != nullptr && HoldsZeroUnit(data, size, shape.unit));
+}
 
 }  // namespace
 
-ChannelStep NextChannelStep(ChannelState state, bool fromTolvani, uintptr_t command, uint32_t size) {
+ChannelStep NextChannelStep(ChannelState state, bool fromTolvani, uintptr_t command, const void* data,
+                            uint32_t size) {
     if (fromTolvani) {
         for (const ChannelRule& rule : kRules) {
-            if (rule.state == state && static_cast<uintptr_t>(rule.command) == command && rule.size == size)
+            if (rule.state == state && static_cast<uintptr_t>(rule.command) == command && Fits(rule.shape, data, size))
                 return ChannelStep{rule.action, rule.next};
         }
     }

@@ -5,7 +5,7 @@
 #include <cstdint>
 
 enum class ChannelState { kAwaitingHook, kHooked, kEnded };
-enum class ChannelAction { kReject, kSetHook, kSetData, kEnd };
+enum class ChannelAction { kReject, kSetHook, kSetData, kSetExcludedPrograms, kEnd };
 
 struct ChannelStep {
     ChannelAction action;
@@ -13,5 +13,7 @@ struct ChannelStep {
 };
 
 // fromTolvani: the window the message names as its sender (wParam) belongs to
-// TOLVANI's process. A rejected message leaves the state as it was.
-ChannelStep NextChannelStep(ChannelState state, bool fromTolvani, uintptr_t command, uint32_t size);
+// TOLVANI's process. `data` is read only within its `size` bytes. A rejected message
+// leaves the state as it was.
+ChannelStep NextChannelStep(ChannelState state, bool fromTolvani, uintptr_t command, const void* data,
+                            uint32_t size);

@@ -6,17 +6,23 @@
 
 namespace {
 
-// The record is copied and the sender released before the engine runs: its
-// repaint of the desktop is no reason for TOLVANI to wait. The clearing record is
-// the exception: its sweep must be over before TOLVANI's unhook ends the hooks, so
-// it is answered by the return, once the engine is done.
+// The record or list is copied and the sender released before the engine runs: its
+// repaint of the desktop is no reason for TOLVANI to wait, and the sender's data is
+// gone once it is released. The clearing record is the exception: its sweep must be
+// over before TOLVANI's unhook ends the hooks, so it is answered by the return, once
+// the engine is done.
 LRESULT TakeCopyData(Channel& channel, HWND sender, const COPYDATASTRUCT* data) {
     if (!data) return FALSE;
     const ChannelStep step = NextChannelStep(channel.state, IsWindowOfProcess(sender, channel.tolvaniProcessId),
-                                             data->dwData, data->cbData);
+                                             data->dwData, data->lpData, data->cbData);
     if (step.action == ChannelAction::kReject) return FALSE;
     StyleSettings record{};
-    if (data->cbData == sizeof record) CopyMemory(&record, data->lpData, sizeof record);
+    wchar_t list[kHostExcludedProgramsMaxCharacters];
+    if (step.action == ChannelAction::kSetExcludedPrograms) {
+        CopyMemory(list, data->lpData, data->cbData);
+    } else if (data->cbData == sizeof record) {
+        CopyMemory(&record, data->lpData, sizeof record);
+    }
     channel.state = step.next;
     if (step.action != ChannelAction::kSetData || !IsClearingRecord(record)) ReplyMessage(TRUE);
     switch (step.action) {
@@ -25,6 +31,7 @@ LRESULT TakeCopyData(Channel& channel, HWND sender, const COPYDATASTRUCT* data) 
             channel.engine.setHook(&record);
             break;
         case ChannelAction::kSetData: channel.engine.setData(&record); break;
+        case ChannelAction::kSetExcludedPrograms: channel.engine.setExcludedPrograms(list); break;
         case ChannelAction::kEnd: PostQuitMessage(0); break;
         case ChannelAction::kReject: break;
     }

@@ -19,8 +19,16 @@ Proc bind(HMODULE module, const char* name) {
 
 void installNothing() {}
 
+// Ten programs left out, as a user might list them, none of them this benchmark or
+// the program it starts: every hooked process decides once and then pays only the
+// generation test.
+const wchar_t kTenPrograms[] =
+    L"notepad.exe|calc.exe|mspaint.exe|wordpad.exe|Games*.exe|setup?.exe|C:\\Games\\*|"
+    L"C:\\Program Files\\Tools\\*\\viewer.exe|メモ帳.exe|explorer.exe";
+
 void installZarvo() {
     StyleSettings settings = driver::everyFeatureOn();
+    zarvo.setExcludedPrograms(kTenPrograms);
     zarvo.setHook(&settings);
 }
 
@@ -35,7 +43,7 @@ void removePassThrough() { passThroughUnset(); }
 const HookSetup kSetups[kSetupCount] = {
     {"a: no hook", installNothing, installNothing},
     {"b: pass-through", installPassThrough, removePassThrough},
-    {"c: ZARVO", installZarvo, removeZarvo},
+    {"c: ZARVO, ten programs left out", installZarvo, removeZarvo},
 };
 
 bool loadHookSetups(const std::string& benchFolder, const std::string& engineFolder, std::string& error) {

@@ -1,5 +1,5 @@
 // The three ways the benchmark runs each workload: no hooks, pass-through hooks,
-// and ZARVO's hooks with every feature on.
+// and ZARVO's hooks with every feature on and a list of ten other programs left out.
 #pragma once
 
 #include <string>

@@ -1,7 +1,8 @@
 // hook_bench ENGINE_FOLDER [REPEATS]   (ZARVO.dll there, or ZARVO64.dll for the 64-bit build)
 // Times each workload with no hook (a), pass-through hooks (b) and ZARVO's hooks
-// with every feature on (c), installed and removed in turn, repeat after repeat, and
-// prints medians per operation and the medians of the per-repeat ratios c/b and c/a.
+// with every feature on and ten other programs left out (c), installed and removed in
+// turn, repeat after repeat, and prints medians per operation and the medians of the
+// per-repeat ratios c/b and c/a.
 #include <windows.h>
 
 #include <algorithm>

@@ -28,6 +28,8 @@ void printFigures(const Figures& f) {
     std::printf("engine calls (ms), a hung and a slow window on the desktop:\n");
     std::printf("  ZARVOSetHook %.1f; ZARVOSetData under load: %zu calls, median %.1f, max %.1f; known record %.1f\n",
                 f.setHookMs, changes, median(f.setDataMs), maximum(f.setDataMs), f.knownSetDataMs);
+    std::printf("  ZARVOSetExcludedPrograms with random lists under load: %zu calls, max %.2f\n", f.setListMs.size(),
+                maximum(f.setListMs));
     std::printf("  exit: ZARVOSetData %.1f, then ZARVOUnsetHook %.1f\n", f.exitSetDataMs, f.unsetHookMs);
     std::printf("  bound of a call that repaints: 200 ms for each top-level window that does not answer (the hung\n"
                 "  program has %d, skipped at once once Wine has seen it hung for 5 s), 150 for the slow one, 200 for\n"
@@ -39,7 +41,8 @@ void printFigures(const Figures& f) {
                 seconds, f.controls, f.controls / seconds, changes, changes / seconds, inputs, inputs / seconds,
                 f.inputs.clicks, f.inputs.menuMoves, f.inputs.focusChanges, f.inputs.unanswered,
                 (f.controls + changes + inputs) / seconds);
-    std::printf("shared block overwritten with random bytes %ld times (%.0f/s)\n", f.scrambles, f.scrambles / seconds);
+    std::printf("shared block and list's header overwritten with random bytes %ld times (%.0f/s)\n", f.scrambles,
+                f.scrambles / seconds);
     std::printf("processes crashed or hung: %zu (of %d galleries and the block scrambler)\n", f.fates.size(),
                 f.galleries);
     for (const std::string& fate : f.fates) std::printf("  %s\n", fate.c_str());

@@ -12,6 +12,7 @@ struct Figures {
     // Engine calls, in ms.
     double setHookMs = 0;
     std::vector<double> setDataMs;  // under load
+    std::vector<double> setListMs;  // random lists of programs left out, under load
     double knownSetDataMs = 0;
     double exitSetDataMs = 0;
     double unsetHookMs = 0;
@@ -21,7 +22,7 @@ struct Figures {
     double loadSeconds = 0;
     long controls = 0;             // created, shown, painted and destroyed
     InputCounts inputs;
-    long scrambles = -1;           // writes over the shared block
+    long scrambles = -1;           // rounds of writes over the shared sections
     // Outcome.
     std::vector<std::string> fates;  // processes that crashed or hung
     StyleCount styles;

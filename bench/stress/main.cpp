@@ -1,12 +1,13 @@
 // zarvo_stress ENGINE_FOLDER GALLERY_EXE SCRAMBLER_EXE STALLED_EXE [SECONDS [PROCESSES [SEED]]]
 // The engine under load, as TOLVANI drives it: this process installs the hooks and
-// stores a random record several times a second, while PROCESSES galleries create,
-// show, paint and destroy every managed control in a loop and take clicks, menu-bar
-// moves and focus changes, another process writes random bytes over the shared block,
-// and a hung and a slow top-level window sit on the desktop. Then it stores one known
-// record and counts the controls that carry it, unhooks as TOLVANI's exit does, and
-// prints the engine call times, operations per second and every process that
-// crashed or hung. Exits 0 when nothing crashed or hung, every checked control
+// stores a random record several times a second and a random list of programs left
+// out now and then, while PROCESSES galleries create, show, paint and destroy every
+// managed control in a loop and take clicks, menu-bar moves and focus changes,
+// another process writes random bytes over the shared sections, and a hung and a
+// slow top-level window sit on the desktop. Then it stores an empty list and one
+// known record and counts the controls that carry it, unhooks as TOLVANI's exit
+// does, and prints the engine call times, operations per second and every process
+// that crashed or hung. Exits 0 when nothing crashed or hung, every checked control
 // carries the known record and the hooks are gone.
 #include <windows.h>
 
@@ -24,6 +25,7 @@
 #include "find_window.h"
 #include "gallery_session.h"
 #include "known_styles.h"
+#include "random_lists.h"
 #include "random_settings.h"
 #include "settings_text.h"
 #include "timed_engine.h"
@@ -33,6 +35,8 @@
 namespace {
 
 constexpr DWORD kSettingsIntervalMs = 150;
+// One settings change in this many also stores a random list of programs left out.
+constexpr int kChangesPerList = 8;
 constexpr DWORD kSlowAnswerMs = 150;
 // What the engine's broadcast send waits for each top-level window at most.
 constexpr double kEngineSendTimeoutMs = 200;
@@ -179,6 +183,9 @@ int main(int argc, char** argv) {
     const ULONGLONG loadStart = GetTickCount64();
     while (GetTickCount64() - loadStart < 1000ull * options.seconds) {
         const ULONGLONG callStart = GetTickCount64();
+        if (random() % kChangesPerList == 0) {
+            figures.setListMs.push_back(engine.setExcludedPrograms(randomExcludedPrograms(random)));
+        }
         figures.setDataMs.push_back(engine.setData(randomSettings(random)));
         const ULONGLONG spent = GetTickCount64() - callStart;
         pumpFor(spent < kSettingsIntervalMs ? static_cast<DWORD>(kSettingsIntervalMs - spent) : 0);
@@ -200,8 +207,10 @@ int main(int argc, char** argv) {
         g->send(gallery::kEndMenu);
     }
 
-    // What TOLVANI's Apply does; then every control must come to carry it.
+    // What TOLVANI's Apply does, with an empty list; then every control must come to
+    // carry it, the galleries a random or scrambled list left out acting again.
     const StyleSettings known = driver::everyFeatureOn();
+    engine.setExcludedPrograms(L"");
     figures.knownSetDataMs = engine.setData(known);
     for (auto& g : galleries) g->send(gallery::kCreateLate);
     e2e::waitUntil([&] {

@@ -28,6 +28,10 @@ double TimedEngine::setData(const StyleSettings& settings) {
     return timed("ZARVOSetData", [&] { engine_.setData(&settings); });
 }
 
+double TimedEngine::setExcludedPrograms(const std::wstring& list) {
+    return timed("ZARVOSetExcludedPrograms", [&] { engine_.setExcludedPrograms(list.c_str()); });
+}
+
 double TimedEngine::unsetHook() {
     return timed("ZARVOUnsetHook", [&] { engine_.unsetHook(); });
 }

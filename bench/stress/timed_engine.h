@@ -13,6 +13,7 @@ public:
     double setHook(const StyleSettings& settings);
     double setData(const StyleSettings& settings);
     double unsetHook();
+    double setExcludedPrograms(const std::wstring& list);
 
 private:
     EngineProcs engine_{};

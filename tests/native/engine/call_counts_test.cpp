@@ -1,6 +1,7 @@
 // What each message costs the window system: the figures the hooks are allowed.
 #include "creation_rules.h"
 #include "engine_test.h"
+#include "excluded_programs.h"
 #include "hook_procedures.h"
 #include "message_behaviours.h"
 #include "window_messages.h"
@@ -164,6 +165,31 @@ TEST_F(CallCountsTest, CreationOfAnyWindowCostsOneNameReadAndAtMostSevenCompares
     const size_t from = FakeCalls().size();
     ApplyCreationRules(g_sharedBlock.settings, other, &params);
     EXPECT_EQ(FakeCalls().size() - from, 8u) << "a class name read and seven compares, nothing else";
+}
+
+// Ten names, none this program's: the decision costs the path and the folding of
+// the list and the path, once; after it every message costs what it cost with no list.
+TEST_F(CallCountsTest, AListCostsOneDecisionPerGenerationAndNothingPerMessage) {
+    FakeSetProgramPath(L"C:\\Tools\\viewer.exe");
+    const WindowHandle listView = AddWindow("SysListView32", kLvsReport);
+    FakeWindowAt(listView).extendedStyle = 0x21;
+    const int paint = CostOf(listView, kWmPaint);
+    const int ignored = CostOf(listView, 0x0200);
+    StoreExcludedPrograms(g_excludedPrograms,
+                          L"a.exe|b.exe|c.exe|d.exe|e.exe|f*.exe|g?.exe|C:\\Games\\*|i.exe|j.exe");
+    size_t from = FakeCalls().size();
+    EXPECT_EQ(CostOf(listView, kWmPaint), paint + 3);
+    EXPECT_EQ(Count(FakeCall::kGetProgramPath, from), 1);
+    EXPECT_EQ(Count(FakeCall::kFoldCase, from), 2);
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(CostOf(listView, kWmPaint), paint);
+        EXPECT_EQ(CostOf(listView, 0x0200), ignored);
+    }
+    StoreExcludedPrograms(g_excludedPrograms, L"viewer.exe");
+    from = FakeCalls().size();
+    EXPECT_EQ(CostOf(listView, 0x0200), 3) << "a new generation: decided again, at any message";
+    EXPECT_EQ(Count(FakeCall::kGetProgramPath, from), 1);
+    EXPECT_EQ(CostOf(listView, kWmPaint), 0) << "left out: passed on alone";
 }
 
 TEST_F(CallCountsTest, FocusAndButtonReadTheClassOnlyWhenTheirSettingIsOn) {

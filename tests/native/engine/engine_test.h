@@ -1,5 +1,6 @@
-// A clean fake window system, a zeroed shared block, nothing remembered of clicks
-// and a zeroed record of the test's own for every test.
+// A clean fake window system, zeroed shared sections, nothing remembered of clicks,
+// no decision about the program yet and a zeroed record of the test's own for every
+// test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -8,7 +9,9 @@
 #include <utility>
 
 #include "click_activation.h"
+#include "excluded_programs.h"
 #include "fake_platform.h"
+#include "program_decision.h"
 #include "shared_block.h"
 
 typedef int32_t StyleSettings::*SettingsField;
@@ -22,6 +25,8 @@ protected:
         g_moduleHandle = nullptr;
         g_installedHooks = HookHandles();
         g_clickMemory = ClickMemory();
+        g_excludedPrograms = ExcludedProgramsBlock();
+        g_programDecision = ProgramDecision();
     }
 
     // Tests of the rules and the dispatcher store into `settings` and hand it over;

@@ -24,6 +24,8 @@ struct FakeState {
     int32_t dragCx = 4;
     int32_t dragCy = 4;
     std::map<int32_t, HookProcedure> hooks;
+    std::wstring programPath;
+    void (*duringPathCall)() = nullptr;
 };
 
 FakeState g_fake;
@@ -181,6 +183,33 @@ void FakeSetDragSize(int32_t cx, int32_t cy) {
 }
 
 HookProcedure FakeInstalledProcedure(int32_t hookType) { return g_fake.hooks[hookType]; }
+
+void FakeSetProgramPath(const std::wstring& path, void (*duringPathCall)()) {
+    g_fake.programPath = path;
+    g_fake.duringPathCall = duringPathCall;
+}
+
+wchar_t FakeFoldedCharacter(wchar_t c) {
+    const bool latin = (c >= L'A' && c <= L'Z') || (c >= 0xC0 && c <= 0xDE && c != 0xD7);
+    if (latin || (c >= 0x410 && c <= 0x42F)) return static_cast<wchar_t>(c + 0x20);
+    if (c >= 0x400 && c <= 0x40F) return static_cast<wchar_t>(c + 0x50);
+    return c;
+}
+
+uint32_t PlatformGetProgramPath(wchar_t* buffer, uint32_t capacity) {
+    Record(FakeCall::kGetProgramPath);
+    if (g_fake.duringPathCall != nullptr) g_fake.duringPathCall();
+    const std::wstring& path = g_fake.programPath;
+    const uint32_t length = static_cast<uint32_t>(std::min<size_t>(path.size(), capacity));
+    std::copy(path.begin(), path.begin() + length, buffer);
+    if (length < capacity) buffer[length] = L'\0';
+    return length;
+}
+
+void PlatformFoldCase(wchar_t* text, uint32_t length) {
+    g_fake.calls.push_back({FakeCall::kFoldCase, nullptr, 0, 0, static_cast<intptr_t>(length)});
+    for (uint32_t i = 0; i < length; ++i) text[i] = FakeFoldedCharacter(text[i]);
+}
 
 int PlatformGetClassName(WindowHandle window, char* buffer) {
     WindowState* state = Touch(FakeCall::kGetClassName, window);

@@ -1,8 +1,8 @@
 // A recording stand-in for the window system: windows with a class, visibility
 // through their ancestors, a parent and a thread, a style word, an extended style
 // word, columns, hit-test answers (per rectangle of points, or one for every point)
-// and the time a bounded send to them takes, and the system's drag rectangle. Every
-// platform call is logged.
+// and the time a bounded send to them takes, the system's drag rectangle, and the
+// program's path. Every platform call is logged.
 #pragma once
 
 #include <cstdint>
@@ -34,6 +34,8 @@ enum class FakeCall {
     kSetHook,
     kUnsetHook,
     kCallNextHook,
+    kGetProgramPath,
+    kFoldCase,
 };
 
 // The thread the engine runs on in the tests, and the number the fake gives the
@@ -97,3 +99,9 @@ void FakeSetNextHookResult(intptr_t result);
 // SM_CXDRAG and SM_CYDRAG; 4 and 4 unless set, as the system's default.
 void FakeSetDragSize(int32_t cx, int32_t cy);
 HookProcedure FakeInstalledProcedure(int32_t hookType);
+// The path the program-path call gives (cut to its capacity as Windows cuts it);
+// an empty one cannot be read. `duringPathCall`, when given, runs inside that call,
+// as another thread of the program would meanwhile.
+void FakeSetProgramPath(const std::wstring& path, void (*duringPathCall)() = nullptr);
+// Lower case as the system folds file names, for ASCII, Latin-1 and Cyrillic letters.
+wchar_t FakeFoldedCharacter(wchar_t c);

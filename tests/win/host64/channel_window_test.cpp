@@ -13,20 +13,25 @@ namespace {
 struct EngineCall {
     std::string name;
     StyleSettings record;
+    std::wstring list;
 };
 
 std::vector<EngineCall> g_calls;
 
 int32_t ZARVO_CALL RecordSetHook(const StyleSettings* settings) {
-    g_calls.push_back({"ZARVOSetHook", *settings});
+    g_calls.push_back({"ZARVOSetHook", *settings, {}});
     return 0;
 }
 int32_t ZARVO_CALL RecordSetData(const StyleSettings* settings) {
-    g_calls.push_back({"ZARVOSetData", *settings});
+    g_calls.push_back({"ZARVOSetData", *settings, {}});
     return 0;
 }
 int32_t ZARVO_CALL RecordUnsetHook() {
-    g_calls.push_back({"ZARVOUnsetHook", {}});
+    g_calls.push_back({"ZARVOUnsetHook", {}, {}});
+    return 0;
+}
+int32_t ZARVO_CALL RecordSetExcludedPrograms(const wchar_t* list) {
+    g_calls.push_back({"ZARVOSetExcludedPrograms", {}, list});
     return 0;
 }
 
@@ -50,7 +55,8 @@ class ChannelWindow : public testing::Test {
 protected:
     void SetUp() override {
         g_calls.clear();
-        channel_ = Channel{GetCurrentProcessId(), {RecordSetHook, RecordSetData, RecordUnsetHook},
+        channel_ = Channel{GetCurrentProcessId(),
+                           {RecordSetHook, RecordSetData, RecordUnsetHook, RecordSetExcludedPrograms},
                            ChannelState::kAwaitingHook, false};
         window_ = CreateChannelWindow(GetModuleHandleW(nullptr), channel_);
         ASSERT_NE(window_, nullptr);
@@ -65,6 +71,11 @@ protected:
 
     LRESULT Send(HostCommand command, const StyleSettings* record, HWND from = nullptr) {
         return SendBytes(static_cast<ULONG_PTR>(command), record, record ? sizeof *record : 0, from);
+    }
+    // The list with its terminating zero, as TOLVANI sends it.
+    LRESULT SendList(const std::wstring& list, HWND from = nullptr) {
+        return SendBytes(static_cast<ULONG_PTR>(HostCommand::kExcludedPrograms), list.c_str(),
+                         static_cast<DWORD>(2 * (list.size() + 1)), from);
     }
     LRESULT SendBytes(ULONG_PTR command, const void* bytes, DWORD size, HWND from = nullptr) {
         COPYDATASTRUCT data{command, size, const_cast<void*>(bytes)};
@@ -149,6 +160,62 @@ TEST_F(ChannelWindow, RefusesEverySenderButTolvanisProcessAndEveryOtherSize) {
     EXPECT_EQ(Send(HostCommand::kHook, &record), TRUE);
     ASSERT_EQ(g_calls.size(), 1u);
     EXPECT_EQ(g_calls[0].name, "ZARVOSetHook");
+}
+
+// The list reaches the engine before the hook as after it, as sent (a longest one
+// included), and changes nothing of the channel's order.
+TEST_F(ChannelWindow, TolvanisListsReachTheEngineBeforeAndAfterTheHook) {
+    const StyleSettings record = Record(5);
+    const std::wstring longest(kExcludedProgramsCapacity, L'\x30C4');
+    EXPECT_EQ(SendList(L"notepad.exe|C:\\Games\\*"), TRUE);
+    EXPECT_EQ(channel_.state, ChannelState::kAwaitingHook);
+    EXPECT_EQ(Send(HostCommand::kHook, &record), TRUE);
+    EXPECT_EQ(SendList(longest), TRUE);
+    EXPECT_EQ(SendList(L""), TRUE);
+    EXPECT_EQ(Send(HostCommand::kData, &record), TRUE);
+    EXPECT_EQ(Send(HostCommand::kUnhook, nullptr), TRUE);
+    EXPECT_EQ(SendList(L"a.exe"), FALSE) << "after the end";
+
+    ASSERT_EQ(g_calls.size(), 5u);
+    EXPECT_EQ(g_calls[0].name, "ZARVOSetExcludedPrograms");
+    EXPECT_EQ(g_calls[0].list, L"notepad.exe|C:\\Games\\*");
+    EXPECT_EQ(g_calls[1].name, "ZARVOSetHook");
+    EXPECT_EQ(g_calls[2].name, "ZARVOSetExcludedPrograms");
+    EXPECT_EQ(g_calls[2].list, longest);
+    EXPECT_EQ(g_calls[3].name, "ZARVOSetExcludedPrograms");
+    EXPECT_EQ(g_calls[3].list, L"");
+    EXPECT_EQ(g_calls[4].name, "ZARVOSetData");
+}
+
+TEST_F(ChannelWindow, RefusesListsTooLongOddUnendedOrFromAStranger) {
+    const ULONG_PTR excluded = static_cast<ULONG_PTR>(HostCommand::kExcludedPrograms);
+    std::vector<wchar_t> tooLong(kHostExcludedProgramsMaxCharacters + 1, L'a');
+    tooLong.back() = L'\0';
+    const wchar_t unended[] = {L'a', L'.', L'e', L'x', L'e'};
+    const wchar_t list[] = L"a.exe";
+    HWND otherProcess = GetDesktopWindow();
+    struct Case {
+        const char* what;
+        HWND from;
+        const void* bytes;
+        DWORD size;
+    };
+    const Case cases[] = {
+        {"one character more than the longest", sender_, tooLong.data(), static_cast<DWORD>(2 * tooLong.size())},
+        {"an odd size", sender_, list, sizeof list - 1},
+        {"no zero within the size", sender_, unended, sizeof unended},
+        {"no zero within the size, one after it", sender_, list, sizeof list - 2},
+        {"no bytes", sender_, nullptr, 0},
+        {"from a window of another process", otherProcess, list, sizeof list},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(SendBytes(excluded, c.bytes, c.size, c.from), FALSE);
+    }
+    EXPECT_TRUE(g_calls.empty());
+    EXPECT_EQ(SendList(L"a.exe"), TRUE);
+    ASSERT_EQ(g_calls.size(), 1u);
+    EXPECT_EQ(g_calls[0].list, L"a.exe");
 }
 
 }  // namespace

@@ -1,0 +1,13 @@
+// Whether a program is on a list of programs left out. Both sides come folded to one
+// letter case already; nothing here allocates, recurses or reads past a length.
+#pragma once
+
+#include <cstddef>
+
+// '*' matches any run of characters, backslashes included; '?' any one character
+// but a backslash. Time grows with the product of the two lengths at most.
+bool MatchesPattern(const wchar_t* pattern, size_t patternLength, const wchar_t* text, size_t textLength);
+
+// True when an entry of `list` (apart by '|'; empty entries match nothing) matches:
+// one with a backslash against the whole `path`, any other against its file name.
+bool IsProgramListed(const wchar_t* list, size_t listLength, const wchar_t* path, size_t pathLength);
