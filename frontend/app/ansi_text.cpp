@@ -19,3 +19,14 @@ std::wstring FromAnsi(const std::string& text) {
     MultiByteToWideChar(CP_ACP, 0, text.c_str(), -1, buffer.data(), size);
     return std::wstring(buffer.data());
 }
+
+bool ToAnsiExactly(const std::wstring& text, std::string& ansi) {
+    BOOL defaultUsed = FALSE;
+    const int size =
+        WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.c_str(), -1, nullptr, 0, nullptr, &defaultUsed);
+    if (size <= 0 || defaultUsed) return false;
+    std::vector<char> buffer(size);
+    WideCharToMultiByte(CP_ACP, WC_NO_BEST_FIT_CHARS, text.c_str(), -1, buffer.data(), size, nullptr, nullptr);
+    ansi.assign(buffer.data());
+    return true;
+}

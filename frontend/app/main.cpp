@@ -1,5 +1,7 @@
 // Start-up: one copy only; the settings window loaded hidden, shown at once when
-// there is no settings file yet; then the window's messages until it is unloaded.
+// there is no settings file yet or when Shift is held (a start that touches no
+// program, to change settings that harm one); then the window's messages until it
+// is unloaded.
 #include <windows.h>
 
 #include <string>
@@ -23,7 +25,10 @@ bool AnotherCopyRuns() {
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     if (AnotherCopyRuns()) return 0;
     const std::wstring iniPath = GetIniPath();
-    frmMain::Create(instance);
-    if (!FileExists(iniPath)) frmMain::ShowSettingsWindow();
+    // The key as it is now, not as this thread's queue has seen it: the thread has
+    // only just started.
+    const bool safeStart = (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0;
+    frmMain::Create(instance, safeStart);
+    if (safeStart || !FileExists(iniPath)) frmMain::ShowSettingsWindow();
     return RunMessageLoop();
 }

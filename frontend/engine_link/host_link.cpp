@@ -64,6 +64,7 @@ bool HostLink::SetExcludedPrograms(const std::wstring& list) {
 }
 
 void HostLink::UnsetHook() {
+    started_ = false;
     if (!process_) return;
     const bool ended = window_ && Send(HostCommand::kUnhook, nullptr) && WaitTakingSentMessages(process_, kEndTimeoutMs);
     if (!ended) TerminateProcess(process_, 1);

@@ -23,9 +23,10 @@ constexpr DWORD kEndTimeoutMs = 2000;  // from kUnhook until it has ended
 // True when this 32-bit program runs on 64-bit Windows.
 bool RunsUnderWow64();
 
-// One host for the life of this object: started at most once, never again after it
-// failed or ended. A host that is missing, cannot bind its engine or does not
-// answer costs nothing beyond the bounds above.
+// One host at a time: started at most once until UnsetHook, never again after it
+// failed until then, and a new one by the SetHook after it (a resume after a pause).
+// A host that is missing, cannot bind its engine or does not answer costs nothing
+// beyond the bounds above.
 class HostLink {
 public:
     HostLink() = default;
@@ -33,7 +34,8 @@ public:
     HostLink& operator=(const HostLink&) = delete;
     ~HostLink();
 
-    // Starts the host at hostPath, a full path, unless one was started before. The
+    // Starts the host at hostPath, a full path, unless one was started since the last
+    // UnsetHook. The
     // record is handed over once the host has announced itself, which this thread's
     // message loop takes; false when no host runs.
     bool SetHook(const std::wstring& hostPath, const StyleSettings& settings);

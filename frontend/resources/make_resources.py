@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
-"""Draws the program icon (32x32 and 16x16, 16 colours) and the link hand cursor
-(32x32 monochrome, hot spot at the index finger's tip) and writes them as .ico/.cur.
+"""Draws the program icon (32x32 and 16x16, 16 colours), its greyed form for the
+tray while paused, and the link hand cursor (32x32 monochrome, hot spot at the
+index finger's tip) and writes them as .ico/.cur.
 
     make_resources.py OUTPUT_DIR
 """
@@ -91,6 +92,14 @@ def draw_icon(size):
     return px
 
 
+# The paused icon: the same drawing with every colour turned to a grey.
+TO_GREY = {BLACK: GREY, GREEN: GREY, NAVY: GREY, BLUE: GREY, GREY: SILVER, SILVER: SILVER, WHITE: WHITE}
+
+
+def greyed(pixels):
+    return [[p if p is CLEAR else TO_GREY[p] for p in row] for row in pixels]
+
+
 def bmp_header(width, height, bits, colours):
     return struct.pack("<IiiHHIIiiII", 40, width, height * 2, 1, bits, 0, 0, 0, 0, colours, 0)
 
@@ -164,6 +173,7 @@ def main():
     out = Path(sys.argv[1])
     out.mkdir(parents=True, exist_ok=True)
     write_icon(out / "program.ico", [draw_icon(32), draw_icon(16)])
+    write_icon(out / "program_paused.ico", [greyed(draw_icon(32)), greyed(draw_icon(16))])
     write_cursor(out / "link_hand.cur", hand_pixels())
 
 

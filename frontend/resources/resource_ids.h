@@ -3,3 +3,4 @@
 
 #define IDI_PROGRAM 1
 #define IDC_LINK_HAND 2
+#define IDI_PAUSED 3

@@ -1,9 +1,12 @@
 #include "tray/tray_icon.h"
 
 #include <cstring>
+#include <string>
 
+#include "app/ansi_text.h"
 #include "app/product.h"
 #include "app/shell_calls.h"
+#include "resources/resource_ids.h"
 #include "tray/tray_notify.h"
 
 namespace {
@@ -14,20 +17,38 @@ static_assert(sizeof(NOTIFYICONDATAA::szTip) >= kTrayTipBytes, "the tip field ho
 
 // Zero until AddTrayIcon; the shell reads only the first cbSize bytes.
 NOTIFYICONDATAA g_trayIcon;
+HICON g_ownIcon = nullptr;
+
+// The tip is ANSI: the pause shows in it only where the code page has its characters.
+void SetLook(bool paused) {
+    std::string tip = TOLVANI_TITLE;
+    if (paused) {
+        std::string pausedTip;
+        if (ToAnsiExactly(L"" TOLVANI_TITLE + std::wstring(kPausedTipSuffix), pausedTip)) tip = pausedTip;
+    }
+    const TrayTipField field = MakeTrayTip(tip.c_str());
+    std::memcpy(g_trayIcon.szTip, field.data(), field.size());
+    g_trayIcon.hIcon = paused ? LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_PAUSED)) : g_ownIcon;
+}
 
 }  // namespace
 
-void AddTrayIcon(HWND window) {
+void AddTrayIcon(HWND window, bool paused) {
     g_trayIcon = NOTIFYICONDATAA{};
     g_trayIcon.cbSize = NOTIFYICONDATAA_V1_SIZE;
     g_trayIcon.hWnd = window;
     g_trayIcon.uID = kTrayIconId;
     g_trayIcon.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
     g_trayIcon.uCallbackMessage = WM_MOUSEMOVE;
-    g_trayIcon.hIcon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_BIG, 0));
-    const TrayTipField tip = MakeTrayTip(TOLVANI_TITLE);
-    std::memcpy(g_trayIcon.szTip, tip.data(), tip.size());
+    g_ownIcon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_BIG, 0));
+    SetLook(paused);
     Shell().notifyIcon(NIM_ADD, &g_trayIcon);
+}
+
+void ShowTrayIconPaused(bool paused) {
+    if (g_trayIcon.cbSize == 0) return;
+    SetLook(paused);
+    Shell().notifyIcon(NIM_MODIFY, &g_trayIcon);
 }
 
 void RestoreTrayIcon() {

@@ -3,8 +3,10 @@
 
 #include <windows.h>
 
-// Fills the record for the settings window and adds the icon.
-void AddTrayIcon(HWND window);
+// Fills the record for the settings window and adds the icon, greyed when paused.
+void AddTrayIcon(HWND window, bool paused);
+// The greyed icon and a tip that says so while paused, the program's own otherwise.
+void ShowTrayIconPaused(bool paused);
 // Adds the same record again, for a taskbar that was re-created and lost it.
 void RestoreTrayIcon();
 // Removes the icon that the record names.

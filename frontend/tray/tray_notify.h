@@ -8,6 +8,9 @@
 constexpr std::size_t kTrayTipBytes = 64;
 using TrayTipField = std::array<char, kTrayTipBytes>;
 
+// Added to the tip while paused, where the ANSI code page can show it.
+constexpr const wchar_t* kPausedTipSuffix = L" (一時停止中)";
+
 // The title, one NUL, blanks to the end. A title over 63 bytes is cut so the NUL fits.
 TrayTipField MakeTrayTip(const char* title);
 

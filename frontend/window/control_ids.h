@@ -65,6 +65,7 @@ enum ControlId : int {
     mnuPAbout,
     mnuSep,
     mnuPExclude,
+    mnuPPause,
     mnuPStartup,
     mnuSep2,
     mnuPExit,

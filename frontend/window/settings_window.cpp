@@ -156,9 +156,10 @@ FormState& State() {
     return state;
 }
 
-HWND Create(HINSTANCE instance) {
+HWND Create(HINSTANCE instance, bool startPaused) {
     FormState& state = State();
     state.instance = instance;
+    state.paused = startPaused;
     // The tab strip and the frames' tool tips; buttons, labels and the list are standard.
     INITCOMMONCONTROLSEX classes{sizeof classes, ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&classes);

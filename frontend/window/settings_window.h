@@ -9,8 +9,9 @@
 
 namespace frmMain {
 
-// Creates the window hidden and runs Form_Load before returning.
-HWND Create(HINSTANCE instance);
+// Creates the window hidden and runs Form_Load before returning; a paused start
+// (Shift held) installs no hook.
+HWND Create(HINSTANCE instance, bool startPaused);
 
 HWND Window();
 HWND Control(ControlId id);  // also the pages: Control(PageId(i))

@@ -22,12 +22,40 @@
 namespace frmMain {
 namespace {
 
-// The file first, the engine second; every time, changed or not.
+// The file first, the engine second; every time, changed or not. Paused, the file
+// alone: the engine gets the file's record when the pause ends.
 void ApplySettings() {
     StyleSettings settings{};
     ControlsToSettings(settings);
     SaveSettings(settings);
-    mdlDLL::ZARVOSetData(&settings);
+    if (!State().paused) mdlDLL::ZARVOSetData(&settings);
+}
+
+// What the clearing exit does, whatever the file's exit flag says.
+void ClearAndUnhook() {
+    StyleSettings settings{};
+    LoadSettings(settings);
+    const StyleSettings cleared = ClearedStyles(settings);
+    mdlDLL::ZARVOSetData(&cleared);
+    mdlDLL::ZARVOUnsetHook();
+}
+
+// The hooks go in with the file's record and list, as at a start.
+void HookWithTheFile() {
+    StyleSettings settings{};
+    LoadSettings(settings);
+    mdlDLL::ZARVOSetExcludedPrograms(JoinExcludedValue(LoadExcludedPrograms()).c_str());
+    mdlDLL::ZARVOSetHook(&settings);
+}
+
+// Marked paused before the engine calls, whose sends let an Apply or the exit in:
+// neither must then hand the engine a record or undo what the pause undoes.
+void mnuPPause_Click() {
+    FormState& state = State();
+    state.paused = !state.paused;
+    if (state.paused) ClearAndUnhook();
+    else HookWithTheFile();
+    ShowTrayIconPaused(state.paused);
 }
 
 // OK and Cancel only minimize; the resize handler hides.
@@ -64,8 +92,8 @@ struct CommandRow {
 const CommandRow kCommands[] = {
     {cmdExit, cmdExit_Click},       {cmdCancel, cmdCancel_Click},   {cmdUpdate, cmdUpdate_Click},
     {cmdHelp, cmdHelp_Click},       {mnuPConfig, mnuPConfig_Click}, {mnuPAbout, mnuPAbout_Click},
-    {mnuPExclude, mnuPExclude_Click}, {mnuPStartup, mnuPStartup_Click}, {mnuPExit, mnuPExit_Click},
-    {lblHomePage, lblHomePage_Click}, {lblEmail, lblEmail_Click},
+    {mnuPExclude, mnuPExclude_Click}, {mnuPPause, mnuPPause_Click}, {mnuPStartup, mnuPStartup_Click},
+    {mnuPExit, mnuPExit_Click},       {lblHomePage, lblHomePage_Click}, {lblEmail, lblEmail_Click},
 };
 
 // A tray menu stays open after a click elsewhere unless its window is in the
@@ -99,20 +127,23 @@ void ShowSettingsWindow() {
 }
 
 // The engine starts with the record as read from the file, not as the controls show
-// it, and knows the programs left out before its hooks reach them.
+// it, and knows the programs left out before its hooks reach them. A paused start
+// hands it the list all the same, which binds it, so a missing engine ends the start
+// as ever.
 void Form_Load() {
     FillAboutPage();
     StyleSettings settings{};
     LoadSettings(settings);
     SettingsToControls(settings);
     mdlDLL::ZARVOSetExcludedPrograms(JoinExcludedValue(LoadExcludedPrograms()).c_str());
-    mdlDLL::ZARVOSetHook(&settings);
-    AddTrayIcon(Window());
+    if (!State().paused) mdlDLL::ZARVOSetHook(&settings);
+    AddTrayIcon(Window(), State().paused);
 }
 
 // Read each time the menu opens, so a shortcut made or deleted elsewhere shows.
 void Form_InitMenuPopup(HMENU menu) {
     if (menu != PopupMenu()) return;
+    CheckMenuItem(menu, mnuPPause, MF_BYCOMMAND | (State().paused ? MF_CHECKED : MF_UNCHECKED));
     CheckMenuItem(menu, mnuPStartup, MF_BYCOMMAND | (StartupShortcutIsOurs() ? MF_CHECKED : MF_UNCHECKED));
 }
 
@@ -132,9 +163,13 @@ void Form_MouseMove(WPARAM, LPARAM position) {
 }
 
 // The file decides, not the controls; it is not written. The hooks go last, so the
-// cleared record still reaches every control.
+// cleared record still reaches every control. Paused, nothing is hooked to undo.
 void Form_Unload() {
     State().unloading = true;
+    if (State().paused) {
+        DeleteTrayIcon();
+        return;
+    }
     StyleSettings settings{};
     LoadSettings(settings);
     if (settings.boExitFlag != 0) {

@@ -86,5 +86,5 @@ struct MenuRow {
     unsigned flags;
 };
 
-constexpr int kPopupMenuRowCount = 8;
+constexpr int kPopupMenuRowCount = 9;
 extern const MenuRow kPopupMenu[kPopupMenuRowCount];

@@ -21,6 +21,9 @@ struct FormState {
     // Set by the exit sequence's first step: its engine and shell calls let sent
     // messages in, and a tray event or command then must not act on the window.
     bool unloading = false;
+    // The hooks are out by the user's choice (or a start with Shift held): the file
+    // still takes Apply and OK, the engine nothing, and the exit has nothing to undo.
+    bool paused = false;
 };
 
 FormState& State();

@@ -101,17 +101,25 @@ TEST_F(HostLinkTest, TheLatestRecordBeforeTheAnnouncementIsTheHostsFirst) {
     EXPECT_EQ(LoggedCalls(), (Calls{"ZARVOSetHook 2", "ZARVOUnsetHook"}));
 }
 
-TEST_F(HostLinkTest, ALinkStartsOneHostOnlyAndNoneAfterItsEnd) {
+// One host at a time; after its end (a pause) nothing reaches a host until the next
+// SetHook (the resume) starts a new one.
+TEST_F(HostLinkTest, ALinkRunsOneHostAtATimeAndANewOneAfterItsEnd) {
     engine_host::HostLink link;
     ASSERT_TRUE(link.SetHook(HostPath(), NumberedRecord(1)));
     ASSERT_TRUE(PumpUntil([&] { return link.announced(); }));
     EXPECT_TRUE(link.SetHook(HostPath(), NumberedRecord(2)));
     EXPECT_EQ(e2e::childProcesses(GetCurrentProcessId(), L"TOLVANI64.exe").size(), 1u);
     link.UnsetHook();
-    EXPECT_FALSE(link.SetHook(HostPath(), NumberedRecord(3)));
     EXPECT_EQ(link.process(), nullptr);
-    EXPECT_FALSE(link.SetData(NumberedRecord(4)));
-    EXPECT_EQ(LoggedCalls(), (Calls{"ZARVOSetHook 1", "ZARVOSetData 2", "ZARVOUnsetHook"}));
+    EXPECT_EQ(e2e::childProcesses(GetCurrentProcessId(), L"TOLVANI64.exe").size(), 0u);
+    EXPECT_FALSE(link.SetData(NumberedRecord(3)));
+
+    ASSERT_TRUE(link.SetHook(HostPath(), NumberedRecord(4)));
+    ASSERT_TRUE(PumpUntil([&] { return link.announced(); }));
+    EXPECT_EQ(e2e::childProcesses(GetCurrentProcessId(), L"TOLVANI64.exe").size(), 1u);
+    link.UnsetHook();
+    EXPECT_EQ(LoggedCalls(), (Calls{"ZARVOSetHook 1", "ZARVOSetData 2", "ZARVOUnsetHook", "ZARVOSetHook 4",
+                                    "ZARVOUnsetHook"}));
 }
 
 TEST_F(HostLinkTest, AHostWithoutItsEngineEndsUnannouncedAndCostsNothing) {

@@ -94,7 +94,7 @@ ShellRecord& Recorded() {
     return record;
 }
 
-LiveForm::LiveForm(const StyleSettings* fileRecord, const wchar_t* excludedValue) {
+LiveForm::LiveForm(const StyleSettings* fileRecord, const wchar_t* excludedValue, bool startPaused) {
     DeleteFileW((TestFolderPath() + L"ZARVO.LOG").c_str());
     DeleteFileW((TestFolderPath() + L"ZARVOSetData.INI").c_str());
     DeleteFileW(IniPath().c_str());
@@ -105,7 +105,7 @@ LiveForm::LiveForm(const StyleSettings* fileRecord, const wchar_t* excludedValue
     KeepTrayOpen();
     Recorded() = ShellRecord{};
     Shell() = ShellCalls{RecordNotify, RecordExecute, RecordAbout, RecordMessageBox};
-    window_ = frmMain::Create(GetModuleHandleW(nullptr));
+    window_ = frmMain::Create(GetModuleHandleW(nullptr), startPaused);
 }
 
 LiveForm::~LiveForm() {

@@ -52,7 +52,9 @@ ShellRecord& Recorded();
 // given. Destroyed, if still there, at the end.
 class LiveForm {
 public:
-    explicit LiveForm(const StyleSettings* fileRecord, const wchar_t* excludedValue = nullptr);
+    // startPaused: as a start with Shift held.
+    explicit LiveForm(const StyleSettings* fileRecord, const wchar_t* excludedValue = nullptr,
+                      bool startPaused = false);
     ~LiveForm();
     LiveForm(const LiveForm&) = delete;
     LiveForm& operator=(const LiveForm&) = delete;

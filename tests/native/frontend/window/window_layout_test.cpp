@@ -240,6 +240,7 @@ TEST(PopupMenu, ItemsInOrderWithTheUpdateItemKeptOut) {
         {mnuPAbout, "mnuPAbout", L"バージョン情報(&A)...", kMenuNoFlags},
         {mnuSep, "mnuSep", L"-", kMenuSeparator},
         {mnuPExclude, "mnuPExclude", L"除外するプログラム(&E)...", kMenuNoFlags},
+        {mnuPPause, "mnuPPause", L"一時停止(&P)", kMenuNoFlags},
         {mnuPStartup, "mnuPStartup", L"Windows の起動時に開始(&W)", kMenuNoFlags},
         {mnuSep2, "mnuSep2", L"-", kMenuSeparator},
         {mnuPExit, "mnuPExit", L"終了(&X)", kMenuNoFlags},

@@ -37,7 +37,7 @@ LRESULT CALLBACK Recorder(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 
 HWND Form() {
     static HWND form = [] {
-        HWND window = frmMain::Create(GetModuleHandleW(nullptr));
+        HWND window = frmMain::Create(GetModuleHandleW(nullptr), false);
         g_atCreation.visible = IsWindowVisible(window) != 0;
         g_atCreation.selectedTab = static_cast<int>(SendMessageW(frmMain::Control(tabSetting), TCM_GETCURSEL, 0, 0));
         for (int i = 0; i < kPageCount; ++i) {

@@ -184,7 +184,7 @@ TEST_F(WindowLayout, PopupMenuItemsWithoutTheUpdateItem) {
         const wchar_t* caption;
     };
     const Item items[] = {{mnuPConfig, L"設定(&S)..."}, {mnuPAbout, L"バージョン情報(&A)..."}, {mnuSep, nullptr},
-                          {mnuPExclude, L"除外するプログラム(&E)..."},
+                          {mnuPExclude, L"除外するプログラム(&E)..."}, {mnuPPause, L"一時停止(&P)"},
                           {mnuPStartup, L"Windows の起動時に開始(&W)"}, {mnuSep2, nullptr},
                           {mnuPExit, L"終了(&X)"}};
     const int count = static_cast<int>(sizeof items / sizeof items[0]);
