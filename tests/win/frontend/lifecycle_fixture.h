@@ -66,7 +66,9 @@ private:
 std::wstring TestFolderPath();  // the test program's folder, with a trailing backslash
 std::string IniPath();
 std::vector<ZarvoCall> EngineLog();
-// Run once inside the engine double's next ZARVOSetData, after it is logged.
+// Run once inside the engine double's next call of `call` ("ZARVOSetHook",
+// "ZARVOSetData" or "ZARVOUnsetHook"), after it is logged, on the calling thread.
+void DuringNextCall(const char* call, std::function<void()> action);
 void DuringNextSetData(std::function<void()> action);
 std::string ReadBytes(const std::string& path);
 StyleSettings ReadFileRecord();
