@@ -6,7 +6,9 @@
 namespace {
 
 // The record is copied and the sender released before the engine runs: its
-// repaint of the desktop is no reason for TOLVANI to wait.
+// repaint of the desktop is no reason for TOLVANI to wait. This is the hooking
+// thread, and the repaint is the only wait on it: the engine sends without
+// SMTO_BLOCK, so the hook calls Windows sends here meanwhile are still answered.
 LRESULT TakeCopyData(Channel& channel, HWND sender, const COPYDATASTRUCT* data) {
     if (!data) return FALSE;
     const ChannelStep step = NextChannelStep(channel.state, IsWindowOfProcess(sender, channel.tolvaniProcessId),
