@@ -10,7 +10,9 @@ namespace {
 // repaint of the desktop is no reason for TOLVANI to wait, and the sender's data is
 // gone once it is released. The clearing record is the exception: its sweep must be
 // over before TOLVANI's unhook ends the hooks, so it is answered by the return, once
-// the engine is done.
+// the engine is done. This is the hooking thread, and the engine's repaint and sweep
+// are the only waits on it: the engine sends without SMTO_BLOCK, so the hook calls
+// Windows sends here meanwhile are still answered.
 LRESULT TakeCopyData(Channel& channel, HWND sender, const COPYDATASTRUCT* data) {
     if (!data) return FALSE;
     const ChannelStep step = NextChannelStep(channel.state, IsWindowOfProcess(sender, channel.tolvaniProcessId),

@@ -2,6 +2,7 @@
 
 #include "app/own_program_file.h"
 #include "app/product.h"
+#include "engine_link/hook_thread.h"
 #include "engine_link/host_link.h"
 
 namespace mdlDLL {
@@ -42,8 +43,10 @@ std::wstring ProgramFolder() {
 
 }  // namespace
 
+// Bound here, on the UI thread, so a failed bind ends the program before the hooking
+// thread starts.
 int32_t ZARVOSetHook(const StyleSettings* settings) {
-    const int32_t result = Engine().setHook(settings);
+    const int32_t result = hook_thread::SetHook(Engine().setHook, *settings);
     if (engine_host::RunsUnderWow64()) Host().SetHook(ProgramFolder() + kHostFileName, *settings);
     return result;
 }
@@ -55,7 +58,7 @@ int32_t ZARVOSetData(const StyleSettings* settings) {
 }
 
 int32_t ZARVOUnsetHook() {
-    const int32_t result = Engine().unsetHook();
+    const int32_t result = hook_thread::UnsetHook(Engine().unsetHook);
     Host().UnsetHook();
     return result;
 }

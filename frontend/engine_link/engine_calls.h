@@ -1,8 +1,10 @@
 // The engine's functions as the front end calls them. ZARVO.dll is bound by name at
 // the first call of any of them, from the program's own folder only: the wider DLL
 // search order would let a stray ZARVO.dll be injected into every process. On 64-bit
-// Windows each call also goes to the 64-bit host beside the program (engine_host.h);
-// a missing host or ZARVO64.dll goes unreported.
+// Windows each call also goes to the 64-bit host beside the program (host_link.h);
+// a missing host or ZARVO64.dll goes unreported. ZARVOSetHook and ZARVOUnsetHook run
+// on the hooking thread (hook_thread.h) and return once it is done; ZARVOSetData runs
+// on the calling thread.
 #pragma once
 
 #include <windows.h>

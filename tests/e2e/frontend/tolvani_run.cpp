@@ -71,10 +71,14 @@ bool TolvaniRun::launch() { return launchCopy(process_); }
 
 bool TolvaniRun::launchCopy(e2e::ChildProcess& copy) const { return copy.start(L"\"" + exe() + L"\""); }
 
+// The process counts as waiting for input as soon as any of its threads waits for
+// messages, and the hooking thread and the UI thread's wait for it do so before the
+// load is done; the tray icon is the load's last step.
 bool TolvaniRun::start() {
     if (!launch()) return false;
     window_ = e2e::waitForTopWindow(process_.threadId(), kSettingsWindowClass, kStartMs);
-    return window_ != nullptr && WaitForInputIdle(process_.handle(), kStartMs) == 0;
+    return window_ != nullptr && WaitForInputIdle(process_.handle(), kStartMs) == 0 &&
+           e2e::waitUntil([&] { return trayIconsAdded() > 0; }, kStartMs);
 }
 
 HWND TolvaniRun::control(ControlId id) const {

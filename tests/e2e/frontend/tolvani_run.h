@@ -44,7 +44,8 @@ public:
     bool launch();
     // Starts one more copy of the same program file.
     bool launchCopy(e2e::ChildProcess& copy) const;
-    // Launches and returns true once the settings window exists and the program waits for input.
+    // Launches and returns true once the settings window exists, the program waits for
+    // input and its tray icon is there.
     bool start();
     e2e::ChildProcess& process() { return process_; }
     DWORD threadId() const { return process_.threadId(); }

@@ -11,6 +11,11 @@ struct Search {
     HWND found;
 };
 
+BOOL CALLBACK takeFirst(HWND window, LPARAM foundAddress) {
+    *reinterpret_cast<HWND*>(foundAddress) = window;
+    return FALSE;
+}
+
 BOOL CALLBACK matchClass(HWND window, LPARAM searchAddress) {
     Search& search = *reinterpret_cast<Search*>(searchAddress);
     char name[80] = "";
@@ -36,6 +41,14 @@ HWND visibleTopWindow(DWORD threadId, const char* windowClass) {
     Search search{windowClass, true, nullptr};
     EnumThreadWindows(threadId, matchClass, reinterpret_cast<LPARAM>(&search));
     return search.found;
+}
+
+HWND windowOfThread(DWORD threadId) {
+    HWND found = nullptr;
+    EnumThreadWindows(threadId, takeFirst, reinterpret_cast<LPARAM>(&found));
+    for (HWND window = nullptr; !found && (window = FindWindowExW(HWND_MESSAGE, window, nullptr, nullptr));)
+        if (GetWindowThreadProcessId(window, nullptr) == threadId) found = window;
+    return found;
 }
 
 }  // namespace e2e

@@ -13,4 +13,8 @@ HWND waitForTopWindow(DWORD threadId, const char* windowClass, DWORD timeoutMs);
 // or null: an open dialog ("#32770") or popup menu ("#32768").
 HWND visibleTopWindow(DWORD threadId, const char* windowClass);
 
+// A window that thread `threadId` owns now, top-level or message-only; null when it
+// has none.
+HWND windowOfThread(DWORD threadId);
+
 }  // namespace e2e

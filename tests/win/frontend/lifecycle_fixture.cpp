@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <map>
 #include <utility>
 
 #include "app/ansi_text.h"
@@ -41,9 +42,10 @@ int WINAPI RecordMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type
     return IDOK;
 }
 
-std::function<void()> g_duringSetData;
+// By call name; the double hands the name back as the action's context.
+std::map<std::string, std::function<void()>> g_duringCall;
 
-void RunDuringSetData(void*) { std::exchange(g_duringSetData, {})(); }
+void RunDuringCall(void* call) { std::exchange(g_duringCall[static_cast<const char*>(call)], {})(); }
 
 void DrainQuitMessage() {
     MSG msg;
@@ -127,12 +129,15 @@ std::wstring IniPath() { return GetIniPath(); }
 
 std::vector<ZarvoCall> EngineLog() { return ReadZarvoLog(TestFolderPath() + L"ZARVO.LOG"); }
 
-void DuringNextSetData(std::function<void()> action) {
-    g_duringSetData = std::move(action);
-    const auto arm = reinterpret_cast<ZarvoDoubleDuringNextSetDataProc>(
-        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"ZARVO.dll"), kZarvoDoubleDuringNextSetData)));
-    arm(RunDuringSetData, nullptr);
+void DuringNextCall(const char* call, std::function<void()> action) {
+    HMODULE engine = LoadLibraryW((TestFolderPath() + L"ZARVO.dll").c_str());  // the one the program binds
+    const auto arm = reinterpret_cast<ZarvoDoubleDuringNextCallProc>(
+        reinterpret_cast<void*>(GetProcAddress(engine, kZarvoDoubleDuringNextCall)));
+    g_duringCall[call] = std::move(action);
+    arm(call, RunDuringCall, const_cast<char*>(call));
 }
+
+void DuringNextSetData(std::function<void()> action) { DuringNextCall("ZARVOSetData", std::move(action)); }
 
 std::string ReadBytes(const std::wstring& path) {
     std::string bytes;

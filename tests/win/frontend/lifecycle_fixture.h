@@ -71,7 +71,9 @@ std::wstring IniPath();
 std::vector<ZarvoCall> EngineLog();
 // A start's calls: the programs left out, then the hooks.
 constexpr size_t kStartCalls = 2;
-// Run once inside the engine double's next ZARVOSetData, after it is logged.
+// Run once inside the engine double's next call of `call` ("ZARVOSetHook",
+// "ZARVOSetData" or "ZARVOUnsetHook"), after it is logged, on the calling thread.
+void DuringNextCall(const char* call, std::function<void()> action);
 void DuringNextSetData(std::function<void()> action);
 std::string ReadBytes(const std::wstring& path);
 StyleSettings ReadFileRecord();

@@ -73,7 +73,9 @@ TEST(ExitSequence, ClearsOnlyForAnExitFlagThatIsOnThenDeletesTheIconAndUnhooksLa
 }
 
 // What may come in while the exit waits in a call that lets sent messages in: the
-// engine's broadcast repaint (ZARVOSetData) or the shell's send (NIM_DELETE).
+// engine's broadcast repaint (ZARVOSetData), the shell's send (NIM_DELETE) or the
+// wait for the hooking thread's ZARVOUnsetHook, which a send from another thread
+// interrupts.
 enum class Intruder {
     TrayDoubleClick,
     TrayRightPress,
@@ -120,7 +122,8 @@ int QuitMessagesPending() {
 }
 
 TEST(ExitSequence, TrayEventsAndCommandsArrivingDuringTheExitDoNothingAndTheExitRunsOnce) {
-    enum class During { ClearingCall, IconDeletion };
+    enum class During { ClearingCall, IconDeletion, Unhooking };
+    const char* const duringNames[] = {"the clearing call", "the icon's deletion", "the unhooking"};
     struct Case {
         Intruder intruder;
         During during;
@@ -131,13 +134,16 @@ TEST(ExitSequence, TrayEventsAndCommandsArrivingDuringTheExitDoNothingAndTheExit
         {Intruder::SessionEnds, During::ClearingCall},     {Intruder::TrayDoubleClick, During::IconDeletion},
         {Intruder::TrayMenuExit, During::IconDeletion},    {Intruder::ExitCommand, During::IconDeletion},
         {Intruder::ApplyCommand, During::IconDeletion},    {Intruder::TaskbarCreated, During::ClearingCall},
-        {Intruder::TaskbarCreated, During::IconDeletion},
+        {Intruder::TaskbarCreated, During::IconDeletion},  {Intruder::TrayDoubleClick, During::Unhooking},
+        {Intruder::TrayMenuExit, During::Unhooking},       {Intruder::ExitCommand, During::Unhooking},
+        {Intruder::ApplyCommand, During::Unhooking},       {Intruder::SessionEnds, During::Unhooking},
+        {Intruder::TaskbarCreated, During::Unhooking},
     };
     HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, CountDestroys, nullptr, GetCurrentThreadId());
     for (const Case& c : cases) {
         const bool clears = c.during == During::ClearingCall;
         SCOPED_TRACE(testing::Message() << kIntruderNames[static_cast<int>(c.intruder)] << " during "
-                                        << (clears ? "the clearing call" : "the icon's deletion"));
+                                        << duringNames[static_cast<int>(c.during)]);
         const StyleSettings file = UnusualRecord(clears ? 1 : 0);
         LiveForm form(&file);
         const std::string before = ReadBytes(IniPath());
@@ -152,8 +158,11 @@ TEST(ExitSequence, TrayEventsAndCommandsArrivingDuringTheExitDoNothingAndTheExit
             Intrude(window, c.intruder);
             shownAfter = IsWindowVisible(window) != 0;
         };
-        if (clears) DuringNextSetData(intrude);
-        else Recorded().duringIconDeletion = intrude;
+        switch (c.during) {
+            case During::ClearingCall: DuringNextSetData(intrude); break;
+            case During::IconDeletion: Recorded().duringIconDeletion = intrude; break;
+            case During::Unhooking: DuringNextCall("ZARVOUnsetHook", intrude); break;
+        }
 
         SendMessageW(window, WM_COMMAND, mnuPExit, 0);
         EXPECT_TRUE(delivered);

@@ -1,0 +1,99 @@
+#include "engine_link/hook_thread.h"
+
+#include <windows.h>
+
+#include <initializer_list>
+
+namespace hook_thread {
+namespace {
+
+const wchar_t kWindowClass[] = L"TOLVANI.HookThread";
+
+// What the two threads share; each field is written before the event or the thread
+// start that hands it over, and read after the wait on it.
+struct Shared {
+    HANDLE thread;
+    HANDLE hooked;  // setHook has returned, or the thread has given up
+    HANDLE unhook;  // asked to unhook and end; no other program can set it
+    ZARVOSetHookProc setHook;
+    ZARVOUnsetHookProc unsetHook;
+    StyleSettings settings;
+    int32_t hookResult;
+};
+Shared g_shared;
+
+// Takes this thread's messages, sent ones included, until `event` is set.
+void PumpUntil(HANDLE event) {
+    for (;;) {
+        MSG msg;
+        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
+        if (MsgWaitForMultipleObjects(1, &event, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0 + 1) return;
+    }
+}
+
+// Without a bound: the engine bounds each of its own sends, and a bound here would
+// let a second engine call run while the first still writes the shared block, which
+// has no lock. Only sent messages are taken: nothing from the queue (input, posted
+// commands) runs while the hooks go in or out.
+void WaitAnsweringSends(HANDLE handle) {
+    while (MsgWaitForMultipleObjects(1, &handle, FALSE, INFINITE, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1) {
+        MSG msg;
+        PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+}
+
+// The window has no job of its own: it makes the thread one that others can send to,
+// and be seen to be answered by.
+DWORD WINAPI HookThreadMain(void*) {
+    const HINSTANCE instance = GetModuleHandleW(nullptr);
+    WNDCLASSW windowClass{};
+    windowClass.lpfnWndProc = DefWindowProcW;
+    windowClass.hInstance = instance;
+    windowClass.lpszClassName = kWindowClass;
+    RegisterClassW(&windowClass);
+    HWND window = CreateWindowExW(0, kWindowClass, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
+    if (window) g_shared.hookResult = g_shared.setHook(&g_shared.settings);
+    SetEvent(g_shared.hooked);
+    if (!window) return 0;
+    PumpUntil(g_shared.unhook);
+    const int32_t result = g_shared.unsetHook();
+    DestroyWindow(window);
+    return static_cast<DWORD>(result);
+}
+
+void Release() {
+    for (HANDLE* handle : {&g_shared.thread, &g_shared.hooked, &g_shared.unhook}) {
+        if (*handle) CloseHandle(*handle);
+        *handle = nullptr;
+    }
+}
+
+}  // namespace
+
+int32_t SetHook(ZARVOSetHookProc setHook, const StyleSettings& settings) {
+    g_shared.setHook = setHook;
+    g_shared.settings = settings;
+    g_shared.hookResult = 0;
+    g_shared.hooked = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    g_shared.unhook = CreateEventW(nullptr, TRUE, FALSE, nullptr);
+    if (g_shared.hooked && g_shared.unhook) g_shared.thread = CreateThread(nullptr, 0, HookThreadMain, nullptr, 0, nullptr);
+    if (!g_shared.thread) {
+        Release();
+        return 0;
+    }
+    WaitAnsweringSends(g_shared.hooked);
+    return g_shared.hookResult;
+}
+
+int32_t UnsetHook(ZARVOUnsetHookProc unsetHook) {
+    if (!g_shared.thread) return 0;
+    g_shared.unsetHook = unsetHook;
+    SetEvent(g_shared.unhook);
+    WaitAnsweringSends(g_shared.thread);
+    DWORD result = 0;
+    GetExitCodeThread(g_shared.thread, &result);
+    Release();
+    return static_cast<int32_t>(result);
+}
+
+}  // namespace hook_thread
