@@ -32,7 +32,7 @@ TEST(HookThread, SetHookAndUnsetHookRunOnAThreadOfTheirOwnWhileTheUiThreadAnswer
     const StyleSettings file = UnusualRecord(1);
     LiveForm form(&file);
     ASSERT_EQ(Recorded().notify.size(), 1u);
-    EXPECT_EQ(Recorded().notify[0].engineCallsBefore, 1u) << "the icon comes after the hooks";
+    EXPECT_EQ(Recorded().notify[0].engineCallsBefore, kStartCalls) << "the icon comes after the hooks";
 
     Click(cmdUpdate);
     const std::string applied = ReadBytes(IniPath());
@@ -43,18 +43,20 @@ TEST(HookThread, SetHookAndUnsetHookRunOnAThreadOfTheirOwnWhileTheUiThreadAnswer
     const std::vector<ZarvoCall> log = EngineLog();
     std::vector<std::string> names;
     for (const ZarvoCall& call : log) names.push_back(call.name);
-    ASSERT_EQ(names, (std::vector<std::string>{"ZARVOSetHook", "ZARVOSetData", "ZARVOSetData", "ZARVOUnsetHook"}));
-    const DWORD hooking = log[0].thread;
+    ASSERT_EQ(names, (std::vector<std::string>{"ZARVOSetExcludedPrograms", "ZARVOSetHook", "ZARVOSetData",
+                                               "ZARVOSetData", "ZARVOUnsetHook"}));
+    const DWORD hooking = log[1].thread;
     EXPECT_NE(hooking, ui) << "the hooks were installed on the UI thread";
-    EXPECT_EQ(log[3].thread, hooking) << "unhooked on another thread than the one that hooked";
-    EXPECT_EQ(log[1].thread, ui) << "Apply's engine call";
-    EXPECT_EQ(log[2].thread, ui) << "the exit's clearing call";
-    const std::string folder = IniPath().substr(0, IniPath().find_last_of('\\') + 1);
-    EXPECT_EQ(ReadBytes(folder + "ZARVOSetData.INI"), applied) << "the file is written before the engine call";
+    EXPECT_EQ(log[4].thread, hooking) << "unhooked on another thread than the one that hooked";
+    EXPECT_EQ(log[0].thread, ui) << "the list's engine call";
+    EXPECT_EQ(log[2].thread, ui) << "Apply's engine call";
+    EXPECT_EQ(log[3].thread, ui) << "the exit's clearing call";
+    const std::wstring folder = IniPath().substr(0, IniPath().find_last_of(L'\\') + 1);
+    EXPECT_EQ(ReadBytes(folder + L"ZARVOSetData.INI"), applied) << "the file is written before the engine call";
     EXPECT_TRUE(answeredDuringSetHook) << "the UI thread took no sent message while the hooks went in";
     EXPECT_TRUE(answeredDuringUnsetHook) << "the UI thread took no sent message while the hooks went out";
     EXPECT_EQ(Recorded().notify.size(), 2u);
-    EXPECT_EQ(Recorded().notify[1].engineCallsBefore, 3u) << "the icon goes before the hooks";
+    EXPECT_EQ(Recorded().notify[1].engineCallsBefore, 4u) << "the icon goes before the hooks";
     EXPECT_TRUE(ThreadHasEnded(hooking)) << "the hooking thread outlived the unhooking";
 }
 
@@ -76,8 +78,8 @@ DWORD WINAPI SendToProbedWindow(void* probe) {
 // call, after the file was written, until the send has its answer or has given up.
 TEST(HookThread, AWindowOfTheHookingThreadAnswersWhileTheUiThreadIsHeld) {
     LiveForm form(nullptr);
-    ASSERT_EQ(EngineLog().size(), 1u);
-    HeldProbe probe{e2e::windowOfThread(EngineLog()[0].thread), false};
+    ASSERT_EQ(EngineLog().size(), kStartCalls);
+    HeldProbe probe{e2e::windowOfThread(EngineLog().back().thread), false};
     ASSERT_NE(probe.window, nullptr) << "the thread that installed the hooks has no window";
     bool answeredWhileHeld = false;
     DuringNextSetData([&] {
@@ -87,7 +89,7 @@ TEST(HookThread, AWindowOfTheHookingThreadAnswersWhileTheUiThreadIsHeld) {
         answeredWhileHeld = probe.answered;
     });
     Click(cmdUpdate);
-    EXPECT_EQ(EngineLog().size(), 2u) << "Apply reached the engine";
+    EXPECT_EQ(EngineLog().size(), kStartCalls + 1) << "Apply reached the engine";
     EXPECT_TRUE(answeredWhileHeld) << "the hooking thread answered only once the UI thread was free";
 }
 
