@@ -2,6 +2,7 @@
 
 #include "clearing_record.h"
 #include "host_channel.h"
+#include "message_window.h"
 #include "window_owner.h"
 
 namespace {
@@ -56,10 +57,5 @@ LRESULT CALLBACK ChannelProc(HWND window, UINT message, WPARAM wParam, LPARAM lP
 
 // A class registered before (by an earlier window of this process) serves as well.
 HWND CreateChannelWindow(HINSTANCE instance, Channel& channel) {
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = ChannelProc;
-    windowClass.hInstance = instance;
-    windowClass.lpszClassName = kHostWindowClass;
-    RegisterClassW(&windowClass);
-    return CreateWindowExW(0, kHostWindowClass, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, &channel);
+    return CreateMessageWindow(instance, kHostWindowClass, ChannelProc, &channel);
 }

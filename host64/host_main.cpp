@@ -9,7 +9,7 @@
 #include "host_arguments.h"
 #include "host_channel.h"
 #include "host_engine.h"
-#include "host_loop.h"
+#include "message_waits.h"
 #include "window_owner.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
@@ -24,7 +24,9 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
     HWND window = CreateChannelWindow(instance, channel);
     if (!window || !PostMessageW(tolvaniWindow, kHostReadyMessage, reinterpret_cast<WPARAM>(window), 0)) return 1;
 
-    PumpUntilEnded(tolvani);
+    // Windows calls a hook of the other bitness on the thread that installed it, as a
+    // message to it: this thread takes messages for as long as the hooks are in.
+    PumpUntilSignaled(tolvani);
     if (channel.hooked) channel.engine.unsetHook();
     return 0;
 }

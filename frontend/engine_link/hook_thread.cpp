@@ -4,6 +4,9 @@
 
 #include <initializer_list>
 
+#include "message_waits.h"
+#include "message_window.h"
+
 namespace hook_thread {
 namespace {
 
@@ -22,40 +25,20 @@ struct Shared {
 };
 Shared g_shared;
 
-// Takes this thread's messages, sent ones included, until `event` is set.
-void PumpUntil(HANDLE event) {
-    for (;;) {
-        MSG msg;
-        while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&msg);
-        if (MsgWaitForMultipleObjects(1, &event, FALSE, INFINITE, QS_ALLINPUT) != WAIT_OBJECT_0 + 1) return;
-    }
-}
-
 // Without a bound: the engine bounds each of its own sends, and a bound here would
 // let a second engine call run while the first still writes the shared block, which
 // has no lock. Only sent messages are taken: nothing from the queue (input, posted
 // commands) runs while the hooks go in or out.
-void WaitAnsweringSends(HANDLE handle) {
-    while (MsgWaitForMultipleObjects(1, &handle, FALSE, INFINITE, QS_SENDMESSAGE) == WAIT_OBJECT_0 + 1) {
-        MSG msg;
-        PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
-    }
-}
+void WaitAnsweringSends(HANDLE handle) { WaitTakingSentMessages(handle, INFINITE); }
 
 // The window has no job of its own: it makes the thread one that others can send to,
 // and be seen to be answered by.
 DWORD WINAPI HookThreadMain(void*) {
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSW windowClass{};
-    windowClass.lpfnWndProc = DefWindowProcW;
-    windowClass.hInstance = instance;
-    windowClass.lpszClassName = kWindowClass;
-    RegisterClassW(&windowClass);
-    HWND window = CreateWindowExW(0, kWindowClass, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, nullptr);
+    HWND window = CreateMessageWindow(GetModuleHandleW(nullptr), kWindowClass, DefWindowProcW, nullptr);
     if (window) g_shared.hookResult = g_shared.setHook(&g_shared.settings);
     SetEvent(g_shared.hooked);
     if (!window) return 0;
-    PumpUntil(g_shared.unhook);
+    PumpUntilSignaled(g_shared.unhook);
     const int32_t result = g_shared.unsetHook();
     DestroyWindow(window);
     return static_cast<DWORD>(result);

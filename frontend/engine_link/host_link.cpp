@@ -2,6 +2,8 @@
 
 #include "clearing_record.h"
 #include "host_arguments.h"
+#include "message_waits.h"
+#include "message_window.h"
 #include "settings/excluded_list.h"
 #include "window_owner.h"
 
@@ -11,21 +13,6 @@ namespace {
 const wchar_t kLinkClassName[] = L"TOLVANI.HostLink";
 
 uint32_t HandleValue(void* handle) { return static_cast<uint32_t>(reinterpret_cast<uintptr_t>(handle)); }
-
-// Takes the messages other threads send to this one meanwhile, nothing else: a
-// thread with windows that only blocked could hold up whoever sends to it.
-bool WaitTakingSentMessages(HANDLE handle, DWORD timeoutMs) {
-    const DWORD start = GetTickCount();
-    for (;;) {
-        const DWORD elapsed = GetTickCount() - start;
-        const DWORD remaining = elapsed < timeoutMs ? timeoutMs - elapsed : 0;
-        const DWORD result = MsgWaitForMultipleObjects(1, &handle, FALSE, remaining, QS_SENDMESSAGE);
-        if (result == WAIT_OBJECT_0) return true;
-        if (result != WAIT_OBJECT_0 + 1 || remaining == 0) return false;
-        MSG msg;
-        PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
-    }
-}
 
 }  // namespace
 
@@ -88,13 +75,7 @@ LRESULT CALLBACK HostLink::LinkProc(HWND window, UINT message, WPARAM wParam, LP
 // only handle made inheritable. The busy cursor is kept off: the host shows no
 // window that would end it.
 bool HostLink::Start(const std::wstring& hostPath) {
-    const HINSTANCE instance = GetModuleHandleW(nullptr);
-    WNDCLASSW linkClass{};
-    linkClass.lpfnWndProc = LinkProc;
-    linkClass.hInstance = instance;
-    linkClass.lpszClassName = kLinkClassName;
-    RegisterClassW(&linkClass);
-    link_ = CreateWindowExW(0, kLinkClassName, nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, instance, this);
+    link_ = CreateMessageWindow(GetModuleHandleW(nullptr), kLinkClassName, LinkProc, this);
     HANDLE self = nullptr;
     if (!link_ || !DuplicateHandle(GetCurrentProcess(), GetCurrentProcess(), GetCurrentProcess(), &self,
                                    SYNCHRONIZE | PROCESS_QUERY_INFORMATION, TRUE, 0)) {
