@@ -3,6 +3,8 @@
 #include <commctrl.h>
 #include <shellapi.h>
 
+#include <algorithm>
+
 #include "remote_memory.h"
 
 namespace {
@@ -59,6 +61,13 @@ std::vector<HWND> TrayIconWindows() {
 }
 
 int TrayIconCount() { return static_cast<int>(TrayIconWindows().size()); }
+
+HWND TrayIconAddedSince(const std::vector<HWND>& before) {
+    HWND added = nullptr;
+    for (HWND window : TrayIconWindows())
+        if (std::find(before.begin(), before.end(), window) == before.end()) added = window;
+    return added;
+}
 
 std::wstring TrayTipOf(HWND iconWindow) {
     TipSearch search{0, iconWindow, {}};

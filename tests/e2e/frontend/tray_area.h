@@ -9,6 +9,8 @@
 
 int TrayIconCount();
 std::vector<HWND> TrayIconWindows();
+// The icon window that is not among `before`; null when there is none.
+HWND TrayIconAddedSince(const std::vector<HWND>& before);
 
 // The tip the tray shows for an icon window: the text of the tool that the tray's
 // tool tips keep for it; empty when none has one.

@@ -1,7 +1,6 @@
 // Start-up: the first start, a start with a settings file, and a second copy.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 #include "find_window.h"
 #include "tolvani_run.h"
@@ -34,9 +33,7 @@ TEST(Start, FirstStartWithoutAFileShowsTheWindowAndHooksWithZeros) {
     EXPECT_EQ(calls[1].name, "ZARVOSetHook");
     EXPECT_EQ(calls[1].values, kZeros);
     ASSERT_EQ(run.trayIconsAdded(), 1);
-    HWND icon = nullptr;
-    for (HWND w : TrayIconWindows())
-        if (std::find(iconsBefore.begin(), iconsBefore.end(), w) == iconsBefore.end()) icon = w;
+    HWND icon = TrayIconAddedSince(iconsBefore);
     EXPECT_EQ(TrayTipOf(icon), L"TOLVANI") << "the tray tip";
 
     // Leaving without OK or Apply creates no file, so the next start shows the window again.

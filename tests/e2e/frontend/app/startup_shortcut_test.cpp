@@ -2,7 +2,6 @@
 // shortcut in the prefix's Startup folder, and the mark the menu draws for it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 #include "control_probe.h"
 #include "menu_probe.h"
@@ -25,9 +24,7 @@ TEST(StartupShortcut, ChosenFromTheTrayMenuItStartsThisCopyAndIsMarkedChosenAgai
     TolvaniRun run(L"startup-shortcut");
     run.writeSettings(kStored);
     ASSERT_TRUE(run.start());
-    HWND icon = nullptr;
-    for (HWND w : TrayIconWindows())
-        if (std::find(iconsBefore.begin(), iconsBefore.end(), w) == iconsBefore.end()) icon = w;
+    HWND icon = TrayIconAddedSince(iconsBefore);
     ASSERT_NE(icon, nullptr);
     RECT area;
     GetClientRect(icon, &area);

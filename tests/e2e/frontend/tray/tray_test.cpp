@@ -2,7 +2,6 @@
 // message over the icon in lParam, sent the way the shell sends it.
 #include <gtest/gtest.h>
 
-#include <algorithm>
 
 #include "control_probe.h"
 #include "menu_probe.h"
@@ -170,9 +169,7 @@ TEST(Tray, RealClicksOnTheIconShowTheWindowAndOpenTheMenu) {
     TolvaniRun run(L"tray-real");
     run.writeSettings(kStored);
     ASSERT_TRUE(run.start());
-    HWND icon = nullptr;
-    for (HWND w : TrayIconWindows())
-        if (std::find(iconsBefore.begin(), iconsBefore.end(), w) == iconsBefore.end()) icon = w;
+    HWND icon = TrayIconAddedSince(iconsBefore);
     ASSERT_NE(icon, nullptr);
     RECT area;
     GetClientRect(icon, &area);
