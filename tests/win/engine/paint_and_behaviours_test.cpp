@@ -70,7 +70,9 @@ TEST_F(HookedEngineTest, FocusSizesTheColumnsOfAVisibleReportView) {
     EXPECT_GT(ColumnWidth(listView, 1), 10);
 }
 
-TEST_F(HookedEngineTest, ReleaseOnAnItemPostsADoubleClick) {
+// The engine opens on a press and a release taken from the queue; a sent one, which
+// no click makes, opens nothing.
+TEST_F(HookedEngineTest, AClickTakenFromTheQueueOnAnItemPostsADoubleClickASentOneNothing) {
     StyleSettings settings = {};
     settings.boSingleClk = 1;
     Hook(settings);
@@ -81,12 +83,27 @@ TEST_F(HookedEngineTest, ReleaseOnAnItemPostsADoubleClick) {
     const LPARAM onItem = MAKELPARAM(label.left + 2, label.top + 2);
     const LPARAM belowItems = MAKELPARAM(label.left + 2, 100);
     MSG posted;
-    SendMessageA(listView, WM_LBUTTONUP, 0, belowItems);
-    EXPECT_FALSE(PeekMessageA(&posted, listView, WM_LBUTTONDBLCLK, WM_LBUTTONDBLCLK, PM_REMOVE));
+    SendMessageA(listView, WM_LBUTTONDOWN, MK_LBUTTON, onItem);
     SendMessageA(listView, WM_LBUTTONUP, 0, onItem);
-    ASSERT_TRUE(PeekMessageA(&posted, listView, WM_LBUTTONDBLCLK, WM_LBUTTONDBLCLK, PM_REMOVE));
-    EXPECT_EQ(posted.wParam, WPARAM(MK_LBUTTON));
-    EXPECT_EQ(posted.lParam, onItem);
+    EXPECT_FALSE(PeekMessageA(&posted, listView, WM_LBUTTONDBLCLK, WM_LBUTTONDBLCLK, PM_REMOVE));
+
+    for (const LPARAM at : {belowItems, onItem}) {
+        PostMessageA(listView, WM_LBUTTONDOWN, MK_LBUTTON, at);
+        PostMessageA(listView, WM_LBUTTONUP, 0, at);
+        int doubleClicks = 0;
+        LPARAM doubleClickAt = 0;
+        for (MSG taken; PeekMessageA(&taken, nullptr, 0, 0, PM_REMOVE);) {
+            if (taken.message == WM_LBUTTONDBLCLK) {
+                ++doubleClicks;
+                doubleClickAt = taken.lParam;
+            }
+            DispatchMessageA(&taken);
+        }
+        EXPECT_EQ(doubleClicks, at == onItem ? 1 : 0) << "at y " << HIWORD(at);
+        if (at == onItem) {
+            EXPECT_EQ(doubleClickAt, onItem);
+        }
+    }
 }
 
 TEST_F(HookedEngineTest, MouseOverTheMenuBarPostsKeyMenu) {
