@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The built engine: exactly the five undecorated exports, the two shared data
-# sections of the given sizes (the settings block, 88 bytes for ZARVO.dll; the list of
+# The built engine: exactly the five undecorated exports at their ordinals, the two
+# shared data sections of the given sizes (the settings block, 88 bytes for ZARVO.dll; the list of
 # programs left out), each zero in the file, no thread-local storage (its callbacks
 # would run on every thread of every hooked process), and exactly the system
 # functions the engine calls, so no C run-time comes along.
@@ -15,8 +15,12 @@ fail() { echo "FAIL: $*" >&2; exit 1; }
 headers=$("$objdump" -h "$dll")
 private=$("$objdump" -p "$dll")
 
-names=$(printf '%s\n' "$private" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' | sed -n 's/^\s*\[ *[0-9]*\] //p' | sort)
-expected=$(printf '%s\n' ZARVOSetData ZARVOSetExcludedPrograms ZARVOSetHeaderWidth ZARVOSetHook ZARVOUnsetHook | sort)
+# Each name with its ordinal: the first four keep the ordinals they always had (1 to 4,
+# objdump counts from 0), for any caller that binds by number.
+names=$(printf '%s\n' "$private" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' |
+    sed -n 's/^\s*\[ *\([0-9]*\)\] \(.*\)$/\1 \2/p' | sort)
+expected=$(printf '%s\n' "0 ZARVOSetData" "1 ZARVOSetHeaderWidth" "2 ZARVOSetHook" "3 ZARVOUnsetHook" \
+    "4 ZARVOSetExcludedPrograms" | sort)
 [ "$names" = "$expected" ] || fail "exports are: $(echo $names)"
 
 # check_shared_section NAME SIZE: present, of that size, writable, shared, all zero.
