@@ -18,8 +18,7 @@ set -euo pipefail
 # VERSION.DLL is an entry on XP but not from Vista on.
 known_dlls=" KERNEL32.DLL USER32.DLL GDI32.DLL ADVAPI32.DLL SHELL32.DLL COMDLG32.DLL OLE32.DLL OLEAUT32.DLL MSVCRT.DLL NTDLL.DLL "
 
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "${BASH_SOURCE[0]}")/shipped_files.sh"
 
 # COMCTL32.DLL is no known DLL, but a program whose manifest asks for common
 # controls 6 gets it from the side-by-side store (WinSxS), not from its folder.
@@ -39,13 +38,4 @@ check_file() {
     echo "checked $(basename "$file"):" $imports
 }
 
-checked=0
-for folder in "$@"; do
-    for file in "$folder"/*.exe "$folder"/*.dll; do
-        [ -e "$file" ] || continue
-        check_file "$file"
-        checked=$((checked + 1))
-    done
-done
-[ "$checked" -gt 0 ] || fail "no programs in $*"
-[ "$failures" -eq 0 ]
+check_shipped_files "$@"

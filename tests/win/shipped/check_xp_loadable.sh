@@ -72,8 +72,7 @@ later_functions=(
     COMCTL32.DLL!LoadIconMetric                 # Vista (commctrl.h)
 )
 
-failures=0
-fail() { echo "FAIL: $*" >&2; failures=$((failures + 1)); }
+source "$(dirname "${BASH_SOURCE[0]}")/shipped_files.sh"
 
 check_file() {
     local file=$1 headers format objdump limit
@@ -104,13 +103,4 @@ check_file() {
     echo "checked $(basename "$file"): $format, $(printf '%s\n' "$imports" | grep -vc '!$') imports"
 }
 
-checked=0
-for folder in "$@"; do
-    for file in "$folder"/*.exe "$folder"/*.dll; do
-        [ -e "$file" ] || continue
-        check_file "$file"
-        checked=$((checked + 1))
-    done
-done
-[ "$checked" -gt 0 ] || fail "no programs in $*"
-[ "$failures" -eq 0 ]
+check_shipped_files "$@"
