@@ -9,7 +9,7 @@
 #include "exclusions/program_menu.h"
 #include "settings/excluded_list.h"
 #include "settings/excluded_programs.h"
-#include "window/twips.h"
+#include "window/pixel_rect.h"
 #include "window/window_font.h"
 
 namespace {
@@ -155,12 +155,6 @@ void RegisterEditorClass(HINSTANCE instance) {
     editor.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
     editor.lpszClassName = kEditorClassName;
     RegisterClassExW(&editor);
-}
-
-RECT ToPixels(const TwipsRect& twips, int dpiX, int dpiY) {
-    const int left = TwipsToPixels(twips.left, dpiX);
-    const int top = TwipsToPixels(twips.top, dpiY);
-    return RECT{left, top, left + TwipsToPixels(twips.width, dpiX), top + TwipsToPixels(twips.height, dpiY)};
 }
 
 void CreateEditor(HWND owner) {

@@ -2,8 +2,8 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "window/pixel_rect.h"
 #include "window/settings_window.h"
-#include "window/twips.h"
 #include "window/window_font.h"
 #include "window/window_layout.h"
 #include "window/window_state.h"
@@ -20,12 +20,6 @@ struct Dpi {
 };
 
 Dpi ScreenDpi(HDC screen) { return Dpi{GetDeviceCaps(screen, LOGPIXELSX), GetDeviceCaps(screen, LOGPIXELSY)}; }
-
-RECT ToPixels(const TwipsRect& twips, Dpi dpi) {
-    const int left = TwipsToPixels(twips.left, dpi.x);
-    const int top = TwipsToPixels(twips.top, dpi.y);
-    return RECT{left, top, left + TwipsToPixels(twips.width, dpi.x), top + TwipsToPixels(twips.height, dpi.y)};
-}
 
 SIZE TextExtent(HDC dc, HFONT font, const wchar_t* text) {
     HGDIOBJ old = SelectObject(dc, font);
@@ -89,7 +83,7 @@ HFONT FontOf(const FormState& state, const ControlRow& row) {
 // measuring through its own window and moving it afterwards costs far more under Wine.
 HWND CreateControl(FormState& state, const ControlRow& row, HDC screen, Dpi dpi) {
     const WindowKind kind = WindowKindOf(row);
-    RECT rect = ToPixels(PlacementOnHolder(row), dpi);
+    RECT rect = ToPixels(PlacementOnHolder(row), dpi.x, dpi.y);
     if (row.kind == LayoutKind::DropDownList) rect.bottom = rect.top + (rect.bottom - rect.top) * kDropDownRows;
     if ((row.flags & kAutoSize) != 0 && row.caption != nullptr)
         rect = FitToText(rect, TextExtent(screen, FontOf(state, row), row.caption), row.flags);
