@@ -52,6 +52,13 @@ void TakeRelease(WindowHandle window, uintptr_t keys, intptr_t point) {
     g_clickMemory.opening = {window, point, false};
 }
 
+// Lists and trees start a drag once the button leaves the drag rectangle; a user who
+// comes back to cancel it has not clicked.
+void TakeMove(WindowHandle window, uintptr_t keys, intptr_t point) {
+    if (g_clickMemory.press.window != window || (keys & kMkLButton) == 0) return;
+    if (!WithinDragRectangle(g_clickMemory.press.point, point)) g_clickMemory.press.window = nullptr;
+}
+
 void TakeDoubleClick(QueueMessageRecord& message) {
     ClickOpening& opening = g_clickMemory.opening;
     g_clickMemory.press.window = nullptr;
@@ -71,6 +78,9 @@ void TakeQueuedClick(const StyleSettings& settings, QueueMessageRecord& message)
     switch (message.message) {
         case kWmLButtonDown:
             TakePress(message.hwnd, message.wParam, message.lParam);
+            break;
+        case kWmMouseMove:
+            TakeMove(message.hwnd, message.wParam, message.lParam);
             break;
         case kWmLButtonUp:
             TakeRelease(message.hwnd, message.wParam, message.lParam);

@@ -35,7 +35,8 @@ struct ClickMemory {
 };
 extern ClickMemory g_clickMemory;
 
-// A press, release or double click of the left button, as it is taken from the queue.
+// A press, move, release or double click of the left button, as it is taken from the
+// queue. A move with the button down out of the drag rectangle forgets the press.
 // The system's double click that follows a click the engine opened becomes a press
 // (`message` is changed): that click has opened the item already, and the control
 // still gets a press and its release.

@@ -8,6 +8,7 @@ constexpr uint32_t kWmSetFocus = 0x0007;
 constexpr uint32_t kWmPaint = 0x000F;
 constexpr uint32_t kWmNcMouseMove = 0x00A0;
 constexpr uint32_t kWmSysCommand = 0x0112;
+constexpr uint32_t kWmMouseMove = 0x0200;
 constexpr uint32_t kWmLButtonDown = 0x0201;
 constexpr uint32_t kWmLButtonUp = 0x0202;
 constexpr uint32_t kWmLButtonDblClk = 0x0203;

@@ -78,6 +78,11 @@ const Gesture kGestures[] = {
     {"Ctrl-click", Place::kItem, "keydown ctrl click 1 keyup ctrl", 0},
     {"Shift-click", Place::kItem, "keydown shift click 1 keyup shift", 0},
     {"drag two rows down", Place::kDragFrom, "mousedown 1 mousemove %TO% mouseup 1", 0},
+    // Out of the drag rectangle starts a drag; coming back cancels it, and opens nothing.
+    {"dragged out and back", Place::kItem,
+     "mousedown 1 sleep 0.1 mousemove_relative 200 0 sleep 0.1 mousemove_relative 200 0 sleep 0.1 "
+     "mousemove_relative -- -400 0 sleep 0.1 mouseup 1",
+     0},
     {"check box click", Place::kCheckBox, "click 1", 0},
 };
 

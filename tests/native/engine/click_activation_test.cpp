@@ -52,7 +52,7 @@ struct ClickCase {
     size_t opens;
 };
 
-constexpr uint32_t kDown = kWmLButtonDown, kUp = kWmLButtonUp, kDbl = kWmLButtonDblClk;
+constexpr uint32_t kDown = kWmLButtonDown, kUp = kWmLButtonUp, kDbl = kWmLButtonDblClk, kMove = kWmMouseMove;
 
 const ClickCase kCases[] = {
     {"click on the label", {{kDown, 1, 40, 20}, {kUp, 0, 40, 20}}, 1},
@@ -62,6 +62,15 @@ const ClickCase kCases[] = {
     {"release 5 pixels down, same item", {{kDown, 1, 40, 17}, {kUp, 0, 40, 22}}, 0},
     {"release 2 pixels down, on the next item", {{kDown, 1, 40, 14}, {kUp, 0, 40, 16}}, 0},
     {"drag two rows down", {{kDown, 1, 40, 4}, {kUp, 0, 40, 36}}, 0},
+    // A list or tree starts a drag once the button leaves the drag rectangle.
+    {"dragged out to 400 and back", {{kDown, 1, 40, 20}, {kMove, 1, 200, 20}, {kMove, 1, 400, 20},
+                                     {kMove, 1, 40, 20}, {kUp, 0, 40, 20}}, 0},
+    {"dragged out of the rectangle by one pixel and back",
+     {{kDown, 1, 40, 20}, {kMove, 1, 45, 20}, {kMove, 1, 40, 20}, {kUp, 0, 40, 20}}, 0},
+    {"moved within the rectangle", {{kDown, 1, 40, 20}, {kMove, 1, 44, 24}, {kMove, 1, 36, 16}, {kUp, 0, 40, 20}}, 1},
+    {"moved out with the button up (a lost press)", {{kDown, 1, 40, 20}, {kMove, 0, 400, 20}, {kUp, 0, 40, 20}}, 1},
+    {"a drag peeked at only", {{kDown, 1, 40, 20}, {kMove, 1, 400, 20, kPmNoRemove}, {kUp, 0, 40, 20}}, 1},
+    {"a drag over another window", {{kDown, 1, 40, 20}, {kMove, 1, 400, 20, kPmRemove, true}, {kUp, 0, 40, 20}}, 1},
     {"Ctrl held", {{kDown, kCtrl, 40, 20}, {kUp, kMkControl, 40, 20}}, 0},
     {"Ctrl let go before the release", {{kDown, kCtrl, 40, 20}, {kUp, 0, 40, 20}}, 0},
     {"Ctrl pressed before the release", {{kDown, 1, 40, 20}, {kUp, kMkControl, 40, 20}}, 0},

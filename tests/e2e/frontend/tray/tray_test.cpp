@@ -104,6 +104,20 @@ bool PointerToTheMiddle() {
     });
 }
 
+// The paint may land item by item after the window is mapped: the ink once two
+// readings in a row agree.
+std::vector<int> SettledInk(HWND menu) {
+    std::vector<int> last, ink;
+    e2e::waitUntil(
+        [&] {
+            last = ink;
+            ink = ItemInk(menu);
+            return ink.size() >= 3 && ink == last;
+        },
+        2000);
+    return ink;
+}
+
 TEST(Tray, TheMenuShowsTheSettingsItemBoldAndItsAccessKeyShowsTheWindow) {
     TolvaniRun run(L"tray-menu");
     run.writeSettings(kStored);
@@ -113,9 +127,7 @@ TEST(Tray, TheMenuShowsTheSettingsItemBoldAndItsAccessKeyShowsTheWindow) {
     run.postTrayEvent(WM_RBUTTONDOWN);
     HWND menu = WaitForPopupMenu(run.threadId(), 5000);
     ASSERT_NE(menu, nullptr);
-    std::vector<int> trayInk;
-    // Drawn by the time the window is mapped, but allow the paint to land.
-    e2e::waitUntil([&] { return (trayInk = ItemInk(menu)).size() >= 3; }, 2000);
+    const std::vector<int> trayInk = SettledInk(menu);
     PressMenuKey(menu, VK_ESCAPE);
     ASSERT_TRUE(WaitMenuClosed(menu));
 
@@ -132,8 +144,7 @@ TEST(Tray, TheMenuShowsTheSettingsItemBoldAndItsAccessKeyShowsTheWindow) {
     PostMessageW(page, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(bare.x, bare.y));
     menu = WaitForPopupMenu(run.threadId(), 5000);
     ASSERT_NE(menu, nullptr) << "no page menu";
-    std::vector<int> pageInk;
-    e2e::waitUntil([&] { return (pageInk = ItemInk(menu)).size() >= 3; }, 2000);
+    const std::vector<int> pageInk = SettledInk(menu);
     PressMenuKey(menu, VK_ESCAPE);
     ASSERT_TRUE(WaitMenuClosed(menu));
 

@@ -1,0 +1,74 @@
+// The real TOLVANI and engine among a desktop full of Wine's own programs, every
+// feature on: no program ever stops answering because of us, at the start, after an
+// Apply, a pause and a resume, and at the exit, which ends TOLVANI and leaves every
+// program running. A fault here came in one start of two or three, so one run makes
+// several starts.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "desktop_programs.h"
+#include "earlier_runs.h"
+#include "tolvani_run.h"
+
+namespace {
+
+constexpr int kStarts = 5;
+constexpr DWORD kProgramsUpMs = 40000;
+constexpr DWORD kAnswerMs = 5000;
+constexpr DWORD kExitMs = 20000;
+// Enough for the engine's repaints to reach every program and be answered.
+constexpr DWORD kSettleMs = 3000;
+// Wine builds differ in what they ship; a desktop with fewer would not show much.
+constexpr size_t kFewestPrograms = 12;
+
+const std::vector<std::wstring> kPrograms = {
+    L"explorer.exe", L"winefile.exe",    L"regedit.exe",  L"taskmgr.exe", L"winecfg.exe",
+    L"control.exe",  L"notepad.exe",     L"oleview.exe",  L"uninstaller.exe", L"winemine.exe",
+    L"clock.exe",    L"progman.exe",     L"winhlp32.exe", L"msinfo32.exe",
+};
+
+// Every style and behaviour but single click, which would open what the probe's
+// neighbours click; auto width fits the contents, the exit clears.
+const Fields kEveryFeature = {1, 1, 1, 1, 1, 1, 1, 0x1300, 0x0039, -1, 0x0800, 0x0048, 1, 4, 1, 0x0100, 0, 1, 1};
+
+std::string Listed(const std::vector<std::string>& items) {
+    std::string text;
+    for (const std::string& item : items) text += "\n  " + item;
+    return text;
+}
+
+void ExpectEveryWindowAnswers(const char* when) {
+    Sleep(kSettleMs);
+    const std::vector<std::string> silent = WindowsNotAnswering(kAnswerMs);
+    EXPECT_TRUE(silent.empty()) << "not answering " << when << ":" << Listed(silent);
+}
+
+TEST(ManyPrograms, NoProgramStopsAnsweringAndTolvaniEnds) {
+    RemoveEarlierRunFolders(L"tolvani-many-programs-");
+    for (int start = 1; start <= kStarts; ++start) {
+        SCOPED_TRACE("start " + std::to_string(start) + " of " + std::to_string(kStarts));
+        DesktopPrograms programs(kPrograms, kProgramsUpMs);
+        ASSERT_GE(programs.windows().size(), kFewestPrograms) << "Wine's programs did not come up";
+
+        TolvaniRun run(L"many-programs", Engine::Real);
+        run.writeSettings(kEveryFeature);
+        ASSERT_TRUE(run.start());
+        ExpectEveryWindowAnswers("after the start");
+        run.click(cmdUpdate);
+        ExpectEveryWindowAnswers("after 適用(&A)");
+        run.command(mnuPPause);
+        ExpectEveryWindowAnswers("after a pause");
+        run.command(mnuPPause);
+        ExpectEveryWindowAnswers("after the resume");
+        run.command(mnuPExit);
+        EXPECT_NE(run.waitExit(kExitMs), -1) << "TOLVANI did not end on 終了(&X)";
+        ExpectEveryWindowAnswers("after the exit");
+        const std::vector<std::string> gone = programs.gone();
+        EXPECT_TRUE(gone.empty()) << "programs that ended:" << Listed(gone);
+        if (HasFailure()) return;
+    }
+}
+
+}  // namespace
