@@ -20,8 +20,9 @@ int32_t ZARVO_CALL ZARVOSetData(const StyleSettings* settings) {
     return 0;
 }
 
+// A second call before ZARVOUnsetHook does nothing at all.
 int32_t ZARVO_CALL ZARVOSetHook(const StyleSettings* settings) {
-    InstallHooks(g_sharedBlock.hooks, g_installedHooks, g_moduleHandle);
+    if (!InstallHooks(g_sharedBlock.hooks, g_installedHooks, g_moduleHandle)) return 0;
     return ZARVOSetData(settings);
 }
 

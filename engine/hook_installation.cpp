@@ -3,16 +3,21 @@
 #include "hook_procedures.h"
 #include "window_messages.h"
 
-void InstallHooks(HookHandles& shared, HookHandles& installed, ModuleHandle module) {
+bool InstallHooks(HookHandles& shared, HookHandles& installed, ModuleHandle module) {
+    if (installed.hCbtHook != nullptr || installed.hCallWndProcHook != nullptr || installed.hGetMessageHook != nullptr) {
+        return false;
+    }
     shared.hCbtHook = installed.hCbtHook = PlatformSetHook(kWhCbt, CbtHookProc, module);
     shared.hCallWndProcHook = installed.hCallWndProcHook =
         PlatformSetHook(kWhCallWndProc, CallWndProcHookProc, module);
     shared.hGetMessageHook = installed.hGetMessageHook =
         PlatformSetHook(kWhGetMessage, GetMessageHookProc, module);
+    return true;
 }
 
-void RemoveHooks(const HookHandles& installed) {
+void RemoveHooks(HookHandles& installed) {
     PlatformUnsetHook(installed.hGetMessageHook);
     PlatformUnsetHook(installed.hCallWndProcHook);
     PlatformUnsetHook(installed.hCbtHook);
+    installed = HookHandles();
 }

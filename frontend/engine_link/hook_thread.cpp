@@ -54,6 +54,7 @@ void Release() {
 }  // namespace
 
 int32_t SetHook(ZARVOSetHookProc setHook, const StyleSettings& settings) {
+    if (g_shared.thread) return 0;
     g_shared.setHook = setHook;
     g_shared.settings = settings;
     g_shared.hookResult = 0;

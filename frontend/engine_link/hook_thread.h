@@ -13,8 +13,9 @@ namespace hook_thread {
 // Starts the thread, which makes a message-only window of its own and calls setHook
 // with a copy of the record, and returns what setHook returned. Meanwhile the calling
 // thread answers what other threads send it (the engine's repaint sends to every
-// top-level window, this program's too) and nothing else. Once per UnsetHook; when
-// the thread or its window cannot be made, no hooks are installed and 0 is returned.
+// top-level window, this program's too) and nothing else. Once per UnsetHook: while
+// the thread runs, a second call starts nothing and returns 0. When the thread or its
+// window cannot be made, no hooks are installed and 0 is returned.
 int32_t SetHook(ZARVOSetHookProc setHook, const StyleSettings& settings);
 
 // Has the thread call unsetHook and end, and returns, waiting in the same way, once it

@@ -237,6 +237,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_INITMENUPOPUP: Form_InitMenuPopup(reinterpret_cast<HMENU>(wParam)); return 0;
         case WM_SIZE: Form_Resize(static_cast<UINT>(wParam)); return 0;
         case WM_MOUSEMOVE: Form_MouseMove(wParam, lParam); return 0;
+        case WM_CLOSE: Form_Close(); return 0;
         case WM_DESTROY:
             Form_Unload();
             PostQuitMessage(0);

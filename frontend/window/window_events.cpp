@@ -1,5 +1,6 @@
 #include "window/window_events.h"
 
+#include <deque>
 #include <string>
 
 #include "about/about_box.h"
@@ -87,14 +88,56 @@ void lblEmail_Click() { OpenMailLink(); }
 struct CommandRow {
     ControlId id;
     void (*click)();
+    bool callsEngine;
 };
 
 const CommandRow kCommands[] = {
-    {cmdExit, cmdExit_Click},       {cmdCancel, cmdCancel_Click},   {cmdUpdate, cmdUpdate_Click},
-    {cmdHelp, cmdHelp_Click},       {mnuPConfig, mnuPConfig_Click}, {mnuPAbout, mnuPAbout_Click},
-    {mnuPExclude, mnuPExclude_Click}, {mnuPPause, mnuPPause_Click}, {mnuPStartup, mnuPStartup_Click},
-    {mnuPExit, mnuPExit_Click},       {lblHomePage, lblHomePage_Click}, {lblEmail, lblEmail_Click},
+    {cmdExit, cmdExit_Click, true},          {cmdCancel, cmdCancel_Click, false},
+    {cmdUpdate, cmdUpdate_Click, true},      {cmdHelp, cmdHelp_Click, false},
+    {mnuPConfig, mnuPConfig_Click, false},   {mnuPAbout, mnuPAbout_Click, false},
+    {mnuPExclude, mnuPExclude_Click, false}, {mnuPPause, mnuPPause_Click, true},
+    {mnuPStartup, mnuPStartup_Click, false}, {mnuPExit, mnuPExit_Click, true},
+    {lblHomePage, lblHomePage_Click, false}, {lblEmail, lblEmail_Click, false},
 };
+
+const CommandRow* FindCommand(ControlId id) {
+    for (const CommandRow& row : kCommands) {
+        if (row.id == id) return &row;
+    }
+    return nullptr;
+}
+
+// One engine call at a time. The calls let sent messages in (the tray's callback,
+// the menu it opens, a log-off), and a command run inside another would overlap
+// their engine calls: a second hooking thread, a record stored while the hooks go
+// in. So a command that comes while one with engine calls runs waits its turn.
+struct CommandTurns {
+    bool running = false;
+    std::deque<ControlId> waiting;
+};
+CommandTurns g_turns;
+
+// Nothing runs once the exit has begun, nor after it has unloaded the window.
+bool Exiting() { return State().unloading || State().window == nullptr; }
+
+void RunNow(const CommandRow& row) {
+    if (!Exiting()) row.click();
+}
+
+// Runs `command`, then each command that came meanwhile, in the order they came;
+// those still waiting when the exit runs are dropped with the window.
+template <typename Command>
+void RunInTurn(Command command) {
+    g_turns.running = true;
+    command();
+    while (!g_turns.waiting.empty() && !Exiting()) {
+        const ControlId next = g_turns.waiting.front();
+        g_turns.waiting.pop_front();
+        RunNow(*FindCommand(next));
+    }
+    g_turns.waiting.clear();
+    g_turns.running = false;
+}
 
 // A tray menu stays open after a click elsewhere unless its window is in the
 // foreground and gets a message once the menu is done: the shell's known remedy.
@@ -110,13 +153,16 @@ void PopUpTrayMenu() {
 }  // namespace
 
 bool RunCommand(ControlId id) {
-    for (const CommandRow& row : kCommands) {
-        if (row.id == id) {
-            if (!State().unloading) row.click();
-            return true;
-        }
+    const CommandRow* row = FindCommand(id);
+    if (row == nullptr) return false;
+    if (g_turns.running) {
+        g_turns.waiting.push_back(id);
+    } else if (row->callsEngine) {
+        RunInTurn([row] { RunNow(*row); });
+    } else {
+        RunNow(*row);
     }
-    return false;
+    return true;
 }
 
 void ShowSettingsWindow() {
@@ -135,10 +181,14 @@ void Form_Load() {
     StyleSettings settings{};
     LoadSettings(settings);
     SettingsToControls(settings);
-    mdlDLL::ZARVOSetExcludedPrograms(JoinExcludedValue(LoadExcludedPrograms()).c_str());
-    if (!State().paused) mdlDLL::ZARVOSetHook(&settings);
-    AddTrayIcon(Window(), State().paused);
+    RunInTurn([&settings] {
+        mdlDLL::ZARVOSetExcludedPrograms(JoinExcludedValue(LoadExcludedPrograms()).c_str());
+        if (!State().paused) mdlDLL::ZARVOSetHook(&settings);
+        AddTrayIcon(Window(), State().paused);
+    });
 }
+
+void Form_Close() { RunCommand(mnuPExit); }
 
 // Read each time the menu opens, so a shortcut made or deleted elsewhere shows.
 void Form_InitMenuPopup(HMENU menu) {
@@ -180,8 +230,10 @@ void Form_Unload() {
     mdlDLL::ZARVOUnsetHook();
 }
 
+// While a command runs, the exit waits for it like any other command: it is never
+// dropped.
 void Form_EndSession(bool ending) {
-    if (ending && !State().unloading) DestroyWindow(Window());
+    if (ending && !State().unloading) RunCommand(mnuPExit);
 }
 
 // An icon added while the exit runs would outlive the program.

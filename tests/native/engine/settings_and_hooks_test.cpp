@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstring>
 #include <random>
 #include <vector>
@@ -93,6 +94,29 @@ TEST_F(EngineTest, UnsetHookRemovesInReverseOrderAndKeepsTheBlock) {
     EXPECT_EQ(FakeCalls()[1].lParam, reinterpret_cast<intptr_t>(before.hooks.hCallWndProcHook));
     EXPECT_EQ(FakeCalls()[2].lParam, reinterpret_cast<intptr_t>(before.hooks.hCbtHook));
     EXPECT_EQ(std::memcmp(&before, &g_sharedBlock, sizeof(SharedBlock)), 0);
+}
+
+// A second chain would run every hook twice per message and outlive the unhook: a
+// second ZARVOSetHook does nothing until ZARVOUnsetHook, and one after it hooks again.
+TEST_F(EngineTest, ASecondSetHookDoesNothingUntilTheHooksAreOut) {
+    const StyleSettings first = Numbered();
+    ZARVOSetHook(&first);
+    const SharedBlock installed = g_sharedBlock;
+    FakeReset();
+    StyleSettings second = {};
+    second.boTVFlag = 1;
+    EXPECT_EQ(ZARVOSetHook(&second), 0);
+    EXPECT_TRUE(FakeCalls().empty());
+    EXPECT_EQ(std::memcmp(&installed, &g_sharedBlock, sizeof(SharedBlock)), 0);
+
+    ZARVOUnsetHook();
+    ASSERT_EQ(FakeCalls().size(), 3u);
+    EXPECT_EQ(FakeCalls()[2].lParam, reinterpret_cast<intptr_t>(installed.hooks.hCbtHook));
+    FakeReset();
+    ZARVOSetHook(&second);
+    const std::vector<FakeCall> again = CallSequence();
+    EXPECT_EQ(std::count(again.begin(), again.end(), FakeCall::kSetHook), 3);
+    EXPECT_TRUE(SameSettings(g_sharedBlock.settings, second));
 }
 
 // Any process that maps the library can write the shared block; whatever it leaves

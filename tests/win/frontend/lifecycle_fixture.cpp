@@ -65,6 +65,7 @@ LRESULT CALLBACK WatchSentMessages(int code, WPARAM wParam, LPARAM lParam) {
             case PopupAnswer::Cancel: PostMessageW(sent.hwnd, WM_CANCELMODE, 0, 0); break;
             case PopupAnswer::AccessKeyX: PostMessageW(sent.hwnd, WM_KEYDOWN, 'X', 0); break;
             case PopupAnswer::AccessKeyW: PostMessageW(sent.hwnd, WM_KEYDOWN, 'W', 0); break;
+            case PopupAnswer::AccessKeyP: PostMessageW(sent.hwnd, WM_KEYDOWN, 'P', 0); break;
             case PopupAnswer::Leave: break;
         }
     }

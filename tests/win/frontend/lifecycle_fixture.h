@@ -98,7 +98,7 @@ struct PopupSeen {
     int count = 0;
     UINT defaultItem = 0;
 };
-enum class PopupAnswer { Cancel, AccessKeyX, AccessKeyW, Leave };  // Leave: to the test's own answer
+enum class PopupAnswer { Cancel, AccessKeyX, AccessKeyW, AccessKeyP, Leave };  // Leave: to the test's own answer
 // Menus opened on the test thread from now on, each answered at once.
 PopupSeen& WatchPopups(PopupAnswer answer);
 
