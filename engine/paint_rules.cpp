@@ -1,6 +1,7 @@
 #include "paint_rules.h"
 
 #include "control_kind.h"
+#include "given_check_boxes.h"
 #include "settings_fields.h"
 #include "style_word.h"
 #include "window_messages.h"
@@ -21,19 +22,21 @@ struct PaintRule {
     uint32_t setMessage;
     uint32_t compareMask;
     int32_t StyleSettings::*extendedWanted;
+    // Told of each change the row is about to make to the style word; may be null.
+    void (*beforeStyleWrite)(WindowHandle window, uint32_t current, uint32_t merged);
 };
 
 const PaintRule kPaintRules[] = {
     {kListView, &StyleSettings::boLVFlag, 0, 0, nullptr, 0, kLvmGetExtendedListViewStyle,
-     kLvmSetExtendedListViewStyle, kAllBits, &StyleSettings::dwLVExStyle},
+     kLvmSetExtendedListViewStyle, kAllBits, &StyleSettings::dwLVExStyle, nullptr},
     {kTreeView, &StyleSettings::boTVFlag, 0, 0x1300, &StyleSettings::dwTVExStyle, kControlStyleBits, 0, 0,
-     0, nullptr},
+     0, nullptr, FollowGivenCheckBoxes},
     {kToolbar, &StyleSettings::boTBFlag, 0, 0x0800, &StyleSettings::dwTBExStyle, kControlStyleBits, 0, 0, 0,
-     nullptr},
+     nullptr, nullptr},
     {kTabControl, &StyleSettings::boTCFlag, kTcsButtons, 0x0008, &StyleSettings::dwTCExStyle,
-     0x0008, kTcmGetExtendedStyle, kTcmSetExtendedStyle, 0x0001, &StyleSettings::dwTCExStyle2},
+     0x0008, kTcmGetExtendedStyle, kTcmSetExtendedStyle, 0x0001, &StyleSettings::dwTCExStyle2, nullptr},
     {kHeader, &StyleSettings::boHDFlag, 0, 0x0004, &StyleSettings::dwHDExStyle, kControlStyleBits, 0, 0, 0,
-     nullptr},
+     nullptr, nullptr},
 };
 
 const PaintRule* FindPaintRule(ControlKind kind) {
@@ -49,8 +52,12 @@ void ApplyPaintRule(const StyleSettings& settings, WindowHandle window, ControlK
     if (rule->styleMask != 0) {
         const uint32_t current = PlatformGetStyle(window);
         if ((current & rule->requiredStyle) != rule->requiredStyle) return;
-        WriteMergedStyle(window, current, rule->styleMask,
-                         SettingBits(settings, rule->styleWanted) & rule->styleWantedMask);
+        const uint32_t merged = MergeStyleBits(rule->styleMask, current,
+                                               SettingBits(settings, rule->styleWanted) & rule->styleWantedMask);
+        if (merged != current) {
+            if (rule->beforeStyleWrite != nullptr) rule->beforeStyleWrite(window, current, merged);
+            PlatformSetStyle(window, merged);
+        }
     }
     if (rule->getMessage != 0) {
         const uint32_t wanted = SettingBits(settings, rule->extendedWanted);

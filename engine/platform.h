@@ -31,6 +31,14 @@ void PlatformSetStyle(WindowHandle window, uint32_t style);
 intptr_t PlatformSend(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
 void PlatformPost(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
 
+// The engine's mark on a tree view whose check boxes it gave; kept with the window,
+// so it goes with it and a window at a reused handle starts unmarked.
+bool PlatformHasGivenCheckBoxes(WindowHandle window);
+void PlatformSetGivenCheckBoxes(WindowHandle window, bool given);
+// Frees an image list that `window`'s control made, through the control's own common
+// controls; nothing when they cannot be told.
+void PlatformDestroyImageList(WindowHandle window, intptr_t imageList);
+
 // The registered message (one name for both engines) that has a thread sweep a window
 // and its descendants; this process's number for it, 0 when it cannot be registered.
 uint32_t PlatformSweepMessage();

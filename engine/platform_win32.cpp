@@ -63,6 +63,10 @@ ZARVO_SAME_VALUE(kLvmSetColumnWidth, LVM_SETCOLUMNWIDTH);
 ZARVO_SAME_VALUE(kLvmSetExtendedListViewStyle, LVM_SETEXTENDEDLISTVIEWSTYLE);
 ZARVO_SAME_VALUE(kLvmGetExtendedListViewStyle, LVM_GETEXTENDEDLISTVIEWSTYLE);
 ZARVO_SAME_VALUE(kTvmHitTest, TVM_HITTEST);
+ZARVO_SAME_VALUE(kTvmSetImageList, TVM_SETIMAGELIST);
+ZARVO_SAME_VALUE(kTvmGetImageList, TVM_GETIMAGELIST);
+ZARVO_SAME_VALUE(kTvsilState, TVSIL_STATE);
+ZARVO_SAME_VALUE(kTvsCheckBoxes, TVS_CHECKBOXES);
 ZARVO_SAME_VALUE(kTcmSetExtendedStyle, TCM_SETEXTENDEDSTYLE);
 ZARVO_SAME_VALUE(kTcmGetExtendedStyle, TCM_GETEXTENDEDSTYLE);
 ZARVO_SAME_VALUE(kLvhtOnIconOrLabel, LVHT_ONITEMICON | LVHT_ONITEMLABEL);
@@ -92,6 +96,18 @@ constexpr char kSweepMessageName[] = "ZARVO.SweepControls";
 // Per process; a constant initial value, so no guarded static (the library has no
 // run-time to guard one). Two threads registering at once store the same number.
 UINT g_sweepMessage = 0;
+
+// The property that marks a tree view whose check boxes the engine gave: an atom of
+// its own, so that setting the property adds no reference to a string atom.
+constexpr char kGivenCheckBoxesName[] = "ZARVO.GivenCheckBoxes";
+ATOM g_givenCheckBoxesAtom = 0;
+
+ATOM GivenCheckBoxesAtom() {
+    if (g_givenCheckBoxesAtom == 0) g_givenCheckBoxesAtom = GlobalAddAtomA(kGivenCheckBoxesName);
+    return g_givenCheckBoxesAtom;
+}
+
+typedef BOOL(WINAPI* ImageListDestroyProcedure)(HANDLE imageList);
 
 struct Visit {
     WindowVisitor visit;
@@ -138,6 +154,37 @@ void PlatformPost(WindowHandle window, uint32_t message, uintptr_t wParam, intpt
 uint32_t PlatformSweepMessage() {
     if (g_sweepMessage == 0) g_sweepMessage = RegisterWindowMessageA(kSweepMessageName);
     return g_sweepMessage;
+}
+
+bool PlatformHasGivenCheckBoxes(WindowHandle window) {
+    const ATOM atom = GivenCheckBoxesAtom();
+    return atom != 0 && GetPropA(AsWindow(window), MAKEINTATOM(atom)) != nullptr;
+}
+
+void PlatformSetGivenCheckBoxes(WindowHandle window, bool given) {
+    const ATOM atom = GivenCheckBoxesAtom();
+    if (atom == 0) return;
+    if (given) {
+        SetPropA(AsWindow(window), MAKEINTATOM(atom), reinterpret_cast<HANDLE>(1));
+    } else {
+        RemovePropA(AsWindow(window), MAKEINTATOM(atom));
+    }
+}
+
+// With the function of the common controls whose window procedure the control's class
+// has: a program may have two versions loaded side by side, and an image list belongs
+// to the one that made it. The engine imports nothing from either.
+void PlatformDestroyImageList(WindowHandle window, intptr_t imageList) {
+    const LONG_PTR procedure = GetClassLongPtrW(AsWindow(window), GCLP_WNDPROC);
+    HMODULE controls = nullptr;
+    if (procedure == 0 || !GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
+                                                   GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                                               reinterpret_cast<LPCWSTR>(procedure), &controls)) {
+        return;
+    }
+    const auto destroy =
+        reinterpret_cast<ImageListDestroyProcedure>(reinterpret_cast<void*>(GetProcAddress(controls, "ImageList_Destroy")));
+    if (destroy != nullptr) destroy(reinterpret_cast<HANDLE>(imageList));
 }
 
 void PlatformForEachTopLevel(WindowVisitor visit, void* context) {

@@ -29,6 +29,10 @@ constexpr uint32_t kLvmSetColumnWidth = 0x101E;
 constexpr uint32_t kLvmSetExtendedListViewStyle = 0x1036;
 constexpr uint32_t kLvmGetExtendedListViewStyle = 0x1037;
 constexpr uint32_t kTvmHitTest = 0x1111;
+constexpr uint32_t kTvmSetImageList = 0x1109;
+constexpr uint32_t kTvmGetImageList = 0x1108;
+constexpr uintptr_t kTvsilState = 2;
+constexpr uint32_t kTvsCheckBoxes = 0x0100;
 constexpr uint32_t kTcmSetExtendedStyle = 0x1334;
 constexpr uint32_t kTcmGetExtendedStyle = 0x1335;
 

@@ -26,6 +26,8 @@ struct FakeState {
     std::map<int32_t, HookProcedure> hooks;
     std::wstring programPath;
     void (*duringPathCall)() = nullptr;
+    intptr_t nextImageList = 0x1A000;
+    std::vector<intptr_t> destroyedImageLists;
 };
 
 FakeState g_fake;
@@ -101,7 +103,14 @@ intptr_t ListViewMessage(WindowState& state, uint32_t message, uintptr_t wParam,
     }
 }
 
-intptr_t TreeViewMessage(WindowState& state, uint32_t message, intptr_t lParam) {
+intptr_t TreeViewMessage(WindowState& state, uint32_t message, uintptr_t wParam, intptr_t lParam) {
+    if (message == kTvmGetImageList) return wParam == kTvsilState ? state.model.stateImageList : 0;
+    if (message == kTvmSetImageList) {
+        if (wParam != kTvsilState) return 0;
+        const intptr_t old = state.model.stateImageList;
+        state.model.stateImageList = lParam;
+        return old;
+    }
     if (message != kTvmHitTest) return 0;
     TreeViewHitTestRecord* info = reinterpret_cast<TreeViewHitTestRecord*>(lParam);
     intptr_t item = 0;
@@ -176,6 +185,8 @@ FakeHitPoint FakeLastHitPoint() { return g_fake.lastHit; }
 void FakeSetTickCount(uint32_t now) { g_fake.now = now; }
 
 void FakeSetNextHookResult(intptr_t result) { g_fake.nextHookResult = result; }
+
+const std::vector<intptr_t>& FakeDestroyedImageLists() { return g_fake.destroyedImageLists; }
 
 void FakeSetDragSize(int32_t cx, int32_t cy) {
     g_fake.dragCx = cx;
@@ -254,7 +265,27 @@ uint32_t PlatformGetStyle(WindowHandle window) {
 
 void PlatformSetStyle(WindowHandle window, uint32_t style) {
     WindowState* state = Touch(FakeCall::kSetStyle, window, 0, 0, static_cast<intptr_t>(style));
-    if (state != nullptr) state->model.style = style;
+    if (state == nullptr) return;
+    state->model.style = style;
+    if (state->model.className == "SysTreeView32" && (style & kTvsCheckBoxes) != 0 &&
+        state->model.stateImageList == 0) {
+        state->model.stateImageList = g_fake.nextImageList++;
+    }
+}
+
+bool PlatformHasGivenCheckBoxes(WindowHandle window) {
+    WindowState* state = Touch(FakeCall::kHasGivenCheckBoxes, window);
+    return state != nullptr && state->model.givenCheckBoxes;
+}
+
+void PlatformSetGivenCheckBoxes(WindowHandle window, bool given) {
+    WindowState* state = Touch(FakeCall::kSetGivenCheckBoxes, window, 0, given ? 1 : 0);
+    if (state != nullptr) state->model.givenCheckBoxes = given;
+}
+
+void PlatformDestroyImageList(WindowHandle window, intptr_t imageList) {
+    Touch(FakeCall::kDestroyImageList, window, 0, 0, imageList);
+    g_fake.destroyedImageLists.push_back(imageList);
 }
 
 intptr_t PlatformSend(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam) {
@@ -262,7 +293,7 @@ intptr_t PlatformSend(WindowHandle window, uint32_t message, uintptr_t wParam, i
     if (state == nullptr) return 0;
     const std::string& name = state->model.className;
     if (name == "SysListView32") return ListViewMessage(*state, message, wParam, lParam);
-    if (name == "SysTreeView32") return TreeViewMessage(*state, message, lParam);
+    if (name == "SysTreeView32") return TreeViewMessage(*state, message, wParam, lParam);
     if (name == "SysTabControl32") return TabControlMessage(*state, message, lParam);
     return 0;
 }

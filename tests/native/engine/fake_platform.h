@@ -1,6 +1,6 @@
 // A recording stand-in for the window system: windows with a class, visibility
 // through their ancestors, a parent and a thread, a style word, an extended style
-// word, columns, hit-test answers (per rectangle of points, or one for every point)
+// word, columns, a tree's state image list and the engine's mark on it, hit-test answers (per rectangle of points, or one for every point)
 // and the time a bounded send to them takes, the system's drag rectangle, and the
 // program's path. Every platform call is logged.
 #pragma once
@@ -36,6 +36,9 @@ enum class FakeCall {
     kCallNextHook,
     kGetProgramPath,
     kFoldCase,
+    kHasGivenCheckBoxes,
+    kSetGivenCheckBoxes,
+    kDestroyImageList,
 };
 
 // The thread the engine runs on in the tests, and the number the fake gives the
@@ -67,6 +70,10 @@ struct FakeWindow {
     int callsUntilGone = -1;
     // How long its thread takes to answer a bounded send (negative: hung, never).
     int answerMs = 0;
+    // A tree view's state image list, 0 for none. As a real tree view, one that gets
+    // TVS_CHECKBOXES without a list makes one, and keeps it when the style goes.
+    intptr_t stateImageList = 0;
+    bool givenCheckBoxes = false;  // the engine's mark
 };
 
 struct FakeCallRecord {
@@ -96,6 +103,8 @@ FakeHitPoint FakeLastHitPoint();
 // The clock PlatformTickCount reads; bounded sends move it on by what they waited.
 void FakeSetTickCount(uint32_t now);
 void FakeSetNextHookResult(intptr_t result);
+// The image lists the engine freed, in order.
+const std::vector<intptr_t>& FakeDestroyedImageLists();
 // SM_CXDRAG and SM_CYDRAG; 4 and 4 unless set, as the system's default.
 void FakeSetDragSize(int32_t cx, int32_t cy);
 HookProcedure FakeInstalledProcedure(int32_t hookType);

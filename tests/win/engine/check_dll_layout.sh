@@ -44,10 +44,15 @@ check_shared_section .EXCLUDE "$list_size"
 imports=$(printf '%s\n' "$private" | awk '
     /DLL Name:/ { dll = toupper($3) }
     /^\t[0-9a-f]+\t +[0-9]+ / { print dll "!" $3 }' | sort)
+# The class's window procedure is read through the pointer-sized function on x86_64.
+class_long=USER32.DLL!GetClassLongW
+[[ $objdump == x86_64* ]] && class_long=USER32.DLL!GetClassLongPtrW
 expected_imports=$(printf '%s\n' KERNEL32.DLL!GetCurrentThreadId KERNEL32.DLL!GetModuleFileNameW \
-    KERNEL32.DLL!GetTickCount KERNEL32.DLL!lstrcmpA \
+    KERNEL32.DLL!GetModuleHandleExW KERNEL32.DLL!GetProcAddress KERNEL32.DLL!GetTickCount \
+    KERNEL32.DLL!GlobalAddAtomA KERNEL32.DLL!lstrcmpA "$class_long" \
     USER32.DLL!CallNextHookEx USER32.DLL!CharLowerBuffW USER32.DLL!EnumChildWindows USER32.DLL!EnumWindows \
-    USER32.DLL!GetClassNameA USER32.DLL!GetParent USER32.DLL!GetSystemMetrics USER32.DLL!GetWindowLongA \
+    USER32.DLL!GetClassNameA USER32.DLL!GetParent USER32.DLL!GetPropA USER32.DLL!GetSystemMetrics \
+    USER32.DLL!GetWindowLongA USER32.DLL!RemovePropA USER32.DLL!SetPropA \
     USER32.DLL!GetWindowThreadProcessId USER32.DLL!IsWindowVisible USER32.DLL!PostMessageA USER32.DLL!RedrawWindow \
     USER32.DLL!RegisterWindowMessageA USER32.DLL!SendMessageA USER32.DLL!SendMessageTimeoutA \
     USER32.DLL!SetWindowLongA USER32.DLL!SetWindowsHookExA USER32.DLL!UnhookWindowsHookEx | sort)
