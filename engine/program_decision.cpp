@@ -38,6 +38,23 @@ bool Decide() {
     return IsProgramListed(g_list, listLength, g_path, pathLength);
 }
 
+// Signed differences, so that the budget survives the tick count's wrap.
+int32_t PaidAhead(uint32_t now) {
+    return static_cast<int32_t>(__atomic_load_n(&g_programDecision.paidUntil, __ATOMIC_RELAXED) - now);
+}
+
+bool WithinBudget(uint32_t now) {
+    if (__atomic_load_n(&g_programDecision.decidedOnce, __ATOMIC_RELAXED) == 0) return true;
+    return PaidAhead(now) <= static_cast<int32_t>((kDecisionBurst - 1) * kDecisionSpacingMs);
+}
+
+void Spend(uint32_t now) {
+    const bool owing = __atomic_load_n(&g_programDecision.decidedOnce, __ATOMIC_RELAXED) != 0 && PaidAhead(now) > 0;
+    const uint32_t from = owing ? __atomic_load_n(&g_programDecision.paidUntil, __ATOMIC_RELAXED) : now;
+    __atomic_store_n(&g_programDecision.paidUntil, from + kDecisionSpacingMs, __ATOMIC_RELAXED);
+    __atomic_store_n(&g_programDecision.decidedOnce, 1, __ATOMIC_RELAXED);
+}
+
 }  // namespace
 
 bool IsThisProgramLeftOut() {
@@ -46,8 +63,11 @@ bool IsThisProgramLeftOut() {
     const uint32_t generation = __atomic_load_n(&g_excludedPrograms.generation, __ATOMIC_ACQUIRE) & kGenerationBits;
     const uint32_t decided = __atomic_load_n(&g_programDecision.decidedFor, __ATOMIC_RELAXED);
     if ((decided >> 1) == generation) return (decided & 1) != 0;
+    const uint32_t now = PlatformTickCount();
+    if (!WithinBudget(now)) return (decided & 1) != 0;
     if (__atomic_exchange_n(&g_programDecision.deciding, 1, __ATOMIC_ACQUIRE) != 0) return true;
     const bool leftOut = Decide();
+    Spend(now);
     __atomic_store_n(&g_programDecision.decidedFor, (generation << 1) | (leftOut ? 1u : 0u), __ATOMIC_RELAXED);
     __atomic_store_n(&g_programDecision.deciding, 0, __ATOMIC_RELEASE);
     return leftOut;

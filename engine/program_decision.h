@@ -12,7 +12,19 @@ struct ProgramDecision {
     uint32_t decidedFor;
     // Non-zero while a thread of this process decides, in the buffers below.
     int32_t deciding;
+    // The budget for decisions (see below): the tick by which the ones made so far
+    // are paid for, valid once the process has decided.
+    uint32_t paidUntil;
+    int32_t decidedOnce;
 };
+
+// A writer that keeps changing the list would have every hooked program decide at
+// nearly every message, and a long list against a long path costs milliseconds. So a
+// process decides at once up to kDecisionBurst times after a quiet while, and in the
+// long run at most once per kDecisionSpacingMs, keeping its previous answer meanwhile:
+// at most kDecisionBurst + t / kDecisionSpacingMs decisions in any t milliseconds.
+constexpr uint32_t kDecisionSpacingMs = 125;
+constexpr uint32_t kDecisionBurst = 8;
 
 extern ProgramDecision g_programDecision;
 
@@ -21,7 +33,8 @@ extern ProgramDecision g_programDecision;
 constexpr uint32_t kProgramPathCapacity = 1024;
 
 // One comparison while the section's generation is the one decided for; otherwise
-// decides again: the list read bounded, the program's path, both folded to one case.
+// decides again, within the budget above: the list read bounded, the program's path,
+// both folded to one case.
 // A call that meets another thread of this process deciding is answered "left out",
 // so that its message is passed on untouched rather than wait.
 bool IsThisProgramLeftOut();

@@ -85,3 +85,27 @@ TEST_F(StyleRules, ATrackBarCreatedWhileHookedHasAToolTipWindow) {
 }
 
 }  // namespace
+
+namespace {
+
+LRESULT treeStateList(HWND tree) { return SendMessageA(tree, TVM_GETIMAGELIST, TVSIL_STATE, 0); }
+
+// The gallery's tree has no check boxes of its own: the engine gives them, and a record
+// without them takes their state image list away too, so none stay drawn.
+TEST_F(StyleRules, TreeCheckBoxesTheEngineGaveGoWithTheirStateImages) {
+    EngineSession& s = EngineSession::get();
+    HWND tree = s.control(kTree);
+    const HTREEITEM root = e2e::treeRoot(tree);
+    ASSERT_TRUE(e2e::waitUntil([&] { return (e2e::styleOf(tree) & TVS_CHECKBOXES) && treeStateList(tree) != 0; }))
+        << "the tree got no check boxes";
+    EXPECT_GE(SendMessageA(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(root), TVIS_STATEIMAGEMASK) >> 12, 1);
+
+    ASSERT_EQ(s.command("data all dwTVExStyle=0"), "ok");
+    EXPECT_TRUE(e2e::waitUntil([&] { return (e2e::styleOf(tree) & TVS_CHECKBOXES) == 0 && treeStateList(tree) == 0; }))
+        << "the check boxes are still drawn";
+
+    ASSERT_EQ(s.command("data all"), "ok");
+    EXPECT_TRUE(e2e::waitUntil([&] { return treeStateList(tree) != 0; })) << "given again, they did not come back";
+}
+
+}  // namespace

@@ -167,8 +167,9 @@ TEST_F(CallCountsTest, CreationOfAnyWindowCostsOneNameReadAndAtMostSevenCompares
     EXPECT_EQ(FakeCalls().size() - from, 8u) << "a class name read and seven compares, nothing else";
 }
 
-// Ten names, none this program's: the decision costs the path and the folding of
-// the list and the path, once; after it every message costs what it cost with no list.
+// Ten names, none this program's: the decision costs the clock, the path and the
+// folding of the list and the path, once; after it every message costs what it cost
+// with no list.
 TEST_F(CallCountsTest, AListCostsOneDecisionPerGenerationAndNothingPerMessage) {
     FakeSetProgramPath(L"C:\\Tools\\viewer.exe");
     const WindowHandle listView = AddWindow("SysListView32", kLvsReport);
@@ -178,16 +179,17 @@ TEST_F(CallCountsTest, AListCostsOneDecisionPerGenerationAndNothingPerMessage) {
     StoreExcludedPrograms(g_excludedPrograms,
                           L"a.exe|b.exe|c.exe|d.exe|e.exe|f*.exe|g?.exe|C:\\Games\\*|i.exe|j.exe");
     size_t from = FakeCalls().size();
-    EXPECT_EQ(CostOf(listView, kWmPaint), paint + 3);
+    EXPECT_EQ(CostOf(listView, kWmPaint), paint + 4);
     EXPECT_EQ(Count(FakeCall::kGetProgramPath, from), 1);
     EXPECT_EQ(Count(FakeCall::kFoldCase, from), 2);
     for (int i = 0; i < 3; ++i) {
         EXPECT_EQ(CostOf(listView, kWmPaint), paint);
         EXPECT_EQ(CostOf(listView, 0x0200), ignored);
     }
+    PassDecisionInterval();
     StoreExcludedPrograms(g_excludedPrograms, L"viewer.exe");
     from = FakeCalls().size();
-    EXPECT_EQ(CostOf(listView, 0x0200), 3) << "a new generation: decided again, at any message";
+    EXPECT_EQ(CostOf(listView, 0x0200), 4) << "a new generation: decided again, at any message";
     EXPECT_EQ(Count(FakeCall::kGetProgramPath, from), 1);
     EXPECT_EQ(CostOf(listView, kWmPaint), 0) << "left out: passed on alone";
 }

@@ -35,6 +35,9 @@ protected:
         for (const auto& value : values) record.*value.first = value.second;
     }
 
+    // Long enough for the budget of decisions about the program to be whole again.
+    static void PassDecisionInterval() { FakeSetTickCount(FakeTickCount() + kDecisionBurst * kDecisionSpacingMs); }
+
     static WindowHandle AddWindow(const char* className, uint32_t style = 0, bool visible = true) {
         FakeWindow window;
         window.className = className;

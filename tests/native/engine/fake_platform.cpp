@@ -182,6 +182,8 @@ const std::vector<int32_t>& FakeColumnWidths(WindowHandle window) { return Find(
 
 FakeHitPoint FakeLastHitPoint() { return g_fake.lastHit; }
 
+uint32_t FakeTickCount() { return g_fake.now; }
+
 void FakeSetTickCount(uint32_t now) { g_fake.now = now; }
 
 void FakeSetNextHookResult(intptr_t result) { g_fake.nextHookResult = result; }

@@ -102,6 +102,7 @@ const std::vector<int32_t>& FakeColumnWidths(WindowHandle window);
 FakeHitPoint FakeLastHitPoint();
 // The clock PlatformTickCount reads; bounded sends move it on by what they waited.
 void FakeSetTickCount(uint32_t now);
+uint32_t FakeTickCount();
 void FakeSetNextHookResult(intptr_t result);
 // The image lists the engine freed, in order.
 const std::vector<intptr_t>& FakeDestroyedImageLists();

@@ -21,7 +21,10 @@ protected:
         FakeSetProgramPath(kPath);
     }
 
-    static void StoreList(const std::wstring& list) { StoreExcludedPrograms(g_excludedPrograms, list.c_str()); }
+    static void StoreList(const std::wstring& list) {
+        PassDecisionInterval();
+        StoreExcludedPrograms(g_excludedPrograms, list.c_str());
+    }
 
     // The section as a process other than TOLVANI's might leave it.
     static void WriteSection(uint32_t length, const std::wstring& characters) {
@@ -29,6 +32,7 @@ protected:
             g_excludedPrograms.characters[i] = characters[i];
         g_excludedPrograms.length = length;
         ++g_excludedPrograms.generation;
+        PassDecisionInterval();
     }
 };
 
@@ -151,6 +155,51 @@ TEST_F(ProgramDecisionTest, DecidesOncePerGenerationAndAgainForTheNext) {
     EXPECT_FALSE(IsThisProgramLeftOut());
     EXPECT_EQ(FakeCount(FakeCall::kGetProgramPath), 3);
     EXPECT_EQ(FakeCount(FakeCall::kFoldCase), 6);
+}
+
+// A writer that changes the list before every message, for two seconds of messages
+// a millisecond apart: decisions at once up to the burst, then at most one per spacing,
+// each message in between answered as decided last; once the writer stops, the next
+// message decides for the list as it was left.
+TEST_F(ProgramDecisionTest, AWriterThatKeepsChangingTheListGetsBoundedDecisions) {
+    constexpr uint32_t kMessages = 2000;
+    StoreList(L"notepad.exe");
+    EXPECT_TRUE(IsThisProgramLeftOut());
+    PassDecisionInterval();
+    const int before = FakeCount(FakeCall::kGetProgramPath);
+    std::vector<uint32_t> decidedAt;
+    bool lastDecided = true;
+    for (uint32_t i = 0; i < kMessages; ++i) {
+        StoreExcludedPrograms(g_excludedPrograms, i % 2 == 0 ? L"calc.exe" : L"notepad.exe");
+        const int decisions = FakeCount(FakeCall::kGetProgramPath);
+        const bool answer = IsThisProgramLeftOut();
+        if (FakeCount(FakeCall::kGetProgramPath) != decisions) {
+            lastDecided = answer;
+            decidedAt.push_back(i);
+        }
+        EXPECT_EQ(answer, lastDecided) << "message " << i << ": not the answer last decided";
+        FakeSetTickCount(FakeTickCount() + 1);
+    }
+    EXPECT_EQ(FakeCount(FakeCall::kGetProgramPath) - before, static_cast<int>(decidedAt.size()));
+    ASSERT_GE(decidedAt.size(), kDecisionBurst);
+    for (uint32_t i = 0; i < kDecisionBurst; ++i) EXPECT_EQ(decidedAt[i], i) << "the burst is decided at once";
+    EXPECT_LE(decidedAt.size(), kDecisionBurst + kMessages / kDecisionSpacingMs);
+    EXPECT_GE(decidedAt.size(), kDecisionBurst + kMessages / kDecisionSpacingMs - 1);
+
+    StoreExcludedPrograms(g_excludedPrograms, L"calc.exe");
+    FakeSetTickCount(FakeTickCount() + kDecisionSpacingMs);
+    EXPECT_FALSE(IsThisProgramLeftOut());
+}
+
+// The tick count wraps every 49.7 days; the budget must not stall there.
+TEST_F(ProgramDecisionTest, TheBudgetOfDecisionsSurvivesTheTickCountsWrap) {
+    FakeSetTickCount(0xFFFFFF00u);
+    for (int i = 0; i < 20; ++i) {
+        StoreExcludedPrograms(g_excludedPrograms, i % 2 == 0 ? L"notepad.exe" : L"calc.exe");
+        IsThisProgramLeftOut();
+        FakeSetTickCount(FakeTickCount() + kDecisionSpacingMs);
+    }
+    EXPECT_EQ(FakeCount(FakeCall::kGetProgramPath), 20);
 }
 
 TEST_F(ProgramDecisionTest, EveryProcessStartsOutNotLeftOutWithNoCall) {
