@@ -34,6 +34,35 @@ void installZarvo() {
 
 void removeZarvo() { zarvo.unsetHook(); }
 
+// A writer that never lets the list rest: every millisecond one of two lists, so that
+// nearly every hooked message meets a generation its process has not decided for.
+const wchar_t kTenOtherPrograms[] =
+    L"notepad.exe|calc.exe|mspaint.exe|wordpad.exe|Games*.exe|setup?.exe|C:\\Games\\*|"
+    L"C:\\Program Files\\Tools\\*\\viewer.exe|メモ帳.exe|winver.exe";
+HANDLE churnThread = nullptr;
+volatile LONG churning = 0;
+
+DWORD WINAPI churnTheList(void*) {
+    for (bool other = false; churning; other = !other) {
+        zarvo.setExcludedPrograms(other ? kTenOtherPrograms : kTenPrograms);
+        Sleep(1);
+    }
+    return 0;
+}
+
+void installChurnedZarvo() {
+    installZarvo();
+    churning = 1;
+    churnThread = CreateThread(nullptr, 0, churnTheList, nullptr, 0, nullptr);
+}
+
+void removeChurnedZarvo() {
+    churning = 0;
+    WaitForSingleObject(churnThread, INFINITE);
+    CloseHandle(churnThread);
+    removeZarvo();
+}
+
 void installPassThrough() { passThroughSet(); }
 void removePassThrough() { passThroughUnset(); }
 
@@ -44,6 +73,7 @@ const HookSetup kSetups[kSetupCount] = {
     {"a: no hook", installNothing, installNothing},
     {"b: pass-through", installPassThrough, removePassThrough},
     {"c: ZARVO, ten programs left out", installZarvo, removeZarvo},
+    {"d: ZARVO, the list changed every ms", installChurnedZarvo, removeChurnedZarvo},
 };
 
 bool loadHookSetups(const std::string& benchFolder, const std::string& engineFolder, std::string& error) {

@@ -1,5 +1,6 @@
-// The three ways the benchmark runs each workload: no hooks, pass-through hooks,
-// and ZARVO's hooks with every feature on and a list of ten other programs left out.
+// The four ways the benchmark runs each workload: no hooks, pass-through hooks,
+// ZARVO's hooks with every feature on and a list of ten other programs left out, and
+// the same while another thread stores a new list every millisecond.
 #pragma once
 
 #include <string>
@@ -14,5 +15,5 @@ struct HookSetup {
 // of this program's bitness from `engineFolder`. False, with a reason in `error`, when one is missing.
 bool loadHookSetups(const std::string& benchFolder, const std::string& engineFolder, std::string& error);
 
-constexpr int kSetupCount = 3;
-extern const HookSetup kSetups[kSetupCount];  // a, b, c
+constexpr int kSetupCount = 4;
+extern const HookSetup kSetups[kSetupCount];  // a, b, c, d

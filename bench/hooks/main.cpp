@@ -1,8 +1,9 @@
 // hook_bench ENGINE_FOLDER [REPEATS]   (ZARVO.dll there, or ZARVO64.dll for the 64-bit build)
 // Times each workload with no hook (a), pass-through hooks (b) and ZARVO's hooks
 // with every feature on and ten other programs left out (c), installed and removed in
-// turn, repeat after repeat, and prints medians per operation and the medians of the
-// per-repeat ratios c/b and c/a.
+// turn, and the same while the list is changed every millisecond (d), repeat after
+// repeat, and prints medians per operation and the medians of the per-repeat ratios
+// c/b, c/a and d/c.
 #include <windows.h>
 
 #include <algorithm>
@@ -87,17 +88,19 @@ int main(int argc, char** argv) {
     std::printf("hook benchmark of %s under %s: %d repeats, setups interleaved; us per operation (medians)\n",
                 driver::kEngineFile,
                 GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") ? "Wine" : "Windows", repeats);
-    std::printf("%-36s %9s %9s %9s %7s %8s %7s\n", "workload", "a: none", "b: pass", "c: ZARVO", "c/b",
-                "c/a", "target");
+    std::printf("%-36s %9s %9s %9s %9s %7s %8s %7s %7s\n", "workload", "a: none", "b: pass", "c: ZARVO",
+                "d: churn", "c/b", "c/a", "d/c", "target");
     for (int w = 0; w < kWorkloadCount; ++w) {
-        std::vector<double> cOverB(repeats), cOverA(repeats);
+        std::vector<double> cOverB(repeats), cOverA(repeats), dOverC(repeats);
         for (int r = 0; r < repeats; ++r) {
             cOverB[r] = perOp[w][2][r] / perOp[w][1][r];
             cOverA[r] = perOp[w][2][r] / perOp[w][0][r];
+            dOverC[r] = perOp[w][3][r] / perOp[w][2][r];
         }
         const double ratio = median(cOverB), target = kWorkloads[w].targetRatio;
-        std::printf("%-36s %9.2f %9.2f %9.2f %7.3f %8.1f ", kWorkloads[w].name, median(perOp[w][0]),
-                    median(perOp[w][1]), median(perOp[w][2]), ratio, median(cOverA));
+        std::printf("%-36s %9.2f %9.2f %9.2f %9.2f %7.3f %8.1f %7.3f ", kWorkloads[w].name, median(perOp[w][0]),
+                    median(perOp[w][1]), median(perOp[w][2]), median(perOp[w][3]), ratio, median(cOverA),
+                    median(dOverC));
         if (target > 0) {
             std::printf("%7.2f%s\n", target, ratio > target ? "  over" : "");
         } else {

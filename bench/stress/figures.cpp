@@ -43,8 +43,8 @@ void printFigures(const Figures& f) {
                 (f.controls + changes + inputs) / seconds);
     std::printf("shared block and list's header overwritten with random bytes %ld times (%.0f/s)\n", f.scrambles,
                 f.scrambles / seconds);
-    std::printf("processes crashed or hung: %zu (of %d galleries and the block scrambler)\n", f.fates.size(),
-                f.galleries);
+    std::printf("processes crashed or hung: %zu (of %d galleries, %d of Wine's programs and the block scrambler)\n",
+                f.fates.size(), f.galleries, f.winePrograms);
     for (const std::string& fate : f.fates) std::printf("  %s\n", fate.c_str());
     std::printf("controls checked: %d, carrying the known record's styles: %d\n", f.styles.checked,
                 f.styles.matching);

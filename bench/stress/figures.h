@@ -9,6 +9,7 @@
 
 struct Figures {
     int galleries = 0;
+    int winePrograms = 0;          // Wine's own programs up beside the galleries
     // Engine calls, in ms.
     double setHookMs = 0;
     std::vector<double> setDataMs;  // under load

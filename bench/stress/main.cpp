@@ -3,11 +3,12 @@
 // stores a random record several times a second and a random list of programs left
 // out now and then, while PROCESSES galleries create, show, paint and destroy every
 // managed control in a loop and take clicks, menu-bar moves and focus changes,
-// another process writes random bytes over the shared sections, and a hung and a
-// slow top-level window sit on the desktop. Then it stores an empty list and one
+// another process writes random bytes over the shared sections, a hung and a slow
+// top-level window sit on the desktop, and a dozen of Wine's own programs run beside
+// them. Then it stores an empty list and one
 // known record and counts the controls that carry it, unhooks as TOLVANI's exit
 // does, and prints the engine call times, operations per second and every process
-// that crashed or hung. Exits 0 when nothing crashed or hung, every checked control
+// that crashed or hung, Wine's programs included. Exits 0 when nothing crashed or hung, every checked control
 // carries the known record and the hooks are gone.
 #include <windows.h>
 
@@ -20,6 +21,7 @@
 #include <vector>
 
 #include "child_process.h"
+#include "desktop_programs.h"
 #include "desktop_input.h"
 #include "figures.h"
 #include "find_window.h"
@@ -43,6 +45,7 @@ constexpr double kEngineSendTimeoutMs = 200;
 constexpr DWORD kConvergeTimeoutMs = 10000;
 constexpr DWORD kAnswerTimeoutMs = 5000;
 constexpr int kMinimumProcesses = 4;
+constexpr DWORD kProgramsUpMs = 40000;
 
 struct Options {
     std::string engine, gallery, scrambler, stalled;
@@ -132,9 +135,10 @@ int main(int argc, char** argv) {
                      kMinimumProcesses);
         return 2;
     }
-    // Start-up and checks are bounded too: each gallery starts within 5 s, the
-    // controls converge within 10 s, every answer waited for within 5 s.
-    const DWORD runBoundMs = 1000u * (options.seconds + 60 + 10 * options.processes);
+    // Start-up and checks are bounded too: Wine's programs come up within 40 s, each
+    // gallery starts within 5 s, the controls converge within 10 s, every answer
+    // waited for within 5 s.
+    const DWORD runBoundMs = 1000u * (options.seconds + 60 + 10 * options.processes) + kProgramsUpMs;
     startWatchdog(runBoundMs);
     std::printf("stress: %d gallery processes, %d s of load, seed %u; run bound %lu s, hang guard %lu s per engine call\n",
                 options.processes, options.seconds, options.seed, runBoundMs / 1000, kHangGuardMs / 1000);
@@ -152,8 +156,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "zarvo_stress: the stalled windows did not start\n");
         return 1;
     }
+    const DesktopPrograms programs(kWineDesktopPrograms, kProgramsUpMs);
     Figures figures;
     figures.galleries = options.processes;
+    figures.winePrograms = static_cast<int>(programs.windows().size());
     figures.hungWindows = windowsOfThread(hung.threadId());
     figures.boundMs = kEngineSendTimeoutMs * (figures.hungWindows + options.processes) + kSlowAnswerMs;
 
@@ -233,6 +239,9 @@ int main(int argc, char** argv) {
         const std::string fate = fateOf(*galleries[i]);
         if (!fate.empty()) figures.fates.push_back("gallery " + std::to_string(i + 1) + " " + fate);
     }
+    for (const std::string& program : programs.gone()) figures.fates.push_back(program + " ended");
+    for (const std::string& program : programs.notAnswering(kAnswerTimeoutMs))
+        figures.fates.push_back(program + " hung (no answer)");
     figures.stalledStillThere = hung.running() && slow.running();
     hung.terminate();
     slow.terminate();

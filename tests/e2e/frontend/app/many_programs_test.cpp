@@ -23,12 +23,6 @@ constexpr DWORD kSettleMs = 3000;
 // Wine builds differ in what they ship; a desktop with fewer would not show much.
 constexpr size_t kFewestPrograms = 12;
 
-const std::vector<std::wstring> kPrograms = {
-    L"explorer.exe", L"winefile.exe",    L"regedit.exe",  L"taskmgr.exe", L"winecfg.exe",
-    L"control.exe",  L"notepad.exe",     L"oleview.exe",  L"uninstaller.exe", L"winemine.exe",
-    L"clock.exe",    L"progman.exe",     L"winhlp32.exe", L"msinfo32.exe",
-};
-
 // Every style and behaviour but single click, which would open what the probe's
 // neighbours click; auto width fits the contents, the exit clears.
 const Fields kEveryFeature = {1, 1, 1, 1, 1, 1, 1, 0x1300, 0x0039, -1, 0x0800, 0x0048, 1, 4, 1, 0x0100, 0, 1, 1};
@@ -49,7 +43,7 @@ TEST(ManyPrograms, NoProgramStopsAnsweringAndTolvaniEnds) {
     RemoveEarlierRunFolders(L"tolvani-many-programs-");
     for (int start = 1; start <= kStarts; ++start) {
         SCOPED_TRACE("start " + std::to_string(start) + " of " + std::to_string(kStarts));
-        DesktopPrograms programs(kPrograms, kProgramsUpMs);
+        DesktopPrograms programs(kWineDesktopPrograms, kProgramsUpMs);
         ASSERT_GE(programs.windows().size(), kFewestPrograms) << "Wine's programs did not come up";
 
         TolvaniRun run(L"many-programs", Engine::Real);

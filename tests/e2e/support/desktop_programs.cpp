@@ -50,6 +50,12 @@ bool Running(DWORD processId) {
 
 }  // namespace
 
+const std::vector<std::wstring> kWineDesktopPrograms = {
+    L"explorer.exe", L"winefile.exe",    L"regedit.exe",  L"taskmgr.exe",  L"winecfg.exe",
+    L"control.exe",  L"notepad.exe",     L"oleview.exe",  L"uninstaller.exe", L"winemine.exe",
+    L"clock.exe",    L"progman.exe",     L"winhlp32.exe", L"msinfo32.exe",
+};
+
 DesktopPrograms::DesktopPrograms(const std::vector<std::wstring>& programs, DWORD timeoutMs) {
     for (HWND window : VisibleTopLevelWindows()) before_.insert(window);
     for (const std::wstring& program : programs) {
@@ -73,7 +79,10 @@ DesktopPrograms::DesktopPrograms(const std::vector<std::wstring>& programs, DWOR
             return windows_.size() >= programs.size();
         },
         timeoutMs);
-    for (HWND window : windows_) processes_.push_back(ProcessOf(window));
+    for (HWND window : windows_) {
+        processes_.push_back(ProcessOf(window));
+        names_.push_back(Describe(window));
+    }
 }
 
 DesktopPrograms::~DesktopPrograms() {
@@ -91,9 +100,17 @@ DesktopPrograms::~DesktopPrograms() {
 std::vector<std::string> DesktopPrograms::gone() const {
     std::vector<std::string> gone;
     for (size_t i = 0; i < windows_.size(); ++i) {
-        if (!IsWindow(windows_[i]) || !Running(processes_[i])) gone.push_back("pid " + std::to_string(processes_[i]));
+        if (!IsWindow(windows_[i]) || !Running(processes_[i])) gone.push_back(names_[i]);
     }
     return gone;
+}
+
+std::vector<std::string> DesktopPrograms::notAnswering(DWORD timeoutMs) const {
+    std::vector<std::string> silent;
+    for (HWND window : windows_) {
+        if (IsWindow(window) && !Answers(window, timeoutMs)) silent.push_back(Describe(window));
+    }
+    return silent;
 }
 
 std::vector<std::string> WindowsNotAnswering(DWORD timeoutMs) {
