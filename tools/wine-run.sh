@@ -72,6 +72,10 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     for face in 'ＭＳ Ｐゴシック' 'MS PGothic' 'ＭＳ ゴシック' 'MS Gothic' 'MS UI Gothic'; do
         wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /t REG_SZ /d IPAPGothic /f >/dev/null 2>&1
     done
+    # A program that crashes gets no dialog: winedbg would keep it, and the output pipe
+    # it inherited from a test, open until someone clicked OK (Wine's taskmgr crashes
+    # now and then when closed while its refresh thread runs).
+    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
     wineserver -w
 fi
 
