@@ -23,16 +23,24 @@ struct CreationRule {
     bool writesStyleWord;
 };
 
+constexpr uint32_t kTreeViewRuleBits = kTvsCheckBoxes | kTvsTrackSelect | kTvsFullRowSelect;
+constexpr uint32_t kPlainTabBits = kTcsBottom | kTcsHotTrack | kTcsVertical;
+
 const CreationRule kCreationRules[] = {
-    {kTreeView, 0, 0, &StyleSettings::boTVFlag, 0x1300, &StyleSettings::dwTVExStyle, kControlStyleBits, false},
-    {kToolbar, 0, 0, &StyleSettings::boTBFlag, 0x0800, &StyleSettings::dwTBExStyle, kControlStyleBits, false},
-    {kTabControl, kTcsButtons, kTcsButtons, &StyleSettings::boTCFlag, 0x0008,
-     &StyleSettings::dwTCExStyle, 0x0008, false},
-    {kTabControl, kTcsButtons, 0, &StyleSettings::boTCFlag, 0x00C2, &StyleSettings::dwTCExStyle,
-     0x00C2, true},
-    {kHeader, 0, 0, &StyleSettings::boHDFlag, 0x0004, &StyleSettings::dwHDExStyle, kControlStyleBits, false},
-    {kProgressBar, 0, 0, &StyleSettings::boPBFlag, 0x0001, &StyleSettings::dwPBExStyle, kControlStyleBits, true},
-    {kTrackBar, 0, 0, &StyleSettings::boTRFlag, 0x0100, &StyleSettings::dwTRExStyle, kControlStyleBits, true},
+    {kTreeView, 0, 0, &StyleSettings::boTVFlag, kTreeViewRuleBits, &StyleSettings::dwTVExStyle, kControlStyleBits,
+     false},
+    {kToolbar, 0, 0, &StyleSettings::boTBFlag, kTbstyleFlat, &StyleSettings::dwTBExStyle, kControlStyleBits,
+     false},
+    {kTabControl, kTcsButtons, kTcsButtons, &StyleSettings::boTCFlag, kTcsFlatButtons,
+     &StyleSettings::dwTCExStyle, kTcsFlatButtons, false},
+    {kTabControl, kTcsButtons, 0, &StyleSettings::boTCFlag, kPlainTabBits, &StyleSettings::dwTCExStyle,
+     kPlainTabBits, true},
+    {kHeader, 0, 0, &StyleSettings::boHDFlag, kHdsHotTrack, &StyleSettings::dwHDExStyle, kControlStyleBits,
+     false},
+    {kProgressBar, 0, 0, &StyleSettings::boPBFlag, kPbsSmooth, &StyleSettings::dwPBExStyle, kControlStyleBits,
+     true},
+    {kTrackBar, 0, 0, &StyleSettings::boTRFlag, kTbsToolTips, &StyleSettings::dwTRExStyle, kControlStyleBits,
+     true},
 };
 
 const CreationRule* FindCreationRule(ControlKind kind, uint32_t requested) {

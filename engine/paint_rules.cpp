@@ -29,13 +29,14 @@ struct PaintRule {
 const PaintRule kPaintRules[] = {
     {kListView, &StyleSettings::boLVFlag, 0, 0, nullptr, 0, kLvmGetExtendedListViewStyle,
      kLvmSetExtendedListViewStyle, kAllBits, &StyleSettings::dwLVExStyle, nullptr},
-    {kTreeView, &StyleSettings::boTVFlag, 0, 0x1300, &StyleSettings::dwTVExStyle, kControlStyleBits, 0, 0,
+    {kTreeView, &StyleSettings::boTVFlag, 0, kTreeViewRuleBits, &StyleSettings::dwTVExStyle, kControlStyleBits, 0, 0,
      0, nullptr, FollowGivenCheckBoxes},
-    {kToolbar, &StyleSettings::boTBFlag, 0, 0x0800, &StyleSettings::dwTBExStyle, kControlStyleBits, 0, 0, 0,
-     nullptr, nullptr},
-    {kTabControl, &StyleSettings::boTCFlag, kTcsButtons, 0x0008, &StyleSettings::dwTCExStyle,
-     0x0008, kTcmGetExtendedStyle, kTcmSetExtendedStyle, 0x0001, &StyleSettings::dwTCExStyle2, nullptr},
-    {kHeader, &StyleSettings::boHDFlag, 0, 0x0004, &StyleSettings::dwHDExStyle, kControlStyleBits, 0, 0, 0,
+    {kToolbar, &StyleSettings::boTBFlag, 0, kTbstyleFlat, &StyleSettings::dwTBExStyle, kControlStyleBits, 0, 0,
+     0, nullptr, nullptr},
+    {kTabControl, &StyleSettings::boTCFlag, kTcsButtons, kTcsFlatButtons, &StyleSettings::dwTCExStyle,
+     kTcsFlatButtons, kTcmGetExtendedStyle, kTcmSetExtendedStyle, kTcsExFlatSeparators,
+     &StyleSettings::dwTCExStyle2, nullptr},
+    {kHeader, &StyleSettings::boHDFlag, 0, kHdsHotTrack, &StyleSettings::dwHDExStyle, kControlStyleBits, 0, 0, 0,
      nullptr, nullptr},
 };
 

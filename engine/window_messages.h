@@ -47,6 +47,21 @@ constexpr uint32_t kLvsList = 3;
 
 constexpr uint32_t kTcsButtons = 0x0100;
 
+// The style bits the rules manage.
+constexpr uint32_t kTvsTrackSelect = 0x0200;
+constexpr uint32_t kTvsFullRowSelect = 0x1000;
+constexpr uint32_t kTbstyleFlat = 0x0800;
+constexpr uint32_t kTcsBottom = 0x0002;
+constexpr uint32_t kTcsFlatButtons = 0x0008;
+constexpr uint32_t kTcsHotTrack = 0x0040;
+constexpr uint32_t kTcsVertical = 0x0080;
+constexpr uint32_t kTcsExFlatSeparators = 0x0001;
+constexpr uint32_t kHdsHotTrack = 0x0004;
+constexpr uint32_t kPbsSmooth = 0x0001;
+constexpr uint32_t kTbsToolTips = 0x0100;
+// What the tree view's rules manage, at creation and at paint.
+constexpr uint32_t kTreeViewRuleBits = kTvsCheckBoxes | kTvsTrackSelect | kTvsFullRowSelect;
+
 constexpr int32_t kWhGetMessage = 3;
 constexpr int32_t kWhCallWndProc = 4;
 constexpr int32_t kWhCbt = 5;

@@ -4,7 +4,6 @@
 #include "host_arguments.h"
 #include "message_waits.h"
 #include "message_window.h"
-#include "settings/excluded_list.h"
 #include "window_owner.h"
 
 namespace engine_host {
@@ -42,9 +41,9 @@ bool HostLink::SetData(const StyleSettings& settings) {
     return false;
 }
 
-// The host takes at most kExcludedProgramsMaxLength characters and the zero.
+// The host takes at most kExcludedProgramsCapacity characters and the zero.
 bool HostLink::SetExcludedPrograms(const std::wstring& list) {
-    excluded_ = list.substr(0, kExcludedProgramsMaxLength);
+    excluded_ = list.substr(0, kExcludedProgramsCapacity);
     if (window_) return SendExcludedPrograms();
     excludedOwed_ = !started_ || process_;
     return false;

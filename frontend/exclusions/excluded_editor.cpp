@@ -66,7 +66,7 @@ std::wstring RefusalText(const std::vector<std::wstring>& entries) {
     }
     if (check.fault == ExcludedListFault::TooLong)
         return L"一覧が長すぎます (" + std::to_wstring(check.length) + L" 文字)。全体で " +
-               std::to_wstring(kExcludedProgramsMaxLength) + L" 文字までにしてください。";
+               std::to_wstring(kExcludedProgramsCapacity) + L" 文字までにしてください。";
     return std::wstring();
 }
 

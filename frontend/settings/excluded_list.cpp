@@ -42,7 +42,7 @@ std::wstring Joined(const std::vector<std::wstring>& entries, const wchar_t* sep
 }  // namespace
 
 std::vector<std::wstring> SplitExcludedValue(const std::wstring& value) {
-    return Pieces(value.substr(0, kExcludedProgramsMaxLength),
+    return Pieces(value.substr(0, kExcludedProgramsCapacity),
                   [](const std::wstring& text, std::size_t i) -> std::size_t { return text[i] == kExcludedSeparator; });
 }
 
@@ -72,7 +72,7 @@ ExcludedListCheck CheckExcludedEntries(const std::vector<std::wstring>& entries)
             return ExcludedListCheck{ExcludedListFault::Separator, i, 0};
         length += entries[i].size() + (i == 0 ? 0 : 1);
     }
-    const ExcludedListFault fault = length > kExcludedProgramsMaxLength ? ExcludedListFault::TooLong
+    const ExcludedListFault fault = length > kExcludedProgramsCapacity ? ExcludedListFault::TooLong
                                                                         : ExcludedListFault::None;
     return ExcludedListCheck{fault, 0, length};
 }

@@ -7,13 +7,15 @@
 #include <string>
 #include <vector>
 
-// The longest value the settings file and the engine take, in UTF-16 units without
-// its terminating zero. A longer value in the file counts up to here only.
-constexpr std::size_t kExcludedProgramsMaxLength = 4096;
+#include "zarvo.h"
+
+// The longest value the settings file and the engine take is kExcludedProgramsCapacity
+// UTF-16 units, without the terminating zero; a longer value in the file counts up to
+// there only.
 
 constexpr wchar_t kExcludedSeparator = L'|';
 
-// The value as read from the file: the first kExcludedProgramsMaxLength characters,
+// The value as read from the file: the first kExcludedProgramsCapacity characters,
 // split at the separators.
 std::vector<std::wstring> SplitExcludedValue(const std::wstring& value);
 std::wstring JoinExcludedValue(const std::vector<std::wstring>& entries);
@@ -28,7 +30,7 @@ std::wstring EditorTextWithEntry(const std::wstring& text, const std::wstring& e
 enum class ExcludedListFault {
     None,
     Separator,  // an entry holds '|'
-    TooLong,    // the joined value is over kExcludedProgramsMaxLength
+    TooLong,    // the joined value is over kExcludedProgramsCapacity
 };
 
 struct ExcludedListCheck {

@@ -8,7 +8,7 @@
 #include "settings/settings_file.h"
 
 std::vector<std::wstring> LoadExcludedProgramsFrom(const std::wstring& path, const std::wstring& section) {
-    std::wstring value(kExcludedProgramsMaxLength + 1, L'\0');
+    std::wstring value(kExcludedProgramsCapacity + 1, L'\0');
     value.resize(GetPrivateProfileStringW(section.c_str(), kExcludedProgramsKey, L"", &value[0],
                                           static_cast<DWORD>(value.size()), path.c_str()));
     return SplitExcludedValue(value);
