@@ -4,9 +4,9 @@
 
 #include "about/about_text.h"
 #include "about/version_info.h"
-#include "app/ansi_text.h"
-#include "app/product.h"
-#include "app/shell_calls.h"
+#include "ground/ansi_text.h"
+#include "ground/product.h"
+#include "ground/shell_calls.h"
 
 int ShowAboutBox(HWND window) {
     const VersionInfo info = ReadOwnVersionInfo();

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "about/version_library.h"
-#include "app/own_program_file.h"
+#include "ground/own_program_file.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/message_loop.h"
+#include "ground/file_exists.h"
 #include "settings/settings_file.h"
 #include "window/settings_window.h"
 #include "window/window_events.h"

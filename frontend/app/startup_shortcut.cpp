@@ -4,8 +4,8 @@
 #include <objidl.h>
 #include <shlobj.h>
 
-#include "app/own_program_file.h"
-#include "app/program_path.h"
+#include "ground/own_program_file.h"
+#include "ground/program_path.h"
 #include "app/startup_shortcut_path.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "engine_link/engine_calls.h"
 
-#include "app/own_program_file.h"
-#include "app/product.h"
+#include "ground/own_program_file.h"
+#include "ground/product.h"
 #include "engine_link/hook_thread.h"
 #include "engine_link/host_link.h"
 

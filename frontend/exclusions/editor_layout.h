@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "window/window_layout.h"
+#include "ground/twips.h"
 
 // Control ids; OK and Cancel are the dialog manager's IDOK and IDCANCEL, so Enter
 // and Esc land on them.

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "app/ansi_text.h"
+#include "ground/ansi_text.h"
 #include "settings/excluded_list.h"
 #include "settings/logon_name.h"
 #include "settings/settings_file.h"

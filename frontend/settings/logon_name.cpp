@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "app/product.h"
+#include "ground/product.h"
 
 std::string GetLogonName() {
     char buffer[256] = {};

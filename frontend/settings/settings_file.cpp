@@ -2,9 +2,9 @@
 
 #include <windows.h>
 
-#include "app/ansi_text.h"
-#include "app/own_program_file.h"
-#include "app/program_path.h"
+#include "ground/ansi_text.h"
+#include "ground/own_program_file.h"
+#include "ground/program_path.h"
 #include "settings/logon_name.h"
 #include "settings/settings_keys.h"
 
@@ -15,14 +15,6 @@ std::wstring KeyName(const char* key) { return std::wstring(key, key + lstrlenA(
 }  // namespace
 
 std::wstring GetIniPath() { return SiblingPath(OwnProgramFile(), L".INI"); }
-
-bool FileExists(const std::wstring& path) {
-    if (path.find_first_not_of(L' ') == std::wstring::npos) return false;
-    const DWORD attributes = GetFileAttributesW(path.c_str());
-    if (attributes == INVALID_FILE_ATTRIBUTES) return false;
-    const DWORD notOrdinary = FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_HIDDEN | FILE_ATTRIBUTE_SYSTEM;
-    return (attributes & notOrdinary) == 0;
-}
 
 // The wide profile functions keep an existing file's encoding and create a missing
 // one in the ANSI code page, so the file reads and writes as the ANSI ones left it;

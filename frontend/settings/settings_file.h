@@ -8,9 +8,6 @@
 // Paths are wide from end to end: a folder whose name the ANSI code page cannot
 // hold still names the program's own files.
 std::wstring GetIniPath();
-// An ordinary file (not a folder, not hidden or system) at exactly this path; the
-// path is no search pattern, so '?' and '*' match nothing.
-bool FileExists(const std::wstring& path);
 void LoadSettings(StyleSettings& settings);
 void SaveSettings(const StyleSettings& settings);
 

@@ -3,9 +3,9 @@
 #include <cstring>
 #include <string>
 
-#include "app/ansi_text.h"
-#include "app/product.h"
-#include "app/shell_calls.h"
+#include "ground/ansi_text.h"
+#include "ground/product.h"
+#include "ground/shell_calls.h"
 #include "resources/resource_ids.h"
 #include "tray/tray_notify.h"
 

@@ -5,7 +5,7 @@
 #include <commctrl.h>
 
 #include "resources/resource_ids.h"
-#include "window/twips.h"
+#include "ground/twips.h"
 #include "window/window_events.h"
 #include "window/window_layout.h"
 #include "window/window_state.h"

@@ -2,9 +2,9 @@
 #include <windows.h>
 #include <commctrl.h>
 
-#include "window/pixel_rect.h"
+#include "ground/pixel_rect.h"
 #include "window/settings_window.h"
-#include "window/window_font.h"
+#include "ground/window_font.h"
 #include "window/window_layout.h"
 #include "window/window_state.h"
 

@@ -4,10 +4,10 @@
 #include <string>
 
 #include "about/about_box.h"
-#include "about/about_page.h"
+#include "about/help_and_links.h"
 #include "app/message_loop.h"
-#include "app/product.h"
-#include "app/shell_calls.h"
+#include "ground/product.h"
+#include "ground/shell_calls.h"
 #include "app/startup_shortcut.h"
 #include "engine_link/engine_calls.h"
 #include "exclusions/excluded_editor.h"
@@ -17,6 +17,7 @@
 #include "settings/settings_file.h"
 #include "tray/tray_icon.h"
 #include "tray/tray_notify.h"
+#include "window/about_page.h"
 #include "window/settings_window.h"
 #include "window/window_state.h"
 
@@ -68,7 +69,7 @@ void cmdExit_Click() {
 }
 void cmdCancel_Click() { Minimize(); }
 void cmdUpdate_Click() { ApplySettings(); }
-void cmdHelp_Click() { OpenHelpDocument(); }
+void cmdHelp_Click() { OpenHelpDocument(Window()); }
 void mnuPConfig_Click() { ShowSettingsWindow(); }
 void mnuPAbout_Click() { ShowAboutBox(Window()); }
 void mnuPExclude_Click() { OpenExcludedEditor(Window()); }
@@ -82,8 +83,8 @@ void mnuPStartup_Click() {
                               L"\n" + StartupShortcutFile();
     Shell().messageBox(Window(), text.c_str(), L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);
 }
-void lblHomePage_Click() { OpenHomePage(); }
-void lblEmail_Click() { OpenMailLink(); }
+void lblHomePage_Click() { OpenHomePage(Window()); }
+void lblEmail_Click() { OpenMailLink(Window()); }
 
 struct CommandRow {
     ControlId id;

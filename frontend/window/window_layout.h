@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "ground/twips.h"
 #include "window/control_ids.h"
 
 enum class LayoutKind {
@@ -28,13 +29,6 @@ enum LayoutFlags : unsigned {
     kAutoSize = 1u << 4,      // sized to its text
     kRightAligned = 1u << 5,  // text and, when sized to it, growth to the left
     kWraps = 1u << 6,         // text wraps at word breaks
-};
-
-struct TwipsRect {
-    int left;
-    int top;
-    int width;
-    int height;
 };
 
 struct ControlRow {

@@ -1,6 +1,6 @@
 // SettingsToControls and ControlsToSettings: the record rules of settings_mapping
 // applied to the real controls.
-#include "settings/settings_mapping.h"
+#include "window/settings_mapping.h"
 #include "window/settings_window.h"
 #include "window/window_layout.h"
 

@@ -5,9 +5,9 @@
 #include <map>
 #include <utility>
 
-#include "app/ansi_text.h"
+#include "ground/ansi_text.h"
 #include "app/message_loop.h"
-#include "app/shell_calls.h"
+#include "ground/shell_calls.h"
 #include "settings/logon_name.h"
 #include "settings/settings_file.h"
 #include "window/settings_window.h"

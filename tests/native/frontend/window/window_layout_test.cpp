@@ -9,8 +9,8 @@
 #include <set>
 #include <string>
 
-#include "settings/settings_mapping.h"
-#include "window/twips.h"
+#include "window/settings_mapping.h"
+#include "ground/twips.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "about/about_box.h"
-#include "app/ansi_text.h"
+#include "ground/ansi_text.h"
 #include "lifecycle_fixture.h"
 #include "settings/settings_file.h"
 #include "window/settings_window.h"

@@ -2,6 +2,7 @@
 // hold: this test program is built into such a folder (CMakeLists.txt).
 #include <gtest/gtest.h>
 
+#include "ground/file_exists.h"
 #include "lifecycle_fixture.h"
 #include "scratch_folder.h"
 #include "settings/logon_name.h"

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/ansi_text.h"
+#include "ground/ansi_text.h"
 #include "child_process.h"
 #include "exclusions/editor_layout.h"
 #include "exclusions/program_menu.h"

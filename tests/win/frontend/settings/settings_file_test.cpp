@@ -7,7 +7,7 @@
 #include <cstring>
 #include <vector>
 
-#include "app/product.h"
+#include "ground/product.h"
 #include "scratch_folder.h"
 #include "settings/logon_name.h"
 #include "settings/settings_file.h"

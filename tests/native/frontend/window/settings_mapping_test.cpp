@@ -1,4 +1,4 @@
-#include "settings/settings_mapping.h"
+#include "window/settings_mapping.h"
 
 #include <gtest/gtest.h>
 

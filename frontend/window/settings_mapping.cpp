@@ -1,4 +1,4 @@
-#include "settings/settings_mapping.h"
+#include "window/settings_mapping.h"
 
 const MapRow kSettingsMap[] = {
     {&StyleSettings::boTVFlag, MapKind::Flag, 0, chkTVFlag},

@@ -3,6 +3,13 @@
 
 constexpr int kTwipsPerInch = 1440;
 
+struct TwipsRect {
+    int left;
+    int top;
+    int width;
+    int height;
+};
+
 // Rounded to the nearest pixel, so a 15-twip step stays one pixel at 96 dpi.
 constexpr int TwipsToPixels(int twips, int dpi) {
     long long scaled = static_cast<long long>(twips) * dpi;

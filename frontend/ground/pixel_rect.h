@@ -4,8 +4,7 @@
 
 #include <windows.h>
 
-#include "window/twips.h"
-#include "window/window_layout.h"
+#include "ground/twips.h"
 
 inline RECT ToPixels(const TwipsRect& twips, int dpiX, int dpiY) {
     const int left = TwipsToPixels(twips.left, dpiX);

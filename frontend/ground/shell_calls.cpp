@@ -1,4 +1,4 @@
-#include "app/shell_calls.h"
+#include "ground/shell_calls.h"
 
 ShellCalls& Shell() {
     static ShellCalls calls{Shell_NotifyIconA, ShellExecuteW, ShellAboutA, MessageBoxW};

@@ -1,4 +1,4 @@
-#include "about/about_page.h"
+#include "window/about_page.h"
 
 #include <windows.h>
 
@@ -6,21 +6,12 @@
 
 #include "about/about_text.h"
 #include "about/version_info.h"
-#include "app/own_program_file.h"
-#include "app/product.h"
-#include "app/program_path.h"
-#include "app/shell_calls.h"
-#include "settings/settings_file.h"
 #include "window/settings_window.h"
 
 namespace frmMain {
 namespace {
 
 void SetText(ControlId id, const std::wstring& text) { SetWindowTextW(Control(id), text.c_str()); }
-
-void OpenWithShell(const std::wstring& file) {
-    Shell().execute(Window(), L"open", file.c_str(), nullptr, L"", SW_SHOW);
-}
 
 }  // namespace
 
@@ -35,18 +26,5 @@ void FillAboutPage() {
     SetText(lblCopyright, info.legalCopyright);
     SetText(lblDescription, info.fileDescription);
 }
-
-void OpenHelpDocument() {
-    const std::wstring path = SiblingPath(OwnProgramFile(), L".TXT");
-    if (FileExists(path)) {
-        OpenWithShell(path);
-        return;
-    }
-    Shell().messageBox(Window(), L"ドキュメントファイルが見つかりません.", L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);
-}
-
-void OpenHomePage() { OpenWithShell(L"" TOLVANI_HOME_PAGE); }
-
-void OpenMailLink() { OpenWithShell(L"mailto:" TOLVANI_MAIL_ADDRESS); }
 
 }  // namespace frmMain

@@ -1,4 +1,4 @@
-#include "app/program_path.h"
+#include "ground/program_path.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "window/window_font.h"
+#include "ground/window_font.h"
 
 namespace {
 

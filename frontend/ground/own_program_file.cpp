@@ -1,4 +1,4 @@
-#include "app/own_program_file.h"
+#include "ground/own_program_file.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "app/ansi_text.h"
+#include "ground/ansi_text.h"
 
 #include <windows.h>
 

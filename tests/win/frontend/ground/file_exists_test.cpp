@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include "app/ansi_text.h"
+#include "ground/ansi_text.h"
+#include "ground/file_exists.h"
 #include "scratch_folder.h"
-#include "settings/settings_file.h"
 
 namespace {
 
