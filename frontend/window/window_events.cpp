@@ -5,10 +5,9 @@
 
 #include "about/about_box.h"
 #include "about/help_and_links.h"
-#include "app/message_loop.h"
 #include "ground/product.h"
 #include "ground/shell_calls.h"
-#include "app/startup_shortcut.h"
+#include "startup/startup_shortcut.h"
 #include "engine_link/engine_calls.h"
 #include "exclusions/excluded_editor.h"
 #include "settings/cleared_styles.h"
@@ -18,6 +17,7 @@
 #include "tray/tray_icon.h"
 #include "tray/tray_notify.h"
 #include "window/about_page.h"
+#include "window/message_dispatch.h"
 #include "window/settings_window.h"
 #include "window/window_state.h"
 

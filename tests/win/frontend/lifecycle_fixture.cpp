@@ -6,7 +6,7 @@
 #include <utility>
 
 #include "ground/ansi_text.h"
-#include "app/message_loop.h"
+#include "window/message_dispatch.h"
 #include "ground/shell_calls.h"
 #include "settings/logon_name.h"
 #include "settings/settings_file.h"

@@ -1,4 +1,4 @@
-#include "app/startup_shortcut_path.h"
+#include "startup/startup_shortcut_path.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "app/startup_shortcut.h"
+#include "startup/startup_shortcut.h"
 
 #include <windows.h>
 #include <objidl.h>
@@ -6,7 +6,7 @@
 
 #include "ground/own_program_file.h"
 #include "ground/program_path.h"
-#include "app/startup_shortcut_path.h"
+#include "startup/startup_shortcut_path.h"
 
 namespace {
 

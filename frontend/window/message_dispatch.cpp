@@ -1,0 +1,25 @@
+#include "window/message_dispatch.h"
+
+#include <windows.h>
+
+#include "exclusions/excluded_editor.h"
+#include "window/settings_window.h"
+
+bool TranslateDialogKeys(MSG& msg) { return PreTranslateExcludedEditor(msg) || frmMain::PreTranslate(msg); }
+
+void DispatchQueuedMessage(MSG& msg) {
+    if (TranslateDialogKeys(msg)) return;
+    TranslateMessage(&msg);
+    DispatchMessageW(&msg);
+}
+
+void ProcessPendingEvents() {
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message == WM_QUIT) {
+            PostQuitMessage(static_cast<int>(msg.wParam));
+            return;
+        }
+        DispatchQueuedMessage(msg);
+    }
+}
