@@ -172,7 +172,7 @@ HWND Create(HINSTANCE instance, bool startPaused) {
     SendMessageW(state.window, WM_SETICON, ICON_SMALL, GetClassLongPtrW(state.window, GCLP_HICONSM));
     BuildControls(state);
     BuildPopupMenu(state);
-    Form_Load();
+    LoadAndStart();
     return state.window;
 }
 
@@ -234,19 +234,19 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case DM_GETDEFID: return MAKELRESULT(cmdExit, DC_HASDEFID);
         case WM_ACTIVATE: OnActivate(wParam); return 0;
         case WM_SETFOCUS: RestoreFocus(); return 0;
-        case WM_INITMENUPOPUP: Form_InitMenuPopup(reinterpret_cast<HMENU>(wParam)); return 0;
-        case WM_SIZE: Form_Resize(static_cast<UINT>(wParam)); return 0;
-        case WM_MOUSEMOVE: Form_MouseMove(wParam, lParam); return 0;
-        case WM_CLOSE: Form_Close(); return 0;
+        case WM_INITMENUPOPUP: MarkPopupMenuItems(reinterpret_cast<HMENU>(wParam)); return 0;
+        case WM_SIZE: HideWhenMinimized(static_cast<UINT>(wParam)); return 0;
+        case WM_MOUSEMOVE: OnTrayCallback(wParam, lParam); return 0;
+        case WM_CLOSE: RequestExit(); return 0;
         case WM_DESTROY:
-            Form_Unload();
+            RunExitSequence();
             PostQuitMessage(0);
             return 0;
         case WM_NCDESTROY: ReleaseResources(State()); return 0;
-        case WM_ENDSESSION: Form_EndSession(wParam != 0); return 0;
+        case WM_ENDSESSION: OnSessionEnd(wParam != 0); return 0;
         default:
             if (message == TaskbarCreatedMessage()) {
-                Form_TaskbarCreated();
+                RestoreIconForNewTaskbar();
                 return 0;
             }
             return DefWindowProcW(window, message, wParam, lParam);

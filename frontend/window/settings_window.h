@@ -9,7 +9,7 @@
 
 namespace frmMain {
 
-// Creates the window hidden and runs Form_Load before returning; a paused start
+// Creates the window hidden and runs LoadAndStart before returning; a paused start
 // (Shift held) installs no hook.
 HWND Create(HINSTANCE instance, bool startPaused);
 

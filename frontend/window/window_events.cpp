@@ -52,7 +52,7 @@ void HookWithTheFile() {
 
 // Marked paused before the engine calls, whose sends let an Apply or the exit in:
 // neither must then hand the engine a record or undo what the pause undoes.
-void mnuPPause_Click() {
+void TogglePause() {
     FormState& state = State();
     state.paused = !state.paused;
     if (state.paused) ClearAndUnhook();
@@ -63,19 +63,19 @@ void mnuPPause_Click() {
 // OK and Cancel only minimize; the resize handler hides.
 void Minimize() { ShowWindow(Window(), SW_MINIMIZE); }
 
-void cmdExit_Click() {
+void ApplyAndHide() {
     ApplySettings();
     Minimize();
 }
-void cmdCancel_Click() { Minimize(); }
-void cmdUpdate_Click() { ApplySettings(); }
-void cmdHelp_Click() { OpenHelpDocument(Window()); }
-void mnuPConfig_Click() { ShowSettingsWindow(); }
-void mnuPAbout_Click() { ShowAboutBox(Window()); }
-void mnuPExclude_Click() { OpenExcludedEditor(Window()); }
-void mnuPExit_Click() { DestroyWindow(Window()); }
+void CancelAndHide() { Minimize(); }
+void ApplyNow() { ApplySettings(); }
+void OpenHelp() { OpenHelpDocument(Window()); }
+void ShowFromMenu() { ShowSettingsWindow(); }
+void ShowAbout() { ShowAboutBox(Window()); }
+void EditExcludedPrograms() { OpenExcludedEditor(Window()); }
+void ExitProgram() { DestroyWindow(Window()); }
 // A TOLVANI.lnk that starts another program is not ours to keep: it is replaced.
-void mnuPStartup_Click() {
+void ToggleStartupShortcut() {
     const bool ours = StartupShortcutIsOurs();
     if (ours ? DeleteStartupShortcut() : CreateStartupShortcut()) return;
     const std::wstring text = std::wstring(ours ? L"スタートアップのショートカットを削除できませんでした."
@@ -83,8 +83,8 @@ void mnuPStartup_Click() {
                               L"\n" + StartupShortcutFile();
     Shell().messageBox(Window(), text.c_str(), L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);
 }
-void lblHomePage_Click() { OpenHomePage(Window()); }
-void lblEmail_Click() { OpenMailLink(Window()); }
+void OpenHomePageLink() { OpenHomePage(Window()); }
+void OpenMailLinkLabel() { OpenMailLink(Window()); }
 
 struct CommandRow {
     ControlId id;
@@ -93,12 +93,12 @@ struct CommandRow {
 };
 
 const CommandRow kCommands[] = {
-    {cmdExit, cmdExit_Click, true},          {cmdCancel, cmdCancel_Click, false},
-    {cmdUpdate, cmdUpdate_Click, true},      {cmdHelp, cmdHelp_Click, false},
-    {mnuPConfig, mnuPConfig_Click, false},   {mnuPAbout, mnuPAbout_Click, false},
-    {mnuPExclude, mnuPExclude_Click, false}, {mnuPPause, mnuPPause_Click, true},
-    {mnuPStartup, mnuPStartup_Click, false}, {mnuPExit, mnuPExit_Click, true},
-    {lblHomePage, lblHomePage_Click, false}, {lblEmail, lblEmail_Click, false},
+    {cmdExit, ApplyAndHide, true},          {cmdCancel, CancelAndHide, false},
+    {cmdUpdate, ApplyNow, true},      {cmdHelp, OpenHelp, false},
+    {mnuPConfig, ShowFromMenu, false},   {mnuPAbout, ShowAbout, false},
+    {mnuPExclude, EditExcludedPrograms, false}, {mnuPPause, TogglePause, true},
+    {mnuPStartup, ToggleStartupShortcut, false}, {mnuPExit, ExitProgram, true},
+    {lblHomePage, OpenHomePageLink, false}, {lblEmail, OpenMailLinkLabel, false},
 };
 
 const CommandRow* FindCommand(ControlId id) {
@@ -177,7 +177,7 @@ void ShowSettingsWindow() {
 // it, and knows the programs left out before its hooks reach them. A paused start
 // hands it the list all the same, which binds it, so a missing engine ends the start
 // as ever.
-void Form_Load() {
+void LoadAndStart() {
     FillAboutPage();
     StyleSettings settings{};
     LoadSettings(settings);
@@ -185,26 +185,28 @@ void Form_Load() {
     RunInTurn([&settings] {
         mdlDLL::ZARVOSetExcludedPrograms(JoinExcludedValue(LoadExcludedPrograms()).c_str());
         if (!State().paused) mdlDLL::ZARVOSetHook(&settings);
-        AddTrayIcon(Window(), State().paused);
     });
+    // After the engine's turn: the shell's send takes what others send meanwhile, and
+    // a command or close that comes once the icon is there runs at once.
+    if (!Exiting()) AddTrayIcon(Window(), State().paused);
 }
 
-void Form_Close() { RunCommand(mnuPExit); }
+void RequestExit() { RunCommand(mnuPExit); }
 
 // Read each time the menu opens, so a shortcut made or deleted elsewhere shows.
-void Form_InitMenuPopup(HMENU menu) {
+void MarkPopupMenuItems(HMENU menu) {
     if (menu != PopupMenu()) return;
     CheckMenuItem(menu, mnuPPause, MF_BYCOMMAND | (State().paused ? MF_CHECKED : MF_UNCHECKED));
     CheckMenuItem(menu, mnuPStartup, MF_BYCOMMAND | (StartupShortcutIsOurs() ? MF_CHECKED : MF_UNCHECKED));
 }
 
-void Form_Resize(UINT sizeType) {
+void HideWhenMinimized(UINT sizeType) {
     if (sizeType == SIZE_MINIMIZED) ShowWindow(Window(), SW_HIDE);
 }
 
 // Tray events come as mouse moves while the window is hidden; a shown window
 // gets only real ones.
-void Form_MouseMove(WPARAM, LPARAM position) {
+void OnTrayCallback(WPARAM, LPARAM position) {
     if (State().unloading || IsWindowVisible(Window())) return;
     switch (TrayActionFor(TrayMessageFromLParam(static_cast<uint32_t>(position)))) {
         case TrayAction::ShowWindow: ShowSettingsWindow(); break;
@@ -215,7 +217,7 @@ void Form_MouseMove(WPARAM, LPARAM position) {
 
 // The file decides, not the controls; it is not written. The hooks go last, so the
 // cleared record still reaches every control. Paused, nothing is hooked to undo.
-void Form_Unload() {
+void RunExitSequence() {
     State().unloading = true;
     if (State().paused) {
         DeleteTrayIcon();
@@ -233,12 +235,12 @@ void Form_Unload() {
 
 // While a command runs, the exit waits for it like any other command: it is never
 // dropped.
-void Form_EndSession(bool ending) {
+void OnSessionEnd(bool ending) {
     if (ending && !State().unloading) RunCommand(mnuPExit);
 }
 
 // An icon added while the exit runs would outlive the program.
-void Form_TaskbarCreated() {
+void RestoreIconForNewTaskbar() {
     if (!State().unloading) RestoreTrayIcon();
 }
 

@@ -9,18 +9,18 @@
 
 namespace frmMain {
 
-void Form_Load();
+void LoadAndStart();
 // A menu is about to open: the marks of mnuPop's items are set.
-void Form_InitMenuPopup(HMENU menu);
-void Form_Resize(UINT sizeType);
-void Form_MouseMove(WPARAM keys, LPARAM position);
+void MarkPopupMenuItems(HMENU menu);
+void HideWhenMinimized(UINT sizeType);
+void OnTrayCallback(WPARAM keys, LPARAM position);
 // The close button or the window menu's close: the exit, in its turn.
-void Form_Close();
-void Form_Unload();
+void RequestExit();
+void RunExitSequence();
 // The system ends the session after WM_ENDSESSION returns; the unload must be done by then.
-void Form_EndSession(bool ending);
+void OnSessionEnd(bool ending);
 // The taskbar was (re)created, so the tray holds no icon of ours.
-void Form_TaskbarCreated();
+void RestoreIconForNewTaskbar();
 
 // Normal state, shown and active: the one way the window is brought up.
 void ShowSettingsWindow();

@@ -23,7 +23,7 @@ std::vector<std::string> CallNames() {
 
 // The mark as the menu shows it when it opens.
 bool PauseIsChecked() {
-    frmMain::Form_InitMenuPopup(frmMain::PopupMenu());
+    frmMain::MarkPopupMenuItems(frmMain::PopupMenu());
     return (GetMenuState(frmMain::PopupMenu(), mnuPPause, MF_BYCOMMAND) & MF_CHECKED) != 0;
 }
 
