@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <memory>
+#include <string>
 #include <thread>
 
 #include "control_probe.h"
@@ -87,63 +89,67 @@ bool ChooseInside(TolvaniRun& run, ControlId command, wchar_t accessKey) {
     return inside;
 }
 
-TEST(RealEngine, PauseChosenFromTheMenuDuringAPauseResumesOnceAndLeavesOneChainOfHooks) {
-    e2e::GallerySession gallery;
-    ASSERT_TRUE(gallery.start(std::string(Paths().gallery.begin(), Paths().gallery.end())));
-    HWND list = gallery.control(gallery::kReportList);
+// The gallery, and the real TOLVANI whose settings give its report list grid lines
+// and switch one more flag on.
+class RealEngineTurns : public testing::Test {
+protected:
+    bool Start(const wchar_t* scenario, int flagField) {
+        if (!gallery_.start(std::string(Paths().gallery.begin(), Paths().gallery.end()))) return false;
+        list_ = gallery_.control(gallery::kReportList);
+        RemoveEarlierRunFolders((std::wstring(L"tolvani-") + scenario + L"-").c_str());
+        run_.reset(new TolvaniRun(scenario, Engine::Real));
+        Fields fields(kStyleSettingsFieldCount, 0);
+        fields[1] = 1;                 // boLVFlag
+        fields[8] = LVS_EX_GRIDLINES;  // dwLVExStyle
+        fields[flagField] = 1;
+        run_->writeSettings(fields);
+        return run_->start() && e2e::waitUntil([&] { return GridLines(list_); }, kReachMs);
+    }
 
-    RemoveEarlierRunFolders(L"tolvani-real-turns-");
-    TolvaniRun run(L"real-turns", Engine::Real);
-    Fields fields(kStyleSettingsFieldCount, 0);
-    fields[1] = 1;                 // boLVFlag
-    fields[8] = LVS_EX_GRIDLINES;  // dwLVExStyle
-    fields[16] = 1;                // boSingleClk
-    run.writeSettings(fields);
-    ASSERT_TRUE(run.start());
-    ASSERT_TRUE(e2e::waitUntil([&] { return GridLines(list); }, kReachMs));
+    bool GridLinesReach(bool present) {
+        return e2e::waitUntil([&] { return GridLines(list_) == present; }, kReachMs);
+    }
 
+    e2e::GallerySession gallery_;
+    HWND list_ = nullptr;
+    std::unique_ptr<TolvaniRun> run_;
+};
+
+constexpr int kSingleClickField = 16;
+constexpr int kExitFlagField = 18;
+
+TEST_F(RealEngineTurns, PauseChosenFromTheMenuDuringAPauseResumesOnceAndLeavesOneChainOfHooks) {
+    ASSERT_TRUE(Start(L"real-turns", kSingleClickField));
+    TolvaniRun& run = *run_;
     {
         const SlowWindows slow;
         ASSERT_TRUE(ChooseInside(run, mnuPPause, L'p')) << "the menu did not open inside the pause";
     }
-    EXPECT_TRUE(e2e::waitUntil([&] { return GridLines(list); }, kReachMs)) << "the resume chosen inside did not run";
+    EXPECT_TRUE(GridLinesReach(true)) << "the resume chosen inside did not run";
 
     run.command(mnuPPause);
-    ASSERT_TRUE(e2e::waitUntil([&] { return !GridLines(list); }, kReachMs));
+    ASSERT_TRUE(GridLinesReach(false));
     run.command(mnuPPause);
-    ASSERT_TRUE(e2e::waitUntil([&] { return GridLines(list); }, kReachMs)) << "the second resume";
+    ASSERT_TRUE(GridLinesReach(true)) << "the second resume";
 
     // Two chains would run the get-message hook twice for each click.
-    const POINT label = e2e::centerOf(e2e::listViewItemRect(list, 1, LVIR_LABEL));
-    const LRESULT before = gallery.counter(gallery::kReportListOpened);
-    PostMessageA(list, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(label.x, label.y));
-    PostMessageA(list, WM_LBUTTONUP, 0, MAKELPARAM(label.x, label.y));
-    ASSERT_TRUE(gallery.settle());
-    EXPECT_EQ(gallery.counter(gallery::kReportListOpened) - before, 1) << "a single click did not open its item once";
+    const POINT label = e2e::centerOf(e2e::listViewItemRect(list_, 1, LVIR_LABEL));
+    const LRESULT before = gallery_.counter(gallery::kReportListOpened);
+    PostMessageA(list_, WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(label.x, label.y));
+    PostMessageA(list_, WM_LBUTTONUP, 0, MAKELPARAM(label.x, label.y));
+    ASSERT_TRUE(gallery_.settle());
+    EXPECT_EQ(gallery_.counter(gallery::kReportListOpened) - before, 1) << "a single click did not open its item once";
 
     run.command(mnuPExit);
     EXPECT_NE(run.waitExit(), -1) << "TOLVANI still runs";
 }
 
-TEST(RealEngine, ExitChosenFromTheMenuDuringAnApplyEndsTolvaniAfterIt) {
-    e2e::GallerySession gallery;
-    ASSERT_TRUE(gallery.start(std::string(Paths().gallery.begin(), Paths().gallery.end())));
-    HWND list = gallery.control(gallery::kReportList);
-
-    RemoveEarlierRunFolders(L"tolvani-real-turns-exit-");
-    TolvaniRun run(L"real-turns-exit", Engine::Real);
-    Fields fields(kStyleSettingsFieldCount, 0);
-    fields[1] = 1;                 // boLVFlag
-    fields[8] = LVS_EX_GRIDLINES;  // dwLVExStyle
-    fields[18] = 1;                // boExitFlag
-    run.writeSettings(fields);
-    ASSERT_TRUE(run.start());
-    ASSERT_TRUE(e2e::waitUntil([&] { return GridLines(list); }, kReachMs));
-
+TEST_F(RealEngineTurns, ExitChosenFromTheMenuDuringAnApplyEndsTolvaniAfterIt) {
+    ASSERT_TRUE(Start(L"real-turns-exit", kExitFlagField));
     const SlowWindows slow;
-    ASSERT_TRUE(ChooseInside(run, cmdUpdate, L'x')) << "the menu did not open inside the Apply";
-    EXPECT_NE(run.waitExit(), -1) << "TOLVANI still runs";
-    EXPECT_TRUE(e2e::waitUntil([&] { return !GridLines(list); }, kReachMs)) << "the exit did not clear";
+    ASSERT_TRUE(ChooseInside(*run_, cmdUpdate, L'x')) << "the menu did not open inside the Apply";
+    EXPECT_NE(run_->waitExit(), -1) << "TOLVANI still runs";
+    EXPECT_TRUE(GridLinesReach(false)) << "the exit did not clear";
 }
 
 }  // namespace
