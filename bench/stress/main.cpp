@@ -21,8 +21,8 @@
 #include <vector>
 
 #include "child_process.h"
-#include "desktop_programs.h"
 #include "desktop_input.h"
+#include "desktop_programs.h"
 #include "figures.h"
 #include "find_window.h"
 #include "gallery_session.h"

@@ -1,9 +1,9 @@
 #include "engine_link/engine_calls.h"
 
-#include "ground/own_program_file.h"
-#include "ground/product.h"
 #include "engine_link/hook_thread.h"
 #include "engine_link/host_link.h"
+#include "ground/own_program_file.h"
+#include "ground/product.h"
 
 namespace mdlDLL {
 namespace {

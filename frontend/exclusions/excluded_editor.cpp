@@ -3,14 +3,14 @@
 #include <string>
 #include <vector>
 
-#include "ground/shell_calls.h"
 #include "engine_link/engine_calls.h"
 #include "exclusions/editor_layout.h"
 #include "exclusions/program_menu.h"
+#include "ground/pixel_rect.h"
+#include "ground/shell_calls.h"
+#include "ground/window_font.h"
 #include "settings/excluded_list.h"
 #include "settings/excluded_programs.h"
-#include "ground/pixel_rect.h"
-#include "ground/window_font.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 
 #include <commctrl.h>
 
-#include "resources/resource_ids.h"
 #include "ground/twips.h"
+#include "resources/resource_ids.h"
 #include "window/window_events.h"
 #include "window/window_layout.h"
 #include "window/window_state.h"

@@ -3,8 +3,8 @@
 #include <commctrl.h>
 
 #include "ground/pixel_rect.h"
-#include "window/settings_window.h"
 #include "ground/window_font.h"
+#include "window/settings_window.h"
 #include "window/window_layout.h"
 #include "window/window_state.h"
 

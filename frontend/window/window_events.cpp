@@ -5,15 +5,15 @@
 
 #include "about/about_box.h"
 #include "about/help_and_links.h"
-#include "ground/product.h"
-#include "ground/shell_calls.h"
-#include "startup/startup_shortcut.h"
 #include "engine_link/engine_calls.h"
 #include "exclusions/excluded_editor.h"
+#include "ground/product.h"
+#include "ground/shell_calls.h"
 #include "settings/cleared_styles.h"
 #include "settings/excluded_list.h"
 #include "settings/excluded_programs.h"
 #include "settings/settings_file.h"
+#include "startup/startup_shortcut.h"
 #include "tray/tray_icon.h"
 #include "tray/tray_notify.h"
 #include "window/about_page.h"
@@ -93,12 +93,18 @@ struct CommandRow {
 };
 
 const CommandRow kCommands[] = {
-    {cmdExit, ApplyAndHide, true},          {cmdCancel, CancelAndHide, false},
-    {cmdUpdate, ApplyNow, true},      {cmdHelp, OpenHelp, false},
-    {mnuPConfig, ShowFromMenu, false},   {mnuPAbout, ShowAbout, false},
-    {mnuPExclude, EditExcludedPrograms, false}, {mnuPPause, TogglePause, true},
-    {mnuPStartup, ToggleStartupShortcut, false}, {mnuPExit, ExitProgram, true},
-    {lblHomePage, OpenHomePageLink, false}, {lblEmail, OpenMailLinkLabel, false},
+    {cmdExit, ApplyAndHide, true},
+    {cmdCancel, CancelAndHide, false},
+    {cmdUpdate, ApplyNow, true},
+    {cmdHelp, OpenHelp, false},
+    {mnuPConfig, ShowFromMenu, false},
+    {mnuPAbout, ShowAbout, false},
+    {mnuPExclude, EditExcludedPrograms, false},
+    {mnuPPause, TogglePause, true},
+    {mnuPStartup, ToggleStartupShortcut, false},
+    {mnuPExit, ExitProgram, true},
+    {lblHomePage, OpenHomePageLink, false},
+    {lblEmail, OpenMailLinkLabel, false},
 };
 
 const CommandRow* FindCommand(ControlId id) {

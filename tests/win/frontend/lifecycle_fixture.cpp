@@ -6,10 +6,10 @@
 #include <utility>
 
 #include "ground/ansi_text.h"
-#include "window/message_dispatch.h"
 #include "ground/shell_calls.h"
 #include "settings/logon_name.h"
 #include "settings/settings_file.h"
+#include "window/message_dispatch.h"
 #include "window/settings_window.h"
 #include "zarvo_double_hook.h"
 

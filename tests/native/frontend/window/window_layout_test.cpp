@@ -9,8 +9,8 @@
 #include <set>
 #include <string>
 
-#include "window/settings_mapping.h"
 #include "ground/twips.h"
+#include "window/settings_mapping.h"
 
 namespace {
 

@@ -7,11 +7,11 @@
 #include <string>
 #include <vector>
 
-#include "ground/ansi_text.h"
 #include "child_process.h"
 #include "exclusions/editor_layout.h"
 #include "exclusions/program_menu.h"
 #include "exclusions/running_programs.h"
+#include "ground/ansi_text.h"
 #include "lifecycle_fixture.h"
 #include "settings/logon_name.h"
 #include "window/settings_window.h"
