@@ -2,7 +2,8 @@
 // runs: windows that answer slowly stretch each engine call, the menu is opened and an
 // item chosen inside it. The chosen command runs after it, so the hooks go in and out
 // once each: a later pause leaves no chain behind, and a later resume adds only one,
-// under which a single click still opens its item once.
+// under which a single click still opens its item once; an exit chosen inside an
+// Apply or a resume ends TOLVANI after it, clearing.
 #include <gtest/gtest.h>
 
 #include <atomic>
@@ -150,6 +151,17 @@ TEST_F(RealEngineTurns, ExitChosenFromTheMenuDuringAnApplyEndsTolvaniAfterIt) {
     ASSERT_TRUE(ChooseInside(*run_, cmdUpdate, L'x')) << "the menu did not open inside the Apply";
     EXPECT_NE(run_->waitExit(), -1) << "TOLVANI still runs";
     EXPECT_TRUE(GridLinesReach(false)) << "the exit did not clear";
+}
+
+// The resume's hooks go in on the hooking thread while the UI thread waits for it.
+TEST_F(RealEngineTurns, ExitChosenFromTheMenuDuringAResumeEndsTolvaniOnceTheHooksAreIn) {
+    ASSERT_TRUE(Start(L"real-turns-resume", kExitFlagField));
+    run_->command(mnuPPause);
+    ASSERT_TRUE(GridLinesReach(false));
+    const SlowWindows slow;
+    ASSERT_TRUE(ChooseInside(*run_, mnuPPause, L'x')) << "the menu did not open inside the resume";
+    EXPECT_NE(run_->waitExit(), -1) << "TOLVANI still runs";
+    EXPECT_TRUE(GridLinesReach(false)) << "the exit did not clear what the resume gave";
 }
 
 }  // namespace
