@@ -1,6 +1,6 @@
 #include "click_activation.h"
 
-#include "item_hit_test.h"
+#include "item_at_point.h"
 #include "window_messages.h"
 
 ClickMemory g_clickMemory = {};

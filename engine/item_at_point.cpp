@@ -1,4 +1,4 @@
-#include "item_hit_test.h"
+#include "item_at_point.h"
 
 #include "hook_records.h"
 #include "window_messages.h"

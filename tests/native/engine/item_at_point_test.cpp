@@ -1,5 +1,5 @@
 #include "engine_test.h"
-#include "item_hit_test.h"
+#include "item_at_point.h"
 #include "window_messages.h"
 
 namespace {
