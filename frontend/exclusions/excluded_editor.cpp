@@ -6,6 +6,7 @@
 #include "engine_link/engine_calls.h"
 #include "exclusions/editor_layout.h"
 #include "exclusions/program_menu.h"
+#include "ground/modeless_dialog.h"
 #include "ground/pixel_rect.h"
 #include "ground/shell_calls.h"
 #include "ground/window_font.h"
@@ -19,13 +20,12 @@ const wchar_t kEditorClassName[] = L"TolvaniExcludedPrograms";
 constexpr DWORD kEditorStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 
 struct EditorState {
-    HWND window = nullptr;
+    ModelessDialog dialog;
     HFONT font = nullptr;
-    HWND lastFocus = nullptr;
 };
 EditorState g_editor;
 
-HWND Item(EditorId id) { return GetDlgItem(g_editor.window, id); }
+HWND Item(EditorId id) { return GetDlgItem(g_editor.dialog.window, id); }
 
 struct ControlClass {
     const wchar_t* name;
@@ -75,17 +75,17 @@ void OnOk() {
     const std::vector<std::wstring> entries = SplitEditorLines(ListText());
     const std::wstring refusal = RefusalText(entries);
     if (!refusal.empty()) {
-        Shell().messageBox(g_editor.window, refusal.c_str(), kEditorTitle, MB_OK | MB_ICONWARNING);
+        Shell().messageBox(g_editor.dialog.window, refusal.c_str(), kEditorTitle, MB_OK | MB_ICONWARNING);
         SetFocus(Item(kEditorList));
         return;
     }
     SaveExcludedPrograms(entries);
     mdlDLL::ZARVOSetExcludedPrograms(JoinExcludedValue(entries).c_str());
-    DestroyWindow(g_editor.window);
+    DestroyWindow(g_editor.dialog.window);
 }
 
 void OnAdd() {
-    const std::wstring file = ChooseRunningProgram(g_editor.window, Item(kEditorAdd));
+    const std::wstring file = ChooseRunningProgram(g_editor.dialog.window, Item(kEditorAdd));
     if (file.empty()) return;
     HWND list = Item(kEditorList);
     SetWindowTextW(list, EditorTextWithEntry(ListText(), file).c_str());
@@ -97,44 +97,24 @@ void OnAdd() {
 
 // As in the settings window: the dialog manager gives Enter to a focused button that
 // looks like the default, so the look follows the focus among the buttons.
-void MoveDefaultLook(HWND from, HWND to) {
-    SendMessageW(from, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-    SendMessageW(to, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-}
-
 void OnCommand(WPARAM wParam, LPARAM lParam) {
     const int id = LOWORD(wParam);
     const UINT code = HIWORD(wParam);
-    if ((id == kEditorAdd || id == kEditorCancel) && lParam != 0) {
-        if (code == BN_SETFOCUS) MoveDefaultLook(Item(kEditorOk), reinterpret_cast<HWND>(lParam));
-        if (code == BN_KILLFOCUS) MoveDefaultLook(reinterpret_cast<HWND>(lParam), Item(kEditorOk));
-    }
+    if (id == kEditorAdd || id == kEditorCancel) FollowDefaultLook(g_editor.dialog, wParam, lParam);
     if (code != BN_CLICKED) return;
     if (id == kEditorOk) OnOk();
-    if (id == kEditorCancel) DestroyWindow(g_editor.window);
+    if (id == kEditorCancel) DestroyWindow(g_editor.dialog.window);
     if (id == kEditorAdd) OnAdd();
 }
 
-void OnActivate(WPARAM wParam) {
-    if (LOWORD(wParam) == WA_INACTIVE) {
-        HWND focus = GetFocus();
-        if (focus != nullptr && IsChild(g_editor.window, focus)) g_editor.lastFocus = focus;
-        return;
-    }
-    SetFocus(g_editor.lastFocus != nullptr ? g_editor.lastFocus : Item(kEditorList));
-}
-
 LRESULT CALLBACK EditorProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT answer = 0;
+    if (g_editor.dialog.window == window &&
+        HandleDialogMessage(g_editor.dialog, message, wParam, lParam, Item(kEditorList), answer)) {
+        return answer;
+    }
     switch (message) {
         case WM_COMMAND: OnCommand(wParam, lParam); return 0;
-        case WM_NEXTDLGCTL: {
-            HWND next = LOWORD(lParam) != 0 ? reinterpret_cast<HWND>(wParam)
-                                            : GetNextDlgTabItem(window, GetFocus(), wParam != 0);
-            if (next != nullptr) SetFocus(next);
-            return 0;
-        }
-        case DM_GETDEFID: return MAKELRESULT(kEditorOk, DC_HASDEFID);
-        case WM_ACTIVATE: OnActivate(wParam); return 0;
         // Esc in the list, which takes every key, comes as a close.
         case WM_CLOSE: DestroyWindow(window); return 0;
         case WM_NCDESTROY:
@@ -145,37 +125,23 @@ LRESULT CALLBACK EditorProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     }
 }
 
-// Again at every opening, which fails harmlessly once the class is there.
-void RegisterEditorClass(HINSTANCE instance) {
-    WNDCLASSEXW editor{};
-    editor.cbSize = sizeof editor;
-    editor.lpfnWndProc = EditorProc;
-    editor.hInstance = instance;
-    editor.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    editor.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    editor.lpszClassName = kEditorClassName;
-    RegisterClassExW(&editor);
-}
-
 void CreateEditor(HWND owner) {
     const HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
-    RegisterEditorClass(instance);
-    HDC screen = GetDC(nullptr);
-    const int dpiX = GetDeviceCaps(screen, LOGPIXELSX);
-    const int dpiY = GetDeviceCaps(screen, LOGPIXELSY);
-    ReleaseDC(nullptr, screen);
-    RECT frame = ToPixels(TwipsRect{0, 0, kEditorClientWidthTwips, kEditorClientHeightTwips}, dpiX, dpiY);
+    RegisterDialogClass(instance, kEditorClassName, EditorProc);
+    const ScreenDpi dpi = ReadScreenDpi();
+    RECT frame = ToPixels(TwipsRect{0, 0, kEditorClientWidthTwips, kEditorClientHeightTwips}, dpi.x, dpi.y);
     // Owned windows get no taskbar button; this one may be all of TOLVANI on the screen.
     AdjustWindowRectEx(&frame, kEditorStyle, FALSE, WS_EX_APPWINDOW);
-    g_editor.font = CreateWindowFont(dpiY, FW_NORMAL, false);
-    g_editor.window = CreateWindowExW(WS_EX_APPWINDOW, kEditorClassName, kEditorTitle, kEditorStyle, CW_USEDEFAULT,
-                                      CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, owner,
-                                      nullptr, instance, nullptr);
+    g_editor.font = CreateWindowFont(dpi.y, FW_NORMAL, false);
+    HWND window = CreateWindowExW(WS_EX_APPWINDOW, kEditorClassName, kEditorTitle, kEditorStyle, CW_USEDEFAULT,
+                                  CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, owner, nullptr,
+                                  instance, nullptr);
+    g_editor.dialog = ModelessDialog{window, kEditorOk, nullptr};
     for (const EditorRow& row : kEditorLayout) {
         const ControlClass control = ClassOf(row.kind);
-        const RECT rect = ToPixels(row.rect, dpiX, dpiY);
+        const RECT rect = ToPixels(row.rect, dpi.x, dpi.y);
         HWND created = CreateWindowExW(control.exStyle, control.name, row.caption, control.style, rect.left, rect.top,
-                                       rect.right - rect.left, rect.bottom - rect.top, g_editor.window,
+                                       rect.right - rect.left, rect.bottom - rect.top, window,
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), instance, nullptr);
         SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(g_editor.font), FALSE);
     }
@@ -185,14 +151,14 @@ void CreateEditor(HWND owner) {
 }  // namespace
 
 void OpenExcludedEditor(HWND owner) {
-    if (g_editor.window == nullptr) CreateEditor(owner);
-    ShowWindow(g_editor.window, SW_SHOW);
-    SetForegroundWindow(g_editor.window);
-    SetFocus(g_editor.lastFocus != nullptr ? g_editor.lastFocus : Item(kEditorList));
+    if (g_editor.dialog.window == nullptr) CreateEditor(owner);
+    ShowWindow(g_editor.dialog.window, SW_SHOW);
+    SetForegroundWindow(g_editor.dialog.window);
+    RestoreDialogFocus(g_editor.dialog, Item(kEditorList));
 }
 
-HWND ExcludedEditor() { return g_editor.window; }
+HWND ExcludedEditor() { return g_editor.dialog.window; }
 
 bool PreTranslateExcludedEditor(MSG& msg) {
-    return g_editor.window != nullptr && IsDialogMessageW(g_editor.window, &msg);
+    return g_editor.dialog.window != nullptr && IsDialogMessageW(g_editor.dialog.window, &msg);
 }

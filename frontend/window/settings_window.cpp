@@ -21,33 +21,16 @@ constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINI
 constexpr COLORREF kLinkColour = RGB(0, 0, 255);
 
 void RegisterClasses(HINSTANCE instance) {
-    WNDCLASSEXW main{};
-    main.cbSize = sizeof main;
-    main.lpfnWndProc = MainWindowProc;
-    main.hInstance = instance;
-    main.hIcon = LoadIconW(instance, MAKEINTRESOURCEW(IDI_PROGRAM));
-    main.hIconSm = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON,
-                                                 GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
-    main.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    main.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    main.lpszClassName = kMainClassName;
-    RegisterClassExW(&main);
-
-    WNDCLASSEXW page{};
-    page.cbSize = sizeof page;
-    page.lpfnWndProc = PageWindowProc;
-    page.hInstance = instance;
-    page.hCursor = LoadCursorW(nullptr, IDC_ARROW);
-    page.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
-    page.lpszClassName = kPageClassName;
-    RegisterClassExW(&page);
+    HICON smallIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON,
+                                                    GetSystemMetrics(SM_CXSMICON), GetSystemMetrics(SM_CYSMICON), 0));
+    RegisterDialogClass(instance, kMainClassName, MainWindowProc, LoadIconW(instance, MAKEINTRESOURCEW(IDI_PROGRAM)),
+                        smallIcon);
+    RegisterDialogClass(instance, kPageClassName, PageWindowProc);
 }
 
 SIZE WindowSizeForClient() {
-    HDC screen = GetDC(nullptr);
-    RECT rect{0, 0, TwipsToPixels(kClientWidthTwips, GetDeviceCaps(screen, LOGPIXELSX)),
-              TwipsToPixels(kClientHeightTwips, GetDeviceCaps(screen, LOGPIXELSY))};
-    ReleaseDC(nullptr, screen);
+    const ScreenDpi dpi = ReadScreenDpi();
+    RECT rect{0, 0, TwipsToPixels(kClientWidthTwips, dpi.x), TwipsToPixels(kClientHeightTwips, dpi.y)};
     AdjustWindowRectEx(&rect, kWindowStyle, FALSE, 0);
     return SIZE{rect.right - rect.left, rect.bottom - rect.top};
 }
@@ -87,31 +70,13 @@ LRESULT OnColourStatic(HDC dc, HWND control) {
     return reinterpret_cast<LRESULT>(GetSysColorBrush(COLOR_BTNFACE));
 }
 
-// The dialog manager gives Enter to a focused button that looks like the default,
-// so the default look follows the focus among the buttons and returns to OK.
-void MoveDefaultLook(HWND from, HWND to) {
-    SendMessageW(from, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
-    SendMessageW(to, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
-}
-
 void OnCommand(WPARAM wParam, LPARAM lParam) {
     const auto id = static_cast<ControlId>(LOWORD(wParam));
     const UINT code = HIWORD(wParam);
-    if (lParam != 0 && LayoutKindOf(id) == LayoutKind::CommandButton && id != cmdExit) {
-        HWND button = reinterpret_cast<HWND>(lParam);
-        if (code == BN_SETFOCUS) MoveDefaultLook(Control(cmdExit), button);
-        if (code == BN_KILLFOCUS) MoveDefaultLook(button, Control(cmdExit));
-    }
+    if (lParam != 0 && LayoutKindOf(id) == LayoutKind::CommandButton) FollowDefaultLook(State().dialog, wParam, lParam);
     if (code != BN_CLICKED) return;  // also STN_CLICKED and menu commands
     if (id == chkLVAutoWidth) UpdateAutoWidthOptions();
     RunCommand(id);
-}
-
-// Sent by the dialog manager, as to a dialog: focus a given control, or the next one.
-void OnNextControl(HWND window, WPARAM wParam, LPARAM lParam) {
-    HWND next = LOWORD(lParam) != 0 ? reinterpret_cast<HWND>(wParam)
-                                    : GetNextDlgTabItem(window, GetFocus(), wParam != 0);
-    if (next != nullptr) SetFocus(next);
 }
 
 // A radio button loses its tab stop when unselected; with neither selected the
@@ -122,15 +87,6 @@ void KeepOptionsReachable() {
     SetWindowLongW(first, GWL_STYLE, GetWindowLongW(first, GWL_STYLE) | WS_TABSTOP);
 }
 
-void OnActivate(WPARAM wParam) {
-    FormState& state = State();
-    if (LOWORD(wParam) == WA_INACTIVE) {
-        HWND focus = GetFocus();
-        if (focus != nullptr && IsChild(state.window, focus)) state.lastFocus = focus;
-        return;
-    }
-    RestoreFocus();
-}
 
 // Labels, frames and the icon let the press through to the page; it still belongs
 // to them, so only a point where no visible control lies opens the menu.
@@ -168,6 +124,7 @@ HWND Create(HINSTANCE instance, bool startPaused) {
     const SIZE size = WindowSizeForClient();
     state.window = CreateWindowExW(0, kMainClassName, L"", kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, size.cx,
                                    size.cy, nullptr, nullptr, instance, nullptr);
+    state.dialog = ModelessDialog{state.window, cmdExit, nullptr};
     SendMessageW(state.window, WM_SETICON, ICON_BIG, GetClassLongPtrW(state.window, GCLP_HICON));
     SendMessageW(state.window, WM_SETICON, ICON_SMALL, GetClassLongPtrW(state.window, GCLP_HICONSM));
     BuildControls(state);
@@ -195,12 +152,7 @@ void ShowPopupMenu(UINT defaultItem) {
 
 bool PreTranslate(MSG& msg) { return State().window != nullptr && IsDialogMessageW(State().window, &msg); }
 
-void RestoreFocus() {
-    FormState& state = State();
-    HWND focus = state.lastFocus;
-    if (focus == nullptr || !IsWindow(focus) || !IsWindowVisible(focus)) focus = state.controls[tabSetting];
-    SetFocus(focus);
-}
+void RestoreFocus() { RestoreDialogFocus(State().dialog, State().controls[tabSetting]); }
 
 int GetControlValue(ControlId id) {
     HWND control = Control(id);
@@ -226,13 +178,15 @@ void UpdateAutoWidthOptions() {
 }
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT answer = 0;
+    if (State().window == window &&
+        HandleDialogMessage(State().dialog, message, wParam, lParam, State().controls[tabSetting], answer)) {
+        return answer;
+    }
     switch (message) {
         case WM_COMMAND: OnCommand(wParam, lParam); return 0;
-        case WM_NEXTDLGCTL: OnNextControl(window, wParam, lParam); return 0;
         case WM_NOTIFY: return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
         case WM_CTLCOLORSTATIC: return OnColourStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
-        case DM_GETDEFID: return MAKELRESULT(cmdExit, DC_HASDEFID);
-        case WM_ACTIVATE: OnActivate(wParam); return 0;
         case WM_SETFOCUS: RestoreFocus(); return 0;
         case WM_INITMENUPOPUP: MarkPopupMenuItems(reinterpret_cast<HMENU>(wParam)); return 0;
         case WM_SIZE: HideWhenMinimized(static_cast<UINT>(wParam)); return 0;

@@ -2,6 +2,7 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "ground/modeless_dialog.h"
 #include "ground/pixel_rect.h"
 #include "ground/window_font.h"
 #include "window/settings_window.h"
@@ -13,13 +14,6 @@ namespace {
 
 // Room for the four items when the list drops down.
 constexpr int kDropDownRows = 6;
-
-struct Dpi {
-    int x;
-    int y;
-};
-
-Dpi ScreenDpi(HDC screen) { return Dpi{GetDeviceCaps(screen, LOGPIXELSX), GetDeviceCaps(screen, LOGPIXELSY)}; }
 
 SIZE TextExtent(HDC dc, HFONT font, const wchar_t* text) {
     HGDIOBJ old = SelectObject(dc, font);
@@ -81,7 +75,7 @@ HFONT FontOf(const FormState& state, const ControlRow& row) {
 
 // A label with a fixed caption is measured on the screen and created at its size:
 // measuring through its own window and moving it afterwards costs far more under Wine.
-HWND CreateControl(FormState& state, const ControlRow& row, HDC screen, Dpi dpi) {
+HWND CreateControl(FormState& state, const ControlRow& row, HDC screen, ScreenDpi dpi) {
     const WindowKind kind = WindowKindOf(row);
     RECT rect = ToPixels(PlacementOnHolder(row), dpi.x, dpi.y);
     if (row.kind == LayoutKind::DropDownList) rect.bottom = rect.top + (rect.bottom - rect.top) * kDropDownRows;
@@ -131,8 +125,8 @@ void AddFrameTips(FormState& state) {
 }  // namespace
 
 void BuildControls(FormState& state) {
+    const ScreenDpi dpi = ReadScreenDpi();
     HDC screen = GetDC(nullptr);
-    const Dpi dpi = ScreenDpi(screen);
     state.font = CreateWindowFont(dpi.y, FW_NORMAL, false);
     state.boldFont = CreateWindowFont(dpi.y, FW_BOLD, false);
     state.linkFont = CreateWindowFont(dpi.y, FW_NORMAL, true);

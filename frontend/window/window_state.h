@@ -3,6 +3,7 @@
 
 #include <windows.h>
 
+#include "ground/modeless_dialog.h"
 #include "window/control_ids.h"
 
 namespace frmMain {
@@ -17,7 +18,8 @@ struct FormState {
     HFONT linkFont = nullptr;
     HCURSOR linkCursor = nullptr;
     HWND tooltip = nullptr;
-    HWND lastFocus = nullptr;
+    // The window as a dialog: OK is its default button, and its focus is kept.
+    ModelessDialog dialog;
     // Set by the exit sequence's first step: its engine and shell calls let sent
     // messages in, and a tray event or command then must not act on the window.
     bool unloading = false;

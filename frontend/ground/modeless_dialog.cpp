@@ -1,0 +1,70 @@
+#include "ground/modeless_dialog.h"
+
+namespace {
+
+void MoveDefaultLook(HWND from, HWND to) {
+    SendMessageW(from, BM_SETSTYLE, BS_PUSHBUTTON, TRUE);
+    SendMessageW(to, BM_SETSTYLE, BS_DEFPUSHBUTTON, TRUE);
+}
+
+}  // namespace
+
+ScreenDpi ReadScreenDpi() {
+    HDC screen = GetDC(nullptr);
+    const ScreenDpi dpi{GetDeviceCaps(screen, LOGPIXELSX), GetDeviceCaps(screen, LOGPIXELSY)};
+    ReleaseDC(nullptr, screen);
+    return dpi;
+}
+
+void RegisterDialogClass(HINSTANCE instance, const wchar_t* name, WNDPROC procedure, HICON icon, HICON smallIcon) {
+    WNDCLASSEXW windowClass{};
+    windowClass.cbSize = sizeof windowClass;
+    windowClass.lpfnWndProc = procedure;
+    windowClass.hInstance = instance;
+    windowClass.hIcon = icon;
+    windowClass.hIconSm = smallIcon;
+    windowClass.hCursor = LoadCursorW(nullptr, IDC_ARROW);
+    windowClass.hbrBackground = reinterpret_cast<HBRUSH>(COLOR_BTNFACE + 1);
+    windowClass.lpszClassName = name;
+    RegisterClassExW(&windowClass);
+}
+
+void RestoreDialogFocus(const ModelessDialog& dialog, HWND fallback) {
+    HWND focus = dialog.lastFocus;
+    if (focus == nullptr || !IsWindow(focus) || !IsWindowVisible(focus)) focus = fallback;
+    SetFocus(focus);
+}
+
+bool HandleDialogMessage(ModelessDialog& dialog, UINT message, WPARAM wParam, LPARAM lParam, HWND fallback,
+                         LRESULT& result) {
+    result = 0;
+    switch (message) {
+        case WM_NEXTDLGCTL: {
+            HWND next = LOWORD(lParam) != 0 ? reinterpret_cast<HWND>(wParam)
+                                            : GetNextDlgTabItem(dialog.window, GetFocus(), wParam != 0);
+            if (next != nullptr) SetFocus(next);
+            return true;
+        }
+        case DM_GETDEFID:
+            result = MAKELRESULT(dialog.defaultButton, DC_HASDEFID);
+            return true;
+        case WM_ACTIVATE:
+            if (LOWORD(wParam) == WA_INACTIVE) {
+                HWND focus = GetFocus();
+                if (focus != nullptr && IsChild(dialog.window, focus)) dialog.lastFocus = focus;
+            } else {
+                RestoreDialogFocus(dialog, fallback);
+            }
+            return true;
+        default:
+            return false;
+    }
+}
+
+void FollowDefaultLook(const ModelessDialog& dialog, WPARAM wParam, LPARAM lParam) {
+    HWND button = reinterpret_cast<HWND>(lParam);
+    HWND defaultButton = GetDlgItem(dialog.window, dialog.defaultButton);
+    if (button == nullptr || button == defaultButton) return;
+    if (HIWORD(wParam) == BN_SETFOCUS) MoveDefaultLook(defaultButton, button);
+    if (HIWORD(wParam) == BN_KILLFOCUS) MoveDefaultLook(button, defaultButton);
+}
