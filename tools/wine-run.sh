@@ -72,10 +72,15 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     for face in 'ＭＳ Ｐゴシック' 'MS PGothic' 'ＭＳ ゴシック' 'MS Gothic' 'MS UI Gothic'; do
         wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /t REG_SZ /d IPAPGothic /f >/dev/null 2>&1
     done
-    # A program that crashes gets no dialog: winedbg would keep it, and the output pipe
-    # it inherited from a test, open until someone clicked OK (Wine's taskmgr crashes
-    # now and then when closed while its refresh thread runs).
-    wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+    # A program that crashes just ends: no debugger starts. Wine's children share the
+    # Unix output of whoever started them, so winedbg (which stays as long as its dialog,
+    # or for good when it cannot attach) would keep a test's output pipe open and its
+    # runner waiting; and the crashed program would wait for it, answering nothing.
+    # Wine's taskmgr crashes now and then when it is closed while its refresh runs.
+    for view in 32 64; do
+        wine reg add 'HKLM\Software\Microsoft\Windows NT\CurrentVersion\AeDebug' /v Debugger /t REG_SZ /d '' \
+            /f /reg:$view >/dev/null 2>&1 || true
+    done
     wineserver -w
 fi
 
