@@ -69,3 +69,18 @@ void TypeMenuChar(HWND menu, wchar_t accessKey) { PostMessageW(menu, WM_CHAR, ac
 bool WaitMenuClosed(HWND menu) {
     return e2e::waitUntil([&] { return !IsWindow(menu) || !IsWindowVisible(menu); });
 }
+
+std::vector<int> SettledInk(HWND menu, size_t fewestItems) {
+    constexpr int kAgreeingReadings = 3;
+    constexpr DWORD kBetweenMs = 50;
+    constexpr int kMostReadings = 40;
+    std::vector<int> last = ItemInk(menu);
+    int agreeing = 1;
+    for (int reading = 0; reading < kMostReadings && agreeing < kAgreeingReadings; ++reading) {
+        Sleep(kBetweenMs);
+        std::vector<int> ink = ItemInk(menu);
+        agreeing = ink == last && ink.size() >= fewestItems ? agreeing + 1 : 1;
+        last = ink;
+    }
+    return last;
+}

@@ -32,7 +32,7 @@ TEST(StartupShortcut, ChosenFromTheTrayMenuItStartsThisCopyAndIsMarkedChosenAgai
     // The menu's ink read once it is drawn, then the item's access key.
     auto chooseFrom = [&](HWND menu, std::vector<int>& ink) {
         ASSERT_NE(menu, nullptr) << "no menu";
-        e2e::waitUntil([&] { return (ink = ItemInk(menu)).size() >= 4; }, 2000);
+        ink = SettledInk(menu, 4);
         TypeMenuChar(menu, L'w');
         ASSERT_TRUE(WaitMenuClosed(menu));
     };

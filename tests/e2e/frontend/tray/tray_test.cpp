@@ -104,20 +104,6 @@ bool PointerToTheMiddle() {
     });
 }
 
-// The paint may land item by item after the window is mapped: the ink once two
-// readings in a row agree.
-std::vector<int> SettledInk(HWND menu) {
-    std::vector<int> last, ink;
-    e2e::waitUntil(
-        [&] {
-            last = ink;
-            ink = ItemInk(menu);
-            return ink.size() >= 3 && ink == last;
-        },
-        2000);
-    return ink;
-}
-
 TEST(Tray, TheMenuShowsTheSettingsItemBoldAndItsAccessKeyShowsTheWindow) {
     TolvaniRun run(L"tray-menu");
     run.writeSettings(kStored);
@@ -127,7 +113,7 @@ TEST(Tray, TheMenuShowsTheSettingsItemBoldAndItsAccessKeyShowsTheWindow) {
     run.postTrayEvent(WM_RBUTTONDOWN);
     HWND menu = WaitForPopupMenu(run.threadId(), 5000);
     ASSERT_NE(menu, nullptr);
-    const std::vector<int> trayInk = SettledInk(menu);
+    const std::vector<int> trayInk = SettledInk(menu, 3);
     PressMenuKey(menu, VK_ESCAPE);
     ASSERT_TRUE(WaitMenuClosed(menu));
 
@@ -144,7 +130,7 @@ TEST(Tray, TheMenuShowsTheSettingsItemBoldAndItsAccessKeyShowsTheWindow) {
     PostMessageW(page, WM_RBUTTONDOWN, MK_RBUTTON, MAKELPARAM(bare.x, bare.y));
     menu = WaitForPopupMenu(run.threadId(), 5000);
     ASSERT_NE(menu, nullptr) << "no page menu";
-    const std::vector<int> pageInk = SettledInk(menu);
+    const std::vector<int> pageInk = SettledInk(menu, 3);
     PressMenuKey(menu, VK_ESCAPE);
     ASSERT_TRUE(WaitMenuClosed(menu));
 
