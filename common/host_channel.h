@@ -16,7 +16,7 @@
 //
 // Records: WM_COPYDATA to the host's window, wParam a window of TOLVANI's process,
 // dwData a HostCommand, and for kHook and kData the 76-byte StyleSettings record
-// (kUnhook carries no data). kExcludedPrograms carries the list of programs left out
+// (kUnhook carries no data). kExcludedPrograms carries the list of excluded programs
 // (zarvo.h) as UTF-16 with its terminating zero: an even number of bytes, at most
 // kHostExcludedProgramsMaxSize, a zero character among them; the list ends at the
 // first. It is taken before the first hook record and at any time after it, up to
@@ -56,7 +56,7 @@ enum class HostCommand : uint32_t {
     kHook = 1,    // the first record: ZARVOSetHook
     kData = 2,    // every later record: ZARVOSetData
     kUnhook = 3,  // end: ZARVOUnsetHook, then the host exits
-    kExcludedPrograms = 4,  // the list of programs left out: ZARVOSetExcludedPrograms
+    kExcludedPrograms = 4,  // the list of excluded programs: ZARVOSetExcludedPrograms
 };
 
 constexpr uint32_t kHostRecordSize = sizeof(StyleSettings);

@@ -47,7 +47,7 @@ static_assert(offsetof(StyleSettings, iLVAutoWidth) == 36, "field 9 at offset 36
 static_assert(offsetof(StyleSettings, boSingleClk) == 64, "field 16 at offset 64");
 static_assert(offsetof(StyleSettings, boExitFlag) == 72, "field 18 at offset 72");
 
-// The list of programs left out, as the settings file keeps it: entries apart by '|',
+// The list of excluded programs, as the settings file keeps it: entries apart by '|',
 // matched without regard to case, '*' and '?' as in file patterns. An entry with a
 // backslash is matched against the program's whole path ('*' spans folders), one
 // without against its file name. Every reader takes at most this many characters:

@@ -2,7 +2,7 @@
 
 #include "excluded_programs.h"
 #include "platform.h"
-#include "program_list.h"
+#include "excluded_match.h"
 
 ProgramDecision g_programDecision = {};
 
@@ -35,7 +35,7 @@ bool Decide() {
     if (pathLength == 0 || pathLength >= kProgramPathCapacity) return false;
     PlatformFoldCase(g_list, listLength);
     PlatformFoldCase(g_path, pathLength);
-    return IsProgramListed(g_list, listLength, g_path, pathLength);
+    return IsExcludedProgram(g_list, listLength, g_path, pathLength);
 }
 
 // Signed differences, so that the budget survives the tick count's wrap.
@@ -57,7 +57,7 @@ void Spend(uint32_t now) {
 
 }  // namespace
 
-bool IsThisProgramLeftOut() {
+bool IsThisProgramExcluded() {
     // Read before the list: a list torn by a writer is decided again at the
     // generation that writer stores after it.
     const uint32_t generation = __atomic_load_n(&g_excludedPrograms.generation, __ATOMIC_ACQUIRE) & kGenerationBits;
@@ -66,9 +66,9 @@ bool IsThisProgramLeftOut() {
     const uint32_t now = PlatformTickCount();
     if (!WithinBudget(now)) return (decided & 1) != 0;
     if (__atomic_exchange_n(&g_programDecision.deciding, 1, __ATOMIC_ACQUIRE) != 0) return true;
-    const bool leftOut = Decide();
+    const bool excluded = Decide();
     Spend(now);
-    __atomic_store_n(&g_programDecision.decidedFor, (generation << 1) | (leftOut ? 1u : 0u), __ATOMIC_RELAXED);
+    __atomic_store_n(&g_programDecision.decidedFor, (generation << 1) | (excluded ? 1u : 0u), __ATOMIC_RELAXED);
     __atomic_store_n(&g_programDecision.deciding, 0, __ATOMIC_RELEASE);
-    return leftOut;
+    return excluded;
 }

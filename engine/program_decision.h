@@ -6,9 +6,9 @@
 
 struct ProgramDecision {
     // The low 31 bits of the generation decided for, shifted up one, and in the
-    // lowest bit whether the program is left out: one word, so that two threads
+    // lowest bit whether the program is excluded: one word, so that two threads
     // deciding at once never leave one's generation with the other's answer.
-    // Zero, the start, is "not left out" for generation 0, the empty list.
+    // Zero, the start, is "not excluded" for generation 0, the empty list.
     uint32_t decidedFor;
     // Non-zero while a thread of this process decides, in the buffers below.
     int32_t deciding;
@@ -29,12 +29,12 @@ constexpr uint32_t kDecisionBurst = 8;
 extern ProgramDecision g_programDecision;
 
 // The program's path is read this many characters at most, its terminating zero
-// included; a longer path is never left out.
+// included; a longer path is never excluded.
 constexpr uint32_t kProgramPathCapacity = 1024;
 
 // One comparison while the section's generation is the one decided for; otherwise
 // decides again, within the budget above: the list read bounded, the program's path,
 // both folded to one case.
-// A call that meets another thread of this process deciding is answered "left out",
+// A call that meets another thread of this process deciding is answered "excluded",
 // so that its message is passed on untouched rather than wait.
-bool IsThisProgramLeftOut();
+bool IsThisProgramExcluded();

@@ -19,7 +19,7 @@ namespace {
 
 constexpr DWORD kDeadlineMs = 20000;
 constexpr size_t kFileBytes = 10 * 1024 * 1024;
-constexpr int kApplyButton = 3;  // cmdUpdate, after IDOK and IDCANCEL
+constexpr int kApplyButton = 3;  // IDC_APPLY_BUTTON, after IDOK and IDCANCEL
 
 double Milliseconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
     LARGE_INTEGER frequency;

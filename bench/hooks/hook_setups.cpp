@@ -19,7 +19,7 @@ Proc bind(HMODULE module, const char* name) {
 
 void installNothing() {}
 
-// Ten programs left out, as a user might list them, none of them this benchmark or
+// Ten excluded programs, as a user might list them, none of them this benchmark or
 // the program it starts: every hooked process decides once and then pays only the
 // generation test.
 const wchar_t kTenPrograms[] =
@@ -72,7 +72,7 @@ void removePassThrough() { passThroughUnset(); }
 const HookSetup kSetups[kSetupCount] = {
     {"a: no hook", installNothing, installNothing},
     {"b: pass-through", installPassThrough, removePassThrough},
-    {"c: ZARVO, ten programs left out", installZarvo, removeZarvo},
+    {"c: ZARVO, ten excluded programs", installZarvo, removeZarvo},
     {"d: ZARVO, the list changed every ms", installChurnedZarvo, removeChurnedZarvo},
 };
 

@@ -1,5 +1,5 @@
 // The four ways the benchmark runs each workload: no hooks, pass-through hooks,
-// ZARVO's hooks with every feature on and a list of ten other programs left out, and
+// ZARVO's hooks with every feature on and a list of ten other excluded programs, and
 // the same while another thread stores a new list every millisecond.
 #pragma once
 

@@ -1,6 +1,6 @@
 // hook_bench ENGINE_FOLDER [REPEATS]   (ZARVO.dll there, or ZARVO64.dll for the 64-bit build)
 // Times each workload with no hook (a), pass-through hooks (b) and ZARVO's hooks
-// with every feature on and ten other programs left out (c), installed and removed in
+// with every feature on and ten other excluded programs (c), installed and removed in
 // turn, and the same while the list is changed every millisecond (d), repeat after
 // repeat, and prints medians per operation and the medians of the per-repeat ratios
 // c/b, c/a and d/c.

@@ -170,7 +170,7 @@ int wmain(int argc, wchar_t** argv) {
         programs.push_back({argument.substr(0, equals), argument.substr(equals + 1), {}, false, 0});
     }
 
-    // A program that fails once is left out of the remaining runs; the first is the yardstick.
+    // A program that fails once is excluded of the remaining runs; the first is the yardstick.
     for (int run = -1; run < runs; ++run)  // run -1 warms up: first loads of DLLs and fonts
         for (Program& program : programs)
             if (!program.failed) program.failed = !RunOnce(program, run >= 0);
@@ -181,7 +181,7 @@ int wmain(int argc, wchar_t** argv) {
                  L"working set med");
     for (const Program& program : programs) {
         if (program.failed) {
-            std::wprintf(L"%-14ls failed, left out\n", program.label.c_str());
+            std::wprintf(L"%-14ls failed, excluded\n", program.label.c_str());
             medians.push_back({0, 0});
             continue;
         }

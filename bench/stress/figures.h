@@ -13,7 +13,7 @@ struct Figures {
     // Engine calls, in ms.
     double setHookMs = 0;
     std::vector<double> setDataMs;  // under load
-    std::vector<double> setListMs;  // random lists of programs left out, under load
+    std::vector<double> setListMs;  // random lists of excluded programs, under load
     double knownSetDataMs = 0;
     double exitSetDataMs = 0;
     double unsetHookMs = 0;

@@ -37,7 +37,7 @@
 namespace {
 
 constexpr DWORD kSettingsIntervalMs = 150;
-// One settings change in this many also stores a random list of programs left out.
+// One settings change in this many also stores a random list of excluded programs.
 constexpr int kChangesPerList = 8;
 constexpr DWORD kSlowAnswerMs = 150;
 // What the engine's broadcast send waits for each top-level window at most.
@@ -214,7 +214,7 @@ int main(int argc, char** argv) {
     }
 
     // What TOLVANI's Apply does, with an empty list; then every control must come to
-    // carry it, the galleries a random or scrambled list left out acting again.
+    // carry it, the galleries a random or scrambled list excluded acting again.
     const StyleSettings known = driver::everyFeatureOn();
     engine.setExcludedPrograms(L"");
     figures.knownSetDataMs = engine.setData(known);

@@ -1,4 +1,4 @@
-// Lists of programs left out drawn at random: the galleries' own name in any case,
+// Lists of excluded programs drawn at random: the galleries' own name in any case,
 // wildcards, whole paths, characters no file name holds, and lists beyond the bound.
 #pragma once
 

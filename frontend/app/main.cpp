@@ -29,7 +29,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     // The key as it is now, not as this thread's queue has seen it: the thread has
     // only just started.
     const bool safeStart = (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0;
-    frmMain::Create(instance, safeStart);
-    if (safeStart || !FileExists(iniPath)) frmMain::ShowSettingsWindow();
+    settings_window::Create(instance, safeStart);
+    if (safeStart || !FileExists(iniPath)) settings_window::ShowSettingsWindow();
     return RunMessageLoop();
 }

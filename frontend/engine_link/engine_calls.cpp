@@ -5,7 +5,7 @@
 #include "ground/own_program_file.h"
 #include "ground/product.h"
 
-namespace mdlDLL {
+namespace engine_calls {
 namespace {
 
 std::wstring Widen(const char* ascii) { return std::wstring(ascii, ascii + lstrlenA(ascii)); }
@@ -45,25 +45,25 @@ std::wstring ProgramFolder() {
 
 // Bound here, on the UI thread, so a failed bind ends the program before the hooking
 // thread starts.
-int32_t ZARVOSetHook(const StyleSettings* settings) {
+int32_t InstallHooks(const StyleSettings* settings) {
     const int32_t result = hook_thread::SetHook(Engine().setHook, *settings);
     if (engine_host::RunsUnderWow64()) Host().SetHook(ProgramFolder() + kHostFileName, *settings);
     return result;
 }
 
-int32_t ZARVOSetData(const StyleSettings* settings) {
+int32_t SendSettings(const StyleSettings* settings) {
     const int32_t result = Engine().setData(settings);
     Host().SetData(*settings);
     return result;
 }
 
-int32_t ZARVOUnsetHook() {
+int32_t RemoveHooks() {
     const int32_t result = hook_thread::UnsetHook(Engine().unsetHook);
     Host().UnsetHook();
     return result;
 }
 
-int32_t ZARVOSetExcludedPrograms(const wchar_t* list) {
+int32_t SendExcludedPrograms(const wchar_t* list) {
     const int32_t result = Engine().setExcludedPrograms(list);
     Host().SetExcludedPrograms(list);
     return result;
@@ -86,4 +86,4 @@ std::wstring BindFailureText(const BindResult& result, const std::wstring& libra
     return L"エンジンに関数 " + result.missing + L" が見つかりません。\n" + libraryPath;
 }
 
-}  // namespace mdlDLL
+}  // namespace engine_calls

@@ -2,9 +2,11 @@
 // the first call of any of them, from the program's own folder only: the wider DLL
 // search order would let a stray ZARVO.dll be injected into every process. On 64-bit
 // Windows each call also goes to the 64-bit host beside the program (host_link.h);
-// a missing host or ZARVO64.dll goes unreported. ZARVOSetHook and ZARVOUnsetHook run
-// on the hooking thread (hook_thread.h) and return once it is done; ZARVOSetData runs
-// on the calling thread.
+// a missing host or ZARVO64.dll goes unreported. Each call is the export of the same
+// job (InstallHooks is ZARVOSetHook, SendSettings ZARVOSetData, RemoveHooks
+// ZARVOUnsetHook, SendExcludedPrograms ZARVOSetExcludedPrograms). InstallHooks and
+// RemoveHooks run on the hooking thread (hook_thread.h) and return once it is done;
+// SendSettings runs on the calling thread.
 #pragma once
 
 #include <windows.h>
@@ -13,16 +15,16 @@
 
 #include "engine_binding.h"
 
-namespace mdlDLL {
+namespace engine_calls {
 
 // A failed bind ends the program with a message box naming what is missing,
 // before any hook is installed.
-int32_t ZARVOSetHook(const StyleSettings* settings);
-int32_t ZARVOSetData(const StyleSettings* settings);
-int32_t ZARVOUnsetHook();
-// The programs left out, entries joined by '|'; before ZARVOSetHook at start, so that
+int32_t InstallHooks(const StyleSettings* settings);
+int32_t SendSettings(const StyleSettings* settings);
+int32_t RemoveHooks();
+// The excluded programs, entries joined by '|'; before InstallHooks at start, so that
 // the hooks never act in them.
-int32_t ZARVOSetExcludedPrograms(const wchar_t* list);
+int32_t SendExcludedPrograms(const wchar_t* list);
 
 // The seam under the calls above.
 
@@ -45,4 +47,4 @@ BindResult Bind(const std::wstring& libraryPath);
 // The text of the message box that ends a failed start.
 std::wstring BindFailureText(const BindResult& result, const std::wstring& libraryPath);
 
-}  // namespace mdlDLL
+}  // namespace engine_calls

@@ -1,5 +1,5 @@
 // TOLVANI's side of the 64-bit host TOLVANI64.exe, which installs ZARVO64.dll's
-// hooks on 64-bit Windows (the channel: common/host_channel.h). Only mdlDLL uses
+// hooks on 64-bit Windows (the channel: common/host_channel.h). Only engine_calls uses
 // it, after each call of the 32-bit engine.
 #pragma once
 
@@ -43,7 +43,7 @@ public:
     // one the host is to get first. True when the host took it now; for the clearing
     // record, when the host's engine has also swept with it.
     bool SetData(const StyleSettings& settings);
-    // The list of programs left out: to an announced host now, else kept for the host
+    // The list of excluded programs: to an announced host now, else kept for the host
     // to get before its first record. True when the host took it now.
     bool SetExcludedPrograms(const std::wstring& list);
     // kUnhook, then the host's end; a host still running after kEndTimeoutMs, or

@@ -3,7 +3,7 @@
 #include <windows.h>
 
 #include "ground/ansi_text.h"
-#include "settings/excluded_list.h"
+#include "settings/excluded_programs_value.h"
 #include "settings/logon_name.h"
 #include "settings/settings_file.h"
 

@@ -1,5 +1,5 @@
-// The programs left out, kept in the user's section of the settings file under
-// ExcludedPrograms (excluded_list.h has the format). Only the editor writes the key,
+// The excluded programs, kept in the user's section of the settings file under
+// ExcludedPrograms (excluded_programs_value.h has the format). Only the editor writes the key,
 // so the files of users who never use it stay as they were.
 #pragma once
 

@@ -2,10 +2,10 @@
 
 #include <windows.h>
 
-#include "exclusions/excluded_editor.h"
+#include "excluded_programs/excluded_editor.h"
 #include "window/settings_window.h"
 
-bool TranslateDialogKeys(MSG& msg) { return PreTranslateExcludedEditor(msg) || frmMain::PreTranslate(msg); }
+bool TranslateDialogKeys(MSG& msg) { return PreTranslateExcludedEditor(msg) || settings_window::PreTranslate(msg); }
 
 void DispatchQueuedMessage(MSG& msg) {
     if (TranslateDialogKeys(msg)) return;

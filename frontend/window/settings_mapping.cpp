@@ -1,44 +1,44 @@
 #include "window/settings_mapping.h"
 
 const MapRow kSettingsMap[] = {
-    {&StyleSettings::boTVFlag, MapKind::Flag, 0, chkTVFlag},
-    {&StyleSettings::boLVFlag, MapKind::Flag, 0, chkLVFlag},
-    {&StyleSettings::boTBFlag, MapKind::Flag, 0, chkTBFlag},
-    {&StyleSettings::boTCFlag, MapKind::Flag, 0, chkTCFlag},
-    {&StyleSettings::boHDFlag, MapKind::Flag, 0, chkHDFlag},
-    {&StyleSettings::boPBFlag, MapKind::Flag, 0, chkPBFlag},
-    {&StyleSettings::boTRFlag, MapKind::Flag, 0, chkTRFlag},
-    {&StyleSettings::boSingleClk, MapKind::Flag, 0, chkSingleClk},
-    {&StyleSettings::boExitFlag, MapKind::Flag, 0, chkExitFlag},
+    {&StyleSettings::boTVFlag, MapKind::Flag, 0, IDC_TREE_VIEW_ON},
+    {&StyleSettings::boLVFlag, MapKind::Flag, 0, IDC_LIST_VIEW_ON},
+    {&StyleSettings::boTBFlag, MapKind::Flag, 0, IDC_TOOL_BAR_ON},
+    {&StyleSettings::boTCFlag, MapKind::Flag, 0, IDC_TAB_ON},
+    {&StyleSettings::boHDFlag, MapKind::Flag, 0, IDC_HEADER_ON},
+    {&StyleSettings::boPBFlag, MapKind::Flag, 0, IDC_PROGRESS_BAR_ON},
+    {&StyleSettings::boTRFlag, MapKind::Flag, 0, IDC_TRACK_BAR_ON},
+    {&StyleSettings::boSingleClk, MapKind::Flag, 0, IDC_SINGLE_CLICK},
+    {&StyleSettings::boExitFlag, MapKind::Flag, 0, IDC_CLEAR_AT_EXIT},
 
-    {&StyleSettings::dwTVExStyle, MapKind::Bit, 0x0100, chkTVCheckBoxes},
-    {&StyleSettings::dwTVExStyle, MapKind::Bit, 0x0200, chkTVTrackSelect},
-    {&StyleSettings::dwTVExStyle, MapKind::Bit, 0x1000, chkTVFullRowSelect},
+    {&StyleSettings::dwTVExStyle, MapKind::Bit, 0x0100, IDC_TV_CHECK_BOXES},
+    {&StyleSettings::dwTVExStyle, MapKind::Bit, 0x0200, IDC_TV_TRACK_SELECT},
+    {&StyleSettings::dwTVExStyle, MapKind::Bit, 0x1000, IDC_TV_FULL_ROW_SELECT},
 
-    {&StyleSettings::dwLVExStyle, MapKind::Bit, 0x0001, chkLVGridLines},
-    {&StyleSettings::dwLVExStyle, MapKind::Bit, 0x0004, chkLVCheckBoxes},
-    {&StyleSettings::dwLVExStyle, MapKind::Bit, 0x0008, chkLVTrackSelect},
-    {&StyleSettings::dwLVExStyle, MapKind::Bit, 0x0010, chkLVHeaderDragDrop},
-    {&StyleSettings::dwLVExStyle, MapKind::Bit, 0x0020, chkLVFullRowSelect},
-    {&StyleSettings::dwLVExStyle, MapKind::Bit, 0x0040, chkLVOneClickActive},
-    {&StyleSettings::dwLVExStyle, MapKind::Bit, 0x0080, chkLVTwoClickActive},
-    {&StyleSettings::dwLVExStyle, MapKind::Bit, 0x0100, chkLVFlatSB},
-    {&StyleSettings::dwLVExStyle, MapKind::Bit, 0x0800, chkLVUnderlineHot},
-    {&StyleSettings::dwLVExStyle, MapKind::Bit, 0x1000, chkLVUnderlineCold},
-    {&StyleSettings::iLVAutoWidth, MapKind::AutoWidth, 0, chkLVAutoWidth},
+    {&StyleSettings::dwLVExStyle, MapKind::Bit, 0x0001, IDC_LV_GRID_LINES},
+    {&StyleSettings::dwLVExStyle, MapKind::Bit, 0x0004, IDC_LV_CHECK_BOXES},
+    {&StyleSettings::dwLVExStyle, MapKind::Bit, 0x0008, IDC_LV_TRACK_SELECT},
+    {&StyleSettings::dwLVExStyle, MapKind::Bit, 0x0010, IDC_LV_HEADER_DRAG_DROP},
+    {&StyleSettings::dwLVExStyle, MapKind::Bit, 0x0020, IDC_LV_FULL_ROW_SELECT},
+    {&StyleSettings::dwLVExStyle, MapKind::Bit, 0x0040, IDC_LV_ONE_CLICK_ACTIVATE},
+    {&StyleSettings::dwLVExStyle, MapKind::Bit, 0x0080, IDC_LV_TWO_CLICK_ACTIVATE},
+    {&StyleSettings::dwLVExStyle, MapKind::Bit, 0x0100, IDC_LV_FLAT_SCROLL_BARS},
+    {&StyleSettings::dwLVExStyle, MapKind::Bit, 0x0800, IDC_LV_UNDERLINE_HOT},
+    {&StyleSettings::dwLVExStyle, MapKind::Bit, 0x1000, IDC_LV_UNDERLINE_COLD},
+    {&StyleSettings::iLVAutoWidth, MapKind::AutoWidth, 0, IDC_LV_AUTO_WIDTH},
 
-    {&StyleSettings::dwTBExStyle, MapKind::Bit, 0x0800, chkTBFlat},
+    {&StyleSettings::dwTBExStyle, MapKind::Bit, 0x0800, IDC_TB_FLAT},
 
-    {&StyleSettings::dwTCExStyle, MapKind::Bit, 0x0008, chkTCFlatButtons},
-    {&StyleSettings::dwTCExStyle, MapKind::Bit, 0x0040, chkTCHotTrack},
-    {&StyleSettings::dwTCExStyle, MapKind::Locate, 0, cboLocate},
-    {&StyleSettings::dwTCExStyle2, MapKind::Bit, 0x0001, chkTCFlatSeparators},
+    {&StyleSettings::dwTCExStyle, MapKind::Bit, 0x0008, IDC_TC_FLAT_BUTTONS},
+    {&StyleSettings::dwTCExStyle, MapKind::Bit, 0x0040, IDC_TC_HOT_TRACK},
+    {&StyleSettings::dwTCExStyle, MapKind::Locate, 0, IDC_TC_PLACE},
+    {&StyleSettings::dwTCExStyle2, MapKind::Bit, 0x0001, IDC_TC_FLAT_SEPARATORS},
 
-    {&StyleSettings::dwHDExStyle, MapKind::Bit, 0x0004, chkHDHotTrack},
-    {&StyleSettings::dwPBExStyle, MapKind::Bit, 0x0001, chkPBSmooth},
-    {&StyleSettings::dwTRExStyle, MapKind::Bit, 0x0100, chkTRToolTips},
+    {&StyleSettings::dwHDExStyle, MapKind::Bit, 0x0004, IDC_HD_HOT_TRACK},
+    {&StyleSettings::dwPBExStyle, MapKind::Bit, 0x0001, IDC_PB_SMOOTH},
+    {&StyleSettings::dwTRExStyle, MapKind::Bit, 0x0100, IDC_TR_TOOL_TIPS},
 
-    {&StyleSettings::boMenuHotTrack, MapKind::Flag, 0, chkMNHotTrack},
+    {&StyleSettings::boMenuHotTrack, MapKind::Flag, 0, IDC_MENU_HOT_TRACK},
 };
 
 const int kSettingsMapCount = static_cast<int>(sizeof kSettingsMap / sizeof kSettingsMap[0]);
@@ -69,8 +69,8 @@ void SettingsToValues(const StyleSettings& settings, ControlValues& values) {
             case MapKind::AutoWidth:
                 value = field != 0 ? 1 : 0;
                 if (field == kWidthAutoSize || field == kWidthAutoSizeUseHeader) {
-                    values[optLVAutoSize] = field == kWidthAutoSize ? 1 : 0;
-                    values[optLVAutoUseHeader] = field == kWidthAutoSizeUseHeader ? 1 : 0;
+                    values[IDC_LV_WIDTH_FROM_ITEMS] = field == kWidthAutoSize ? 1 : 0;
+                    values[IDC_LV_WIDTH_FROM_HEADER] = field == kWidthAutoSizeUseHeader ? 1 : 0;
                 }
                 break;
         }
@@ -90,8 +90,8 @@ StyleSettings ValuesToSettings(const ControlValues& values) {
             case MapKind::Locate: field |= LocateBitsFromIndex(value); break;
             case MapKind::AutoWidth:
                 if (value != 1) field = 0;
-                else if (values[optLVAutoSize] == 1) field = kWidthAutoSize;
-                else if (values[optLVAutoUseHeader] == 1) field = kWidthAutoSizeUseHeader;
+                else if (values[IDC_LV_WIDTH_FROM_ITEMS] == 1) field = kWidthAutoSize;
+                else if (values[IDC_LV_WIDTH_FROM_HEADER] == 1) field = kWidthAutoSizeUseHeader;
                 else field = 0;
                 break;
         }

@@ -8,15 +8,15 @@
 #include "window/control_ids.h"
 #include "zarvo.h"
 
-// Check boxes and option buttons: 1 ticked or selected, 0 not. cboLocate: the list
+// Check boxes and option buttons: 1 ticked or selected, 0 not. IDC_TC_PLACE: the list
 // index, -1 for no selection.
 using ControlValues = std::array<int32_t, kControlIdEnd>;
 
 enum class MapKind {
     Flag,       // ticked when the field is not zero, as the engine reads it; a tick writes 1
     Bit,        // ticked exactly when the bit is set
-    Locate,     // cboLocate stands for two bits of the field
-    AutoWidth,  // chkLVAutoWidth with optLVAutoSize and optLVAutoUseHeader
+    Locate,     // IDC_TC_PLACE stands for two bits of the field
+    AutoWidth,  // IDC_LV_AUTO_WIDTH with IDC_LV_WIDTH_FROM_ITEMS and IDC_LV_WIDTH_FROM_HEADER
 };
 
 struct MapRow {

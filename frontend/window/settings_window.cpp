@@ -10,7 +10,7 @@
 #include "window/window_layout.h"
 #include "window/window_state.h"
 
-namespace frmMain {
+namespace settings_window {
 
 const wchar_t kMainClassName[] = L"TolvaniSettingsWindow";
 const wchar_t kPageClassName[] = L"TolvaniSettingsPage";
@@ -41,18 +41,18 @@ LayoutKind LayoutKindOf(ControlId id) {
 }
 
 void ShowPageOfSelectedTab(int showCommand) {
-    const int tab = static_cast<int>(SendMessageW(Control(tabSetting), TCM_GETCURSEL, 0, 0));
+    const int tab = static_cast<int>(SendMessageW(Control(IDC_PAGE_TABS), TCM_GETCURSEL, 0, 0));
     if (tab >= 0 && tab < kPageCount) ShowWindow(Control(PageId(tab)), showCommand);
 }
 
 // A click on a tab leaves the focus where it was; it must not stay on a hidden page.
 void TakeFocusFromSelectedPage() {
-    const int tab = static_cast<int>(SendMessageW(Control(tabSetting), TCM_GETCURSEL, 0, 0));
-    if (tab >= 0 && tab < kPageCount && IsChild(Control(PageId(tab)), GetFocus())) SetFocus(Control(tabSetting));
+    const int tab = static_cast<int>(SendMessageW(Control(IDC_PAGE_TABS), TCM_GETCURSEL, 0, 0));
+    if (tab >= 0 && tab < kPageCount && IsChild(Control(PageId(tab)), GetFocus())) SetFocus(Control(IDC_PAGE_TABS));
 }
 
 LRESULT OnNotify(const NMHDR& header) {
-    if (header.idFrom != tabSetting) return 0;
+    if (header.idFrom != IDC_PAGE_TABS) return 0;
     // The change is never refused; the old tab is still selected while it is asked.
     if (header.code == static_cast<UINT>(TCN_SELCHANGING)) {
         TakeFocusFromSelectedPage();
@@ -75,15 +75,15 @@ void OnCommand(WPARAM wParam, LPARAM lParam) {
     const UINT code = HIWORD(wParam);
     if (lParam != 0 && LayoutKindOf(id) == LayoutKind::CommandButton) FollowDefaultLook(State().dialog, wParam, lParam);
     if (code != BN_CLICKED) return;  // also STN_CLICKED and menu commands
-    if (id == chkLVAutoWidth) UpdateAutoWidthOptions();
+    if (id == IDC_LV_AUTO_WIDTH) UpdateAutoWidthOptions();
     RunCommand(id);
 }
 
 // A radio button loses its tab stop when unselected; with neither selected the
 // pair would drop out of the keyboard order.
 void KeepOptionsReachable() {
-    if (GetControlValue(optLVAutoSize) == 1 || GetControlValue(optLVAutoUseHeader) == 1) return;
-    HWND first = Control(optLVAutoSize);
+    if (GetControlValue(IDC_LV_WIDTH_FROM_ITEMS) == 1 || GetControlValue(IDC_LV_WIDTH_FROM_HEADER) == 1) return;
+    HWND first = Control(IDC_LV_WIDTH_FROM_ITEMS);
     SetWindowLongW(first, GWL_STYLE, GetWindowLongW(first, GWL_STYLE) | WS_TABSTOP);
 }
 
@@ -124,7 +124,7 @@ HWND Create(HINSTANCE instance, bool startPaused) {
     const SIZE size = WindowSizeForClient();
     state.window = CreateWindowExW(0, kMainClassName, L"", kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, size.cx,
                                    size.cy, nullptr, nullptr, instance, nullptr);
-    state.dialog = ModelessDialog{state.window, cmdExit, nullptr};
+    state.dialog = ModelessDialog{state.window, IDC_OK_BUTTON, nullptr};
     SendMessageW(state.window, WM_SETICON, ICON_BIG, GetClassLongPtrW(state.window, GCLP_HICON));
     SendMessageW(state.window, WM_SETICON, ICON_SMALL, GetClassLongPtrW(state.window, GCLP_HICONSM));
     BuildControls(state);
@@ -152,7 +152,7 @@ void ShowPopupMenu(UINT defaultItem) {
 
 bool PreTranslate(MSG& msg) { return State().window != nullptr && IsDialogMessageW(State().window, &msg); }
 
-void RestoreFocus() { RestoreDialogFocus(State().dialog, State().controls[tabSetting]); }
+void RestoreFocus() { RestoreDialogFocus(State().dialog, State().controls[IDC_PAGE_TABS]); }
 
 int GetControlValue(ControlId id) {
     HWND control = Control(id);
@@ -167,20 +167,20 @@ void SetControlValue(ControlId id, int value) {
         return;
     }
     SendMessageW(control, BM_SETCHECK, value == 1 ? BST_CHECKED : BST_UNCHECKED, 0);
-    if (id == chkLVAutoWidth) UpdateAutoWidthOptions();
+    if (id == IDC_LV_AUTO_WIDTH) UpdateAutoWidthOptions();
     if (LayoutKindOf(id) == LayoutKind::OptionButton) KeepOptionsReachable();
 }
 
 void UpdateAutoWidthOptions() {
-    const BOOL enabled = GetControlValue(chkLVAutoWidth) == 1;
-    EnableWindow(Control(optLVAutoSize), enabled);
-    EnableWindow(Control(optLVAutoUseHeader), enabled);
+    const BOOL enabled = GetControlValue(IDC_LV_AUTO_WIDTH) == 1;
+    EnableWindow(Control(IDC_LV_WIDTH_FROM_ITEMS), enabled);
+    EnableWindow(Control(IDC_LV_WIDTH_FROM_HEADER), enabled);
 }
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT answer = 0;
     if (State().window == window &&
-        HandleDialogMessage(State().dialog, message, wParam, lParam, State().controls[tabSetting], answer)) {
+        HandleDialogMessage(State().dialog, message, wParam, lParam, State().controls[IDC_PAGE_TABS], answer)) {
         return answer;
     }
     switch (message) {
@@ -226,4 +226,4 @@ LRESULT CALLBACK PageWindowProc(HWND page, UINT message, WPARAM wParam, LPARAM l
     }
 }
 
-}  // namespace frmMain
+}  // namespace settings_window

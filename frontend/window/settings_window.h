@@ -7,7 +7,7 @@
 #include "window/control_ids.h"
 #include "zarvo.h"
 
-namespace frmMain {
+namespace settings_window {
 
 // Creates the window hidden and runs LoadAndStart before returning; a paused start
 // (Shift held) installs no hook.
@@ -15,17 +15,17 @@ HWND Create(HINSTANCE instance, bool startPaused);
 
 HWND Window();
 HWND Control(ControlId id);  // also the pages: Control(PageId(i))
-HMENU PopupMenu();           // the items of mnuPop
+HMENU PopupMenu();           // the items of IDM_POPUP
 
 constexpr UINT kNoDefaultItem = static_cast<UINT>(-1);
-// mnuPop at the mouse pointer; the chosen item arrives as WM_COMMAND before it returns.
+// IDM_POPUP at the mouse pointer; the chosen item arrives as WM_COMMAND before it returns.
 void ShowPopupMenu(UINT defaultItem);
 
 // The dialog manager's keyboard handling; true when it took the message.
 bool PreTranslate(MSG& msg);
 
-// Check boxes and option buttons 0 or 1, cboLocate its index or -1. Setting
-// chkLVAutoWidth also applies the rule that enables its two options.
+// Check boxes and option buttons 0 or 1, IDC_TC_PLACE its index or -1. Setting
+// IDC_LV_AUTO_WIDTH also applies the rule that enables its two options.
 int GetControlValue(ControlId id);
 void SetControlValue(ControlId id, int value);
 void UpdateAutoWidthOptions();
@@ -36,4 +36,4 @@ void FitLabelToText(ControlId id);
 void SettingsToControls(const StyleSettings& settings);
 void ControlsToSettings(StyleSettings& settings);
 
-}  // namespace frmMain
+}  // namespace settings_window

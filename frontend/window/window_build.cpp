@@ -9,7 +9,7 @@
 #include "window/window_layout.h"
 #include "window/window_state.h"
 
-namespace frmMain {
+namespace settings_window {
 namespace {
 
 // Room for the four items when the list drops down.
@@ -131,14 +131,14 @@ void BuildControls(FormState& state) {
     state.boldFont = CreateWindowFont(dpi.y, FW_BOLD, false);
     state.linkFont = CreateWindowFont(dpi.y, FW_NORMAL, true);
     SendMessageW(state.window, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), FALSE);
-    state.controls[kWindow] = state.window;
+    state.controls[IDC_SETTINGS_WINDOW] = state.window;
     for (const ControlRow& row : FormLayout()) state.controls[row.id] = CreateControl(state, row, screen, dpi);
     ReleaseDC(nullptr, screen);
-    FillTabs(state.controls[tabSetting]);
-    FillLocateList(state.controls[cboLocate]);
+    FillTabs(state.controls[IDC_PAGE_TABS]);
+    FillLocateList(state.controls[IDC_TC_PLACE]);
     // The pages lie in front of the strip. The keyboard cycle stays strip, page,
     // buttons, strip: moving the strip last only changes where the cycle starts.
-    SetWindowPos(state.controls[tabSetting], HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+    SetWindowPos(state.controls[IDC_PAGE_TABS], HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     AddFrameTips(state);
 }
 
@@ -176,4 +176,4 @@ void FitLabelToText(ControlId id) {
                  SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-}  // namespace frmMain
+}  // namespace settings_window

@@ -6,11 +6,11 @@
 #include "about/about_box.h"
 #include "about/help_and_links.h"
 #include "engine_link/engine_calls.h"
-#include "exclusions/excluded_editor.h"
+#include "excluded_programs/excluded_editor.h"
 #include "ground/product.h"
 #include "ground/shell_calls.h"
 #include "settings/cleared_styles.h"
-#include "settings/excluded_list.h"
+#include "settings/excluded_programs_value.h"
 #include "settings/excluded_programs.h"
 #include "settings/settings_file.h"
 #include "startup/startup_shortcut.h"
@@ -21,7 +21,7 @@
 #include "window/settings_window.h"
 #include "window/window_state.h"
 
-namespace frmMain {
+namespace settings_window {
 namespace {
 
 // The file first, the engine second; every time, changed or not. Paused, the file
@@ -30,7 +30,7 @@ void ApplySettings() {
     StyleSettings settings{};
     ControlsToSettings(settings);
     SaveSettings(settings);
-    if (!State().paused) mdlDLL::ZARVOSetData(&settings);
+    if (!State().paused) engine_calls::SendSettings(&settings);
 }
 
 // What the clearing exit does, whatever the file's exit flag says.
@@ -38,16 +38,16 @@ void ClearAndUnhook() {
     StyleSettings settings{};
     LoadSettings(settings);
     const StyleSettings cleared = ClearedStyles(settings);
-    mdlDLL::ZARVOSetData(&cleared);
-    mdlDLL::ZARVOUnsetHook();
+    engine_calls::SendSettings(&cleared);
+    engine_calls::RemoveHooks();
 }
 
 // The hooks go in with the file's record and list, as at a start.
 void HookWithTheFile() {
     StyleSettings settings{};
     LoadSettings(settings);
-    mdlDLL::ZARVOSetExcludedPrograms(JoinExcludedValue(LoadExcludedPrograms()).c_str());
-    mdlDLL::ZARVOSetHook(&settings);
+    engine_calls::SendExcludedPrograms(JoinExcludedValue(LoadExcludedPrograms()).c_str());
+    engine_calls::InstallHooks(&settings);
 }
 
 // Marked paused before the engine calls, whose sends let an Apply or the exit in:
@@ -93,18 +93,18 @@ struct CommandRow {
 };
 
 const CommandRow kCommands[] = {
-    {cmdExit, ApplyAndHide, true},
-    {cmdCancel, CancelAndHide, false},
-    {cmdUpdate, ApplyNow, true},
-    {cmdHelp, OpenHelp, false},
-    {mnuPConfig, ShowFromMenu, false},
-    {mnuPAbout, ShowAbout, false},
-    {mnuPExclude, EditExcludedPrograms, false},
-    {mnuPPause, TogglePause, true},
-    {mnuPStartup, ToggleStartupShortcut, false},
-    {mnuPExit, ExitProgram, true},
-    {lblHomePage, OpenHomePageLink, false},
-    {lblEmail, OpenMailLinkLabel, false},
+    {IDC_OK_BUTTON, ApplyAndHide, true},
+    {IDC_CANCEL_BUTTON, CancelAndHide, false},
+    {IDC_APPLY_BUTTON, ApplyNow, true},
+    {IDC_HELP_BUTTON, OpenHelp, false},
+    {IDM_SETTINGS, ShowFromMenu, false},
+    {IDM_ABOUT, ShowAbout, false},
+    {IDM_EXCLUDED_PROGRAMS, EditExcludedPrograms, false},
+    {IDM_PAUSE, TogglePause, true},
+    {IDM_START_WITH_WINDOWS, ToggleStartupShortcut, false},
+    {IDM_EXIT, ExitProgram, true},
+    {IDC_HOME_PAGE_LINK, OpenHomePageLink, false},
+    {IDC_MAIL_LINK, OpenMailLinkLabel, false},
 };
 
 const CommandRow* FindCommand(ControlId id) {
@@ -153,7 +153,7 @@ void PopUpTrayMenu() {
     SetForegroundWindow(window);
     ProcessPendingEvents();
     if (!IsWindow(window)) return;  // a pending close has unloaded it
-    ShowPopupMenu(mnuPConfig);
+    ShowPopupMenu(IDM_SETTINGS);
     PostMessageW(window, WM_NULL, 0, 0);
 }
 
@@ -180,7 +180,7 @@ void ShowSettingsWindow() {
 }
 
 // The engine starts with the record as read from the file, not as the controls show
-// it, and knows the programs left out before its hooks reach them. A paused start
+// it, and knows the excluded programs before its hooks reach them. A paused start
 // hands it the list all the same, which binds it, so a missing engine ends the start
 // as ever.
 void LoadAndStart() {
@@ -189,21 +189,21 @@ void LoadAndStart() {
     LoadSettings(settings);
     SettingsToControls(settings);
     RunInTurn([&settings] {
-        mdlDLL::ZARVOSetExcludedPrograms(JoinExcludedValue(LoadExcludedPrograms()).c_str());
-        if (!State().paused) mdlDLL::ZARVOSetHook(&settings);
+        engine_calls::SendExcludedPrograms(JoinExcludedValue(LoadExcludedPrograms()).c_str());
+        if (!State().paused) engine_calls::InstallHooks(&settings);
     });
     // After the engine's turn: the shell's send takes what others send meanwhile, and
     // a command or close that comes once the icon is there runs at once.
     if (!Exiting()) AddTrayIcon(Window(), State().paused);
 }
 
-void RequestExit() { RunCommand(mnuPExit); }
+void RequestExit() { RunCommand(IDM_EXIT); }
 
 // Read each time the menu opens, so a shortcut made or deleted elsewhere shows.
 void MarkPopupMenuItems(HMENU menu) {
     if (menu != PopupMenu()) return;
-    CheckMenuItem(menu, mnuPPause, MF_BYCOMMAND | (State().paused ? MF_CHECKED : MF_UNCHECKED));
-    CheckMenuItem(menu, mnuPStartup, MF_BYCOMMAND | (StartupShortcutIsOurs() ? MF_CHECKED : MF_UNCHECKED));
+    CheckMenuItem(menu, IDM_PAUSE, MF_BYCOMMAND | (State().paused ? MF_CHECKED : MF_UNCHECKED));
+    CheckMenuItem(menu, IDM_START_WITH_WINDOWS, MF_BYCOMMAND | (StartupShortcutIsOurs() ? MF_CHECKED : MF_UNCHECKED));
 }
 
 void HideWhenMinimized(UINT sizeType) {
@@ -233,16 +233,16 @@ void RunExitSequence() {
     LoadSettings(settings);
     if (settings.boExitFlag != 0) {
         const StyleSettings cleared = ClearedStyles(settings);
-        mdlDLL::ZARVOSetData(&cleared);
+        engine_calls::SendSettings(&cleared);
     }
     DeleteTrayIcon();
-    mdlDLL::ZARVOUnsetHook();
+    engine_calls::RemoveHooks();
 }
 
 // While a command runs, the exit waits for it like any other command: it is never
 // dropped.
 void OnSessionEnd(bool ending) {
-    if (ending && !State().unloading) RunCommand(mnuPExit);
+    if (ending && !State().unloading) RunCommand(IDM_EXIT);
 }
 
 // An icon added while the exit runs would outlive the program.
@@ -250,4 +250,4 @@ void RestoreIconForNewTaskbar() {
     if (!State().unloading) RestoreTrayIcon();
 }
 
-}  // namespace frmMain
+}  // namespace settings_window

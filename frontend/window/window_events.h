@@ -7,10 +7,10 @@
 
 #include "window/control_ids.h"
 
-namespace frmMain {
+namespace settings_window {
 
 void LoadAndStart();
-// A menu is about to open: the marks of mnuPop's items are set.
+// A menu is about to open: the marks of IDM_POPUP's items are set.
 void MarkPopupMenuItems(HMENU menu);
 void HideWhenMinimized(UINT sizeType);
 void OnTrayCallback(WPARAM keys, LPARAM position);
@@ -30,4 +30,4 @@ void ShowSettingsWindow();
 // it runs after that one and those that came before it.
 bool RunCommand(ControlId id);
 
-}  // namespace frmMain
+}  // namespace settings_window

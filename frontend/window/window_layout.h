@@ -36,7 +36,7 @@ struct ControlRow {
     const char* name;
     LayoutKind kind;
     const wchar_t* caption;  // nullptr: filled at load
-    ControlId parent;        // kWindow, a page or a frame
+    ControlId parent;        // IDC_SETTINGS_WINDOW, a page or a frame
     TwipsRect rect;          // relative to the parent's client area
     unsigned flags;
     const wchar_t* tip;      // tool tip, or nullptr

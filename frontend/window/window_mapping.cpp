@@ -4,7 +4,7 @@
 #include "window/settings_window.h"
 #include "window/window_layout.h"
 
-namespace frmMain {
+namespace settings_window {
 namespace {
 
 bool HoldsValue(const ControlRow& row) {
@@ -32,4 +32,4 @@ void SettingsToControls(const StyleSettings& settings) {
 
 void ControlsToSettings(StyleSettings& settings) { settings = ValuesToSettings(ReadValues()); }
 
-}  // namespace frmMain
+}  // namespace settings_window

@@ -6,7 +6,7 @@
 #include "ground/modeless_dialog.h"
 #include "window/control_ids.h"
 
-namespace frmMain {
+namespace settings_window {
 
 struct FormState {
     HINSTANCE instance = nullptr;
@@ -42,4 +42,4 @@ LRESULT CALLBACK PageWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 extern const wchar_t kMainClassName[];
 extern const wchar_t kPageClassName[];
 
-}  // namespace frmMain
+}  // namespace settings_window

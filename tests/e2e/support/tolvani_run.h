@@ -78,7 +78,7 @@ private:
     int traysBefore_ = 0;
 };
 
-// A start's calls: the programs left out, then the hooks.
+// A start's calls: the excluded programs, then the hooks.
 constexpr size_t kStartCalls = 2;
 
 // Log lines as "name v0 v1 ...", for messages that show what was logged.

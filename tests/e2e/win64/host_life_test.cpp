@@ -59,7 +59,7 @@ TEST(Host, ASecondTolvaniStartsNoSecondHost) {
 
     run.trayEvent(WM_LBUTTONDBLCLK);
     ASSERT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); }));
-    run.click(cmdUpdate);
+    run.click(IDC_APPLY_BUTTON);
     EXPECT_EQ(Hosts(run), std::vector<DWORD>{host}) << "Apply changed the host";
 }
 

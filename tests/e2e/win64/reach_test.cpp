@@ -2,7 +2,7 @@
 // settings reach list views of both bitnesses, Wine's own regedit among them, from
 // the settings file at start and from Apply in the window, and an exit with the
 // clear flag takes them away everywhere and leaves nothing of the product running.
-// Under Wine the 32-bit gallery is left out (reached_programs.h); the unanswering
+// Under Wine the 32-bit gallery is excluded (reached_programs.h); the unanswering
 // host's scenario shows ZARVO.dll reaching it in this prefix.
 #include <gtest/gtest.h>
 
@@ -56,7 +56,7 @@ TEST_F(Reach, TheSettingsFileReachesEveryBitnessAndTheExitWithTheClearFlagTakesI
     ASSERT_TRUE(run.start());
     ExpectEverywhere(programs_, kGridAndFullRow, kGridAndFullRow, "after the start");
 
-    run.command(mnuPExit);
+    run.command(IDM_EXIT);
     EXPECT_NE(run.waitExit(), -1) << "TOLVANI still runs";
     ExpectEverywhere(programs_, LVS_EX_GRIDLINES, 0, "after the exit");
     EXPECT_TRUE(e2e::waitUntil([&] { return ProcessesStartedFrom(run.folder()).empty(); }, kEndMs))
@@ -68,14 +68,14 @@ TEST_F(Reach, ApplyFromTheWindowReachesEveryBitness) {
     AddSixtyFourBitHalf(run, SuitePaths().host);
     ASSERT_TRUE(run.start());  // no settings file: the window opens
     ASSERT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); }));
-    run.setCheck(chkLVFlag, true);
-    run.setCheck(chkLVGridLines, true);
-    run.setCheck(chkLVFullRowSelect, true);
-    run.click(cmdUpdate);
+    run.setCheck(IDC_LIST_VIEW_ON, true);
+    run.setCheck(IDC_LV_GRID_LINES, true);
+    run.setCheck(IDC_LV_FULL_ROW_SELECT, true);
+    run.click(IDC_APPLY_BUTTON);
     ExpectEverywhere(programs_, kGridAndFullRow, kGridAndFullRow, "after 適用(&A)");
 
-    run.setCheck(chkLVGridLines, false);
-    run.click(cmdUpdate);
+    run.setCheck(IDC_LV_GRID_LINES, false);
+    run.click(IDC_APPLY_BUTTON);
     ExpectEverywhere(programs_, kGridAndFullRow, LVS_EX_FULLROWSELECT, "after 適用(&A) without grid lines");
 }
 

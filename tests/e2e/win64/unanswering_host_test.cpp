@@ -36,17 +36,17 @@ TEST(UnansweringHost, HoldsNeitherApplyNorTheExitBeyondTheBound) {
     ASSERT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); }));
     ASSERT_EQ(ProcessesOf(run.file(L"TOLVANI64.exe")).size(), 1u) << "the stand-in host does not run";
 
-    run.setCheck(chkLVFlag, true);
-    run.setCheck(chkLVGridLines, true);
-    run.setCheck(chkExitFlag, true);
-    const DWORD applyMs = MillisecondsOf([&] { run.click(cmdUpdate); });
+    run.setCheck(IDC_LIST_VIEW_ON, true);
+    run.setCheck(IDC_LV_GRID_LINES, true);
+    run.setCheck(IDC_CLEAR_AT_EXIT, true);
+    const DWORD applyMs = MillisecondsOf([&] { run.click(IDC_APPLY_BUTTON); });
     EXPECT_LT(applyMs, engine_host::kSendTimeoutMs + kOwnWorkMs) << "適用(&A) waited for the host";
     EXPECT_TRUE(e2e::waitUntil([&] { return (e2e::listViewExStyle(list) & LVS_EX_GRIDLINES) != 0; }))
         << "the 32-bit gallery got no grid lines";
 
     // The exit hands over the cleared record, then unhooks.
     const DWORD exitMs = MillisecondsOf([&] {
-        run.command(mnuPExit);
+        run.command(IDM_EXIT);
         run.waitExit();
     });
     EXPECT_NE(run.waitExit(0), -1) << "TOLVANI still runs";

@@ -191,7 +191,7 @@ TEST_F(CallCountsTest, AListCostsOneDecisionPerGenerationAndNothingPerMessage) {
     from = FakeCalls().size();
     EXPECT_EQ(CostOf(listView, 0x0200), 4) << "a new generation: decided again, at any message";
     EXPECT_EQ(Count(FakeCall::kGetProgramPath, from), 1);
-    EXPECT_EQ(CostOf(listView, kWmPaint), 0) << "left out: passed on alone";
+    EXPECT_EQ(CostOf(listView, kWmPaint), 0) << "excluded: passed on alone";
 }
 
 TEST_F(CallCountsTest, FocusAndButtonReadTheClassOnlyWhenTheirSettingIsOn) {

@@ -40,7 +40,7 @@ struct CaseOfLetters {
     const char* what;
     const wchar_t* list;
     const wchar_t* path;
-    bool leftOut;
+    bool excluded;
 };
 
 const CaseOfLetters kCaseOfLetters[] = {
@@ -62,7 +62,7 @@ TEST_F(ProgramDecisionTest, LettersMatchWhateverTheirCase) {
         SCOPED_TRACE(c.what);
         FakeSetProgramPath(c.path);
         StoreList(c.list);
-        EXPECT_EQ(IsThisProgramLeftOut(), c.leftOut);
+        EXPECT_EQ(IsThisProgramExcluded(), c.excluded);
     }
 }
 
@@ -72,7 +72,7 @@ TEST_F(ProgramDecisionTest, TheSectionIsReadUpToItsCapacityTheLengthOrTheFirstZe
         const char* what;
         uint32_t length;
         std::wstring characters;
-        bool leftOut;
+        bool excluded;
     };
     const Case cases[] = {
         {"the name ends at the capacity", kExcludedProgramsCapacity, filler + L"|notepad.exe", true},
@@ -87,7 +87,7 @@ TEST_F(ProgramDecisionTest, TheSectionIsReadUpToItsCapacityTheLengthOrTheFirstZe
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         WriteSection(c.length, c.characters);
-        EXPECT_EQ(IsThisProgramLeftOut(), c.leftOut);
+        EXPECT_EQ(IsThisProgramExcluded(), c.excluded);
     }
 }
 
@@ -113,12 +113,12 @@ TEST_F(ProgramDecisionTest, StoringTakesAtMostTheCapacityAndCountsTheGenerationU
     EXPECT_EQ(std::wstring(g_excludedPrograms.characters, 11), L"notepad.exe");
 }
 
-TEST_F(ProgramDecisionTest, APathThatCannotBeReadWholeIsNeverLeftOut) {
+TEST_F(ProgramDecisionTest, APathThatCannotBeReadWholeIsNeverExcluded) {
     const std::wstring folder = L"C:\\" + std::wstring(kProgramPathCapacity, L'd') + L"\\";
     struct Case {
         const char* what;
         std::wstring path;
-        bool leftOut;
+        bool excluded;
     };
     const Case cases[] = {
         {"the longest path read", folder.substr(0, kProgramPathCapacity - 1 - 8) + L"\\app.exe", true},
@@ -130,29 +130,29 @@ TEST_F(ProgramDecisionTest, APathThatCannotBeReadWholeIsNeverLeftOut) {
         SCOPED_TRACE(c.what);
         FakeSetProgramPath(c.path);
         StoreList(L"app.exe");
-        EXPECT_EQ(IsThisProgramLeftOut(), c.leftOut);
+        EXPECT_EQ(IsThisProgramExcluded(), c.excluded);
     }
 }
 
 TEST_F(ProgramDecisionTest, DecidesOncePerGenerationAndAgainForTheNext) {
     StoreList(L"calc.exe|notepad.exe");
-    for (int i = 0; i < 3; ++i) EXPECT_TRUE(IsThisProgramLeftOut());
+    for (int i = 0; i < 3; ++i) EXPECT_TRUE(IsThisProgramExcluded());
     EXPECT_EQ(FakeCount(FakeCall::kGetProgramPath), 1);
     EXPECT_EQ(FakeCount(FakeCall::kFoldCase), 2);
 
     StoreList(L"calc.exe");
-    for (int i = 0; i < 3; ++i) EXPECT_FALSE(IsThisProgramLeftOut());
+    for (int i = 0; i < 3; ++i) EXPECT_FALSE(IsThisProgramExcluded());
     EXPECT_EQ(FakeCount(FakeCall::kGetProgramPath), 2);
     EXPECT_EQ(FakeCount(FakeCall::kFoldCase), 4);
 
     // The same list again is a new generation all the same.
     StoreList(L"calc.exe");
-    EXPECT_FALSE(IsThisProgramLeftOut());
+    EXPECT_FALSE(IsThisProgramExcluded());
     EXPECT_EQ(FakeCount(FakeCall::kGetProgramPath), 3);
 
     // An empty list needs neither the path nor the folding.
     StoreList(L"");
-    EXPECT_FALSE(IsThisProgramLeftOut());
+    EXPECT_FALSE(IsThisProgramExcluded());
     EXPECT_EQ(FakeCount(FakeCall::kGetProgramPath), 3);
     EXPECT_EQ(FakeCount(FakeCall::kFoldCase), 6);
 }
@@ -164,7 +164,7 @@ TEST_F(ProgramDecisionTest, DecidesOncePerGenerationAndAgainForTheNext) {
 TEST_F(ProgramDecisionTest, AWriterThatKeepsChangingTheListGetsBoundedDecisions) {
     constexpr uint32_t kMessages = 2000;
     StoreList(L"notepad.exe");
-    EXPECT_TRUE(IsThisProgramLeftOut());
+    EXPECT_TRUE(IsThisProgramExcluded());
     PassDecisionInterval();
     const int before = FakeCount(FakeCall::kGetProgramPath);
     std::vector<uint32_t> decidedAt;
@@ -172,7 +172,7 @@ TEST_F(ProgramDecisionTest, AWriterThatKeepsChangingTheListGetsBoundedDecisions)
     for (uint32_t i = 0; i < kMessages; ++i) {
         StoreExcludedPrograms(g_excludedPrograms, i % 2 == 0 ? L"calc.exe" : L"notepad.exe");
         const int decisions = FakeCount(FakeCall::kGetProgramPath);
-        const bool answer = IsThisProgramLeftOut();
+        const bool answer = IsThisProgramExcluded();
         if (FakeCount(FakeCall::kGetProgramPath) != decisions) {
             lastDecided = answer;
             decidedAt.push_back(i);
@@ -188,7 +188,7 @@ TEST_F(ProgramDecisionTest, AWriterThatKeepsChangingTheListGetsBoundedDecisions)
 
     StoreExcludedPrograms(g_excludedPrograms, L"calc.exe");
     FakeSetTickCount(FakeTickCount() + kDecisionSpacingMs);
-    EXPECT_FALSE(IsThisProgramLeftOut());
+    EXPECT_FALSE(IsThisProgramExcluded());
 }
 
 // The tick count wraps every 49.7 days; the budget must not stall there.
@@ -196,37 +196,37 @@ TEST_F(ProgramDecisionTest, TheBudgetOfDecisionsSurvivesTheTickCountsWrap) {
     FakeSetTickCount(0xFFFFFF00u);
     for (int i = 0; i < 20; ++i) {
         StoreExcludedPrograms(g_excludedPrograms, i % 2 == 0 ? L"notepad.exe" : L"calc.exe");
-        IsThisProgramLeftOut();
+        IsThisProgramExcluded();
         FakeSetTickCount(FakeTickCount() + kDecisionSpacingMs);
     }
     EXPECT_EQ(FakeCount(FakeCall::kGetProgramPath), 20);
 }
 
-TEST_F(ProgramDecisionTest, EveryProcessStartsOutNotLeftOutWithNoCall) {
-    EXPECT_FALSE(IsThisProgramLeftOut());
+TEST_F(ProgramDecisionTest, EveryProcessStartsOutNotExcludedWithNoCall) {
+    EXPECT_FALSE(IsThisProgramExcluded());
     EXPECT_TRUE(FakeCalls().empty());
 }
 
 bool g_answerDuringDecision = false;
-void AskAgain() { g_answerDuringDecision = IsThisProgramLeftOut(); }
+void AskAgain() { g_answerDuringDecision = IsThisProgramExcluded(); }
 
 // Another thread of the program asking while one decides must not share the
 // decision's buffers, nor wait for it: it passes its message on untouched.
-TEST_F(ProgramDecisionTest, AQuestionWhileDecidingIsAnsweredLeftOutWithoutDecidingAgain) {
+TEST_F(ProgramDecisionTest, AQuestionWhileDecidingIsAnsweredExcludedWithoutDecidingAgain) {
     FakeSetProgramPath(kPath, AskAgain);
     StoreList(L"calc.exe");
     g_answerDuringDecision = false;
-    EXPECT_FALSE(IsThisProgramLeftOut());
+    EXPECT_FALSE(IsThisProgramExcluded());
     EXPECT_TRUE(g_answerDuringDecision);
     EXPECT_EQ(FakeCount(FakeCall::kGetProgramPath), 1);
     FakeSetProgramPath(kPath);
-    EXPECT_FALSE(IsThisProgramLeftOut());
+    EXPECT_FALSE(IsThisProgramExcluded());
     EXPECT_EQ(FakeCount(FakeCall::kGetProgramPath), 1) << "decided for this generation already";
 }
 
-// With every feature on, each message a behaviour acts on: in a program left out
+// With every feature on, each message a behaviour acts on: in an excluded program
 // the hooks only pass it on, and nothing about the window is asked or changed.
-TEST_F(ProgramDecisionTest, InAProgramLeftOutTheHooksOnlyPassEachCallOn) {
+TEST_F(ProgramDecisionTest, InAProgramExcludedTheHooksOnlyPassEachCallOn) {
     Store(g_sharedBlock.settings,
           {{&S::boLVFlag, 1}, {&S::dwLVExStyle, 0x21}, {&S::boPBFlag, 1}, {&S::dwPBExStyle, 1},
            {&S::iLVAutoWidth, -1}, {&S::boSingleClk, 1}, {&S::boMenuHotTrack, 1}});
@@ -239,7 +239,7 @@ TEST_F(ProgramDecisionTest, InAProgramLeftOutTheHooksOnlyPassEachCallOn) {
     const WindowHandle listView = FakeAddWindow(model);
     const WindowHandle progress = AddWindow("msctls_progress32", 0, false);
     StoreList(L"*.com|notepad.EXE");
-    ASSERT_TRUE(IsThisProgramLeftOut());
+    ASSERT_TRUE(IsThisProgramExcluded());
     const size_t decided = FakeCalls().size();
 
     const uint32_t messages[] = {kWmPaint, kWmSetFocus, kWmNcMouseMove, kWmLButtonDown, kWmLButtonUp, kWmLButtonDblClk};

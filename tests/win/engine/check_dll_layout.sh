@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The built engine: exactly the five undecorated exports at their ordinals, the two
 # shared data sections of the given sizes (the settings block, 88 bytes for ZARVO.dll;
-# the list of programs left out), each zero in the file, no thread-local storage (its
+# the list of excluded programs), each zero in the file, no thread-local storage (its
 # callbacks would run on every thread of every hooked process), and exactly the
 # system functions the engine calls, so no C run-time comes along.
 #   check_dll_layout.sh ENGINE.dll BLOCK-SIZE LIST-SIZE OBJDUMP

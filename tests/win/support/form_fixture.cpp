@@ -11,9 +11,9 @@ FormAtCreation g_atCreation{};
 
 bool IsCommand(int id) {
     switch (id) {
-        case cmdExit: case cmdCancel: case cmdUpdate: case cmdHelp:
-        case mnuPConfig: case mnuPUpdate: case mnuPAbout: case mnuPExclude: case mnuPExit:
-        case lblHomePage: case lblEmail:
+        case IDC_OK_BUTTON: case IDC_CANCEL_BUTTON: case IDC_APPLY_BUTTON: case IDC_HELP_BUTTON:
+        case IDM_SETTINGS: case IDM_UPDATE: case IDM_ABOUT: case IDM_EXCLUDED_PROGRAMS: case IDM_EXIT:
+        case IDC_HOME_PAGE_LINK: case IDC_MAIL_LINK:
             return true;
         default:
             return false;
@@ -37,11 +37,11 @@ LRESULT CALLBACK Recorder(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 
 HWND Form() {
     static HWND form = [] {
-        HWND window = frmMain::Create(GetModuleHandleW(nullptr), false);
+        HWND window = settings_window::Create(GetModuleHandleW(nullptr), false);
         g_atCreation.visible = IsWindowVisible(window) != 0;
-        g_atCreation.selectedTab = static_cast<int>(SendMessageW(frmMain::Control(tabSetting), TCM_GETCURSEL, 0, 0));
+        g_atCreation.selectedTab = static_cast<int>(SendMessageW(settings_window::Control(IDC_PAGE_TABS), TCM_GETCURSEL, 0, 0));
         for (int i = 0; i < kPageCount; ++i) {
-            if (HasStyle(frmMain::Control(PageId(i)), WS_VISIBLE)) g_atCreation.visiblePages |= 1u << i;
+            if (HasStyle(settings_window::Control(PageId(i)), WS_VISIBLE)) g_atCreation.visiblePages |= 1u << i;
         }
         g_formProc = reinterpret_cast<WNDPROC>(
             SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Recorder)));
@@ -55,7 +55,7 @@ HWND Form() {
 
 HWND Ctl(ControlId id) {
     Form();
-    return frmMain::Control(id);
+    return settings_window::Control(id);
 }
 
 const FormAtCreation& AtCreation() {
@@ -68,7 +68,7 @@ void Pump(DWORD milliseconds) {
     do {
         MSG msg;
         while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            if (frmMain::PreTranslate(msg)) continue;
+            if (settings_window::PreTranslate(msg)) continue;
             TranslateMessage(&msg);
             DispatchMessageW(&msg);
         }

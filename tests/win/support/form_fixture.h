@@ -11,7 +11,7 @@
 struct FormAtCreation {
     bool visible;
     int selectedTab;
-    unsigned visiblePages;  // bit i: picSetting(i) has WS_VISIBLE
+    unsigned visiblePages;  // bit i: IDC_FIRST_PAGE(i) has WS_VISIBLE
 };
 
 HWND Form();

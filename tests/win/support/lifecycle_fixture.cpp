@@ -108,7 +108,7 @@ LiveForm::LiveForm(const StyleSettings* fileRecord, const wchar_t* excludedValue
     KeepTrayOpen();
     Recorded() = ShellRecord{};
     Shell() = ShellCalls{RecordNotify, RecordExecute, RecordAbout, RecordMessageBox};
-    window_ = frmMain::Create(GetModuleHandleW(nullptr), startPaused);
+    window_ = settings_window::Create(GetModuleHandleW(nullptr), startPaused);
 }
 
 LiveForm::~LiveForm() {
@@ -171,7 +171,7 @@ void Pump(DWORD milliseconds) {
     }
 }
 
-void Click(ControlId id) { SendMessageW(frmMain::Control(id), BM_CLICK, 0, 0); }
+void Click(ControlId id) { SendMessageW(settings_window::Control(id), BM_CLICK, 0, 0); }
 
 PopupSeen& WatchPopups(PopupAnswer answer) {
     static HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, WatchSentMessages, nullptr, GetCurrentThreadId());

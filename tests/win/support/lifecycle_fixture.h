@@ -69,7 +69,7 @@ private:
 std::wstring TestFolderPath();  // the test program's folder, with a trailing backslash
 std::wstring IniPath();
 std::vector<ZarvoCall> EngineLog();
-// A start's calls: the programs left out, then the hooks.
+// A start's calls: the excluded programs, then the hooks.
 constexpr size_t kStartCalls = 2;
 // Run once inside the engine double's next call of `call` ("ZARVOSetHook",
 // "ZARVOSetData" or "ZARVOUnsetHook"), after it is logged, on the calling thread.

@@ -32,15 +32,15 @@ TEST(About, ThePageAndCaptionShowTheVersionResource) {
         const wchar_t* text;
     } texts[] = {
         {"caption", run.window(), kProductName},
-        {"lblApplication", run.control(lblApplication), kProductName},
-        {"lblVersion", run.control(lblVersion), L"Version 0.90.0012"},
-        {"lblCopyright", run.control(lblCopyright), kCopyright},
-        {"lblDescription", run.control(lblDescription), L"コモンコントロールの表示形式を拡張変更します"},
+        {"IDC_ABOUT_NAME", run.control(IDC_ABOUT_NAME), kProductName},
+        {"IDC_ABOUT_VERSION", run.control(IDC_ABOUT_VERSION), L"Version 0.90.0012"},
+        {"IDC_ABOUT_COPYRIGHT", run.control(IDC_ABOUT_COPYRIGHT), kCopyright},
+        {"IDC_ABOUT_DESCRIPTION", run.control(IDC_ABOUT_DESCRIPTION), L"コモンコントロールの表示形式を拡張変更します"},
     };
     for (const auto& t : texts) EXPECT_EQ(TextOf(t.window), t.text) << t.what;
     // Wine answers WM_GETICON from another process with null, so the icon is compared
     // where it is shown: here and in the about box.
-    EXPECT_NE(IconOf(run.control(imgIcon), STM_GETICON, 0), nullptr) << "imgIcon shows no icon";
+    EXPECT_NE(IconOf(run.control(IDC_ABOUT_ICON), STM_GETICON, 0), nullptr) << "IDC_ABOUT_ICON shows no icon";
 }
 
 // The about box's static holding `icon`, if any.
@@ -65,7 +65,7 @@ TEST(About, TheAboutBoxOpensFromTheTrayMenuWhileHidden) {
     EXPECT_TRUE(Contains(texts, L"TOLVANI")) << testing::PrintToString(texts);
     EXPECT_TRUE(Contains(texts, L"v0.90")) << testing::PrintToString(texts);
     EXPECT_TRUE(Contains(texts, kCopyright)) << testing::PrintToString(texts);
-    const HICON icon = IconOf(run.control(imgIcon), STM_GETICON, 0);
+    const HICON icon = IconOf(run.control(IDC_ABOUT_ICON), STM_GETICON, 0);
     EXPECT_TRUE(icon && ShowsIcon(box, icon)) << "the about box does not show the window's icon";
     EXPECT_TRUE(run.hidden());
     EXPECT_TRUE(CloseDialog(box));
@@ -79,7 +79,7 @@ TEST(About, HelpWarnsWhileTheDocumentIsMissingAndOpensItOnceThere) {
     ASSERT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); }));
     const std::vector<HWND> before = Notepads();
 
-    PostMessageW(run.control(cmdHelp), BM_CLICK, 0, 0);
+    PostMessageW(run.control(IDC_HELP_BUTTON), BM_CLICK, 0, 0);
     HWND warning = WaitForDialog(run.threadId(), 10000);
     ASSERT_NE(warning, nullptr) << "no warning";
     EXPECT_EQ(TextOf(warning), L"TOLVANI");
@@ -89,7 +89,7 @@ TEST(About, HelpWarnsWhileTheDocumentIsMissingAndOpensItOnceThere) {
 
     // Names on disk are matched without regard to case.
     ASSERT_TRUE(CopyFileW(Paths().help.c_str(), run.file(L"tolvani.txt").c_str(), FALSE));
-    PostMessageW(run.control(cmdHelp), BM_CLICK, 0, 0);
+    PostMessageW(run.control(IDC_HELP_BUTTON), BM_CLICK, 0, 0);
     HWND notepad = nullptr;
     EXPECT_TRUE(e2e::waitUntil([&] { return (notepad = NewNotepad(before)) != nullptr; }, 10000))
         << "the document was not opened";

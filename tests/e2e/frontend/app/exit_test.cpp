@@ -35,7 +35,7 @@ Fields Cleared(Fields fields) {
 void Leave(TolvaniRun& run, Way way) {
     DWORD_PTR result = 0;
     switch (way) {
-        case Way::ExitItem: run.command(mnuPExit); break;
+        case Way::ExitItem: run.command(IDM_EXIT); break;
         case Way::CloseButton:
             SendMessageTimeoutW(run.window(), WM_SYSCOMMAND, SC_CLOSE, 0, SMTO_NORMAL, 10000, &result);
             break;
@@ -55,7 +55,7 @@ TEST(Exit, EveryWayOutClearsOnlyForAStoredFlagThatIsOnAndUnhooksLast) {
             run.writeSettings(Stored(flag));
             ASSERT_TRUE(run.start());
             // Not applied, so it must not matter: the exit reads the file.
-            run.setCheck(chkExitFlag, !run.checked(chkExitFlag));
+            run.setCheck(IDC_CLEAR_AT_EXIT, !run.checked(IDC_CLEAR_AT_EXIT));
             const std::string before = FileBytes(run.settingsPath());
             ASSERT_EQ(run.trayIconsAdded(), 1);
 

@@ -50,13 +50,13 @@ TEST(ManyPrograms, NoProgramStopsAnsweringAndTolvaniEnds) {
         run.writeSettings(kEveryFeature);
         ASSERT_TRUE(run.start());
         ExpectEveryWindowAnswers("after the start");
-        run.click(cmdUpdate);
+        run.click(IDC_APPLY_BUTTON);
         ExpectEveryWindowAnswers("after 適用(&A)");
-        run.command(mnuPPause);
+        run.command(IDM_PAUSE);
         ExpectEveryWindowAnswers("after a pause");
-        run.command(mnuPPause);
+        run.command(IDM_PAUSE);
         ExpectEveryWindowAnswers("after the resume");
-        run.command(mnuPExit);
+        run.command(IDM_EXIT);
         EXPECT_NE(run.waitExit(kExitMs), -1) << "TOLVANI did not end on 終了(&X)";
         ExpectEveryWindowAnswers("after the exit");
         const std::vector<std::string> gone = programs.gone();

@@ -36,10 +36,10 @@ TEST(OwnFiles, InAFolderTheCodePageCannotName) {
     ASSERT_EQ(log.size(), kStartCalls) << Describe(log);
     EXPECT_EQ(log.back().values, kStored) << "the settings file was not read";
 
-    run.command(mnuPConfig);
+    run.command(IDM_SETTINGS);
     ASSERT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); }));
-    run.setCheck(chkTVFlag, true);
-    run.click(cmdUpdate);
+    run.setCheck(IDC_TREE_VIEW_ON, true);
+    run.click(IDC_APPLY_BUTTON);
     log = run.log();
     ASSERT_EQ(log.size(), kStartCalls + 1) << Describe(log);
     EXPECT_EQ(log.back().values, kApplied);
@@ -47,7 +47,7 @@ TEST(OwnFiles, InAFolderTheCodePageCannotName) {
 
     ASSERT_TRUE(CopyFileW(Paths().help.c_str(), run.file(L"TOLVANI.TXT").c_str(), FALSE));
     const std::vector<HWND> before = Notepads();
-    PostMessageW(run.control(cmdHelp), BM_CLICK, 0, 0);
+    PostMessageW(run.control(IDC_HELP_BUTTON), BM_CLICK, 0, 0);
     HWND notepad = nullptr;
     EXPECT_TRUE(e2e::waitUntil([&] { return (notepad = NewNotepad(before)) != nullptr || DialogOpen(run.threadId()); },
                                10000))

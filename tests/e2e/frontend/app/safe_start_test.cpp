@@ -38,11 +38,11 @@ TEST(Start, WithShiftHeldItInstallsNoHookAndShowsTheWindowPaused) {
     EXPECT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); })) << "the window was not shown";
     EXPECT_EQ(Names(run.log()), std::vector<std::string>{"ZARVOSetExcludedPrograms"}) << Describe(run.log());
 
-    run.command(mnuPPause);
+    run.command(IDM_PAUSE);
     EXPECT_EQ(Names(run.log()),
               (std::vector<std::string>{"ZARVOSetExcludedPrograms", "ZARVOSetExcludedPrograms", "ZARVOSetHook"}))
         << "the pause did not end with the hooks";
-    run.command(mnuPExit);
+    run.command(IDM_EXIT);
     EXPECT_NE(run.waitExit(), -1) << "TOLVANI still runs";
 }
 

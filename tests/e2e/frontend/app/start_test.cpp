@@ -37,9 +37,9 @@ TEST(Start, FirstStartWithoutAFileShowsTheWindowAndHooksWithZeros) {
     EXPECT_EQ(TrayTipOf(icon), L"TOLVANI") << "the tray tip";
 
     // Leaving without OK or Apply creates no file, so the next start shows the window again.
-    run.click(cmdCancel);
+    run.click(IDC_CANCEL_BUTTON);
     ASSERT_TRUE(e2e::waitUntil([&] { return run.hidden(); }));
-    run.command(mnuPExit);
+    run.command(IDM_EXIT);
     ASSERT_NE(run.waitExit(), -1);
     EXPECT_FALSE(FileThere(run.settingsPath())) << "only OK or Apply may create the settings file";
     e2e::ChildProcess next;

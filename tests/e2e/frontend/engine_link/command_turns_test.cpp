@@ -124,13 +124,13 @@ TEST_F(RealEngineTurns, PauseChosenFromTheMenuDuringAPauseResumesOnceAndLeavesOn
     TolvaniRun& run = *run_;
     {
         const SlowWindows slow;
-        ASSERT_TRUE(ChooseInside(run, mnuPPause, L'p')) << "the menu did not open inside the pause";
+        ASSERT_TRUE(ChooseInside(run, IDM_PAUSE, L'p')) << "the menu did not open inside the pause";
     }
     EXPECT_TRUE(GridLinesReach(true)) << "the resume chosen inside did not run";
 
-    run.command(mnuPPause);
+    run.command(IDM_PAUSE);
     ASSERT_TRUE(GridLinesReach(false));
-    run.command(mnuPPause);
+    run.command(IDM_PAUSE);
     ASSERT_TRUE(GridLinesReach(true)) << "the second resume";
 
     // Two chains would run the get-message hook twice for each click.
@@ -141,14 +141,14 @@ TEST_F(RealEngineTurns, PauseChosenFromTheMenuDuringAPauseResumesOnceAndLeavesOn
     ASSERT_TRUE(gallery_.settle());
     EXPECT_EQ(gallery_.counter(gallery::kReportListOpened) - before, 1) << "a single click did not open its item once";
 
-    run.command(mnuPExit);
+    run.command(IDM_EXIT);
     EXPECT_NE(run.waitExit(), -1) << "TOLVANI still runs";
 }
 
 TEST_F(RealEngineTurns, ExitChosenFromTheMenuDuringAnApplyEndsTolvaniAfterIt) {
     ASSERT_TRUE(Start(L"real-turns-exit", kExitFlagField));
     const SlowWindows slow;
-    ASSERT_TRUE(ChooseInside(*run_, cmdUpdate, L'x')) << "the menu did not open inside the Apply";
+    ASSERT_TRUE(ChooseInside(*run_, IDC_APPLY_BUTTON, L'x')) << "the menu did not open inside the Apply";
     EXPECT_NE(run_->waitExit(), -1) << "TOLVANI still runs";
     EXPECT_TRUE(GridLinesReach(false)) << "the exit did not clear";
 }
@@ -156,10 +156,10 @@ TEST_F(RealEngineTurns, ExitChosenFromTheMenuDuringAnApplyEndsTolvaniAfterIt) {
 // The resume's hooks go in on the hooking thread while the UI thread waits for it.
 TEST_F(RealEngineTurns, ExitChosenFromTheMenuDuringAResumeEndsTolvaniOnceTheHooksAreIn) {
     ASSERT_TRUE(Start(L"real-turns-resume", kExitFlagField));
-    run_->command(mnuPPause);
+    run_->command(IDM_PAUSE);
     ASSERT_TRUE(GridLinesReach(false));
     const SlowWindows slow;
-    ASSERT_TRUE(ChooseInside(*run_, mnuPPause, L'x')) << "the menu did not open inside the resume";
+    ASSERT_TRUE(ChooseInside(*run_, IDM_PAUSE, L'x')) << "the menu did not open inside the resume";
     EXPECT_NE(run_->waitExit(), -1) << "TOLVANI still runs";
     EXPECT_TRUE(GridLinesReach(false)) << "the exit did not clear what the resume gave";
 }

@@ -30,20 +30,20 @@ TEST(RealEngine, APauseTakesTheStylesAwayApplyThenChangesNothingAndTheResumeBrin
     ASSERT_TRUE(run.start());
     ASSERT_TRUE(e2e::waitUntil([&] { return GridLines(list); }, kReachMs)) << "the start gave no grid lines";
 
-    run.command(mnuPPause);
+    run.command(IDM_PAUSE);
     EXPECT_TRUE(e2e::waitUntil([&] { return !GridLines(list); }, kReachMs)) << "the pause left the grid lines";
 
     // Full-row select applied while paused: written, and nowhere else.
-    run.command(mnuPConfig);
-    run.setCheck(chkLVFullRowSelect, true);
-    run.click(cmdUpdate);
+    run.command(IDM_SETTINGS);
+    run.setCheck(IDC_LV_FULL_ROW_SELECT, true);
+    run.click(IDC_APPLY_BUTTON);
     ASSERT_TRUE(gallery.settle());
     InvalidateRect(list, nullptr, TRUE);
     ASSERT_TRUE(gallery.settle());
     EXPECT_EQ(e2e::listViewExStyle(list) & (LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT), 0u)
         << "Apply reached the gallery while paused";
 
-    run.command(mnuPPause);
+    run.command(IDM_PAUSE);
     EXPECT_TRUE(e2e::waitUntil(
         [&] {
             return (e2e::listViewExStyle(list) & (LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT)) ==
@@ -52,7 +52,7 @@ TEST(RealEngine, APauseTakesTheStylesAwayApplyThenChangesNothingAndTheResumeBrin
         kReachMs))
         << "the resume did not bring the file's styles";
 
-    run.command(mnuPExit);
+    run.command(IDM_EXIT);
     EXPECT_NE(run.waitExit(), -1) << "TOLVANI still runs";
 }
 

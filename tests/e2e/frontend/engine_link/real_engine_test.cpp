@@ -24,15 +24,15 @@ TEST(RealEngine, GridLinesAppliedReachTheGalleryAndGoAtExitWithTheClearFlag) {
     TolvaniRun run(L"real-engine", Engine::Real);
     ASSERT_TRUE(run.start());
     ASSERT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); }));
-    run.setCheck(chkLVFlag, true);
-    run.setCheck(chkLVGridLines, true);
-    run.click(cmdUpdate);
+    run.setCheck(IDC_LIST_VIEW_ON, true);
+    run.setCheck(IDC_LV_GRID_LINES, true);
+    run.click(IDC_APPLY_BUTTON);
     EXPECT_TRUE(e2e::waitUntil([&] { return (e2e::listViewExStyle(list) & LVS_EX_GRIDLINES) != 0; }, kReachMs))
         << "no grid lines in the gallery after 適用(&A)";
 
-    run.setCheck(chkExitFlag, true);
-    run.click(cmdUpdate);
-    run.command(mnuPExit);
+    run.setCheck(IDC_CLEAR_AT_EXIT, true);
+    run.click(IDC_APPLY_BUTTON);
+    run.command(IDM_EXIT);
     EXPECT_NE(run.waitExit(), -1) << "TOLVANI still runs";
     EXPECT_TRUE(e2e::waitUntil([&] { return (e2e::listViewExStyle(list) & LVS_EX_GRIDLINES) == 0; }, kReachMs))
         << "the grid lines stayed after the exit";

@@ -17,7 +17,7 @@ enum class Fault {
     ReadOnlyAttribute,
 };
 
-// Shown as the controls show it; chkExitFlag ticked, so the exit clears when it reads this.
+// Shown as the controls show it; IDC_CLEAR_AT_EXIT ticked, so the exit clears when it reads this.
 const Fields kStored = {0, 1, 0, 0, 0, 0, 0, 0, 33, -1, 0, 0, 0, 0, 0, 0, 0, 1, 1};
 
 Fields WithTreeViewTicked(Fields fields) {
@@ -121,12 +121,12 @@ TEST(SettingsFileFaults, StartApplyAndExitReturnTheEngineGetsTheRecordAndOtherLi
         const Fields applied = WithTreeViewTicked(read);
 
         ASSERT_TRUE(run.start()) << "no window, or no input taken";
-        run.command(mnuPConfig);
+        run.command(IDM_SETTINGS);
         ASSERT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); }));
-        run.setCheck(chkTVFlag, true);
-        run.click(cmdUpdate);
+        run.setCheck(IDC_TREE_VIEW_ON, true);
+        run.click(IDC_APPLY_BUTTON);
         const std::vector<ZarvoCall> atApply = run.log();
-        run.command(mnuPExit);
+        run.command(IDM_EXIT);
         EXPECT_NE(run.waitExit(), -1) << "still running after the exit";
         if (held != INVALID_HANDLE_VALUE) CloseHandle(held);
 

@@ -49,7 +49,7 @@ TEST(Tray, WhileHiddenOnlyLeftDoubleClickAndRightDownAct) {
             case Effect::ShowsWindow:
                 ASSERT_TRUE(run.trayEvent(c.message));
                 EXPECT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); })) << "not shown";
-                run.click(cmdCancel);
+                run.click(IDC_CANCEL_BUTTON);
                 ASSERT_TRUE(e2e::waitUntil([&] { return run.hidden(); }));
                 break;
             case Effect::OpensMenu: {
@@ -174,7 +174,7 @@ TEST(Tray, RealClicksOnTheIconShowTheWindowAndOpenTheMenu) {
     ASSERT_TRUE(e2e::realMoveTo(icon, e2e::centerOf(area)));
     ASSERT_TRUE(e2e::xdotool("click --repeat 2 --delay 80 1"));
     EXPECT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); })) << "a double-click did not show the window";
-    run.click(cmdCancel);
+    run.click(IDC_CANCEL_BUTTON);
     ASSERT_TRUE(e2e::waitUntil([&] { return run.hidden(); }));
 
     ASSERT_TRUE(e2e::realMoveTo(icon, e2e::centerOf(area)));

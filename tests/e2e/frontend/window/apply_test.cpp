@@ -8,10 +8,10 @@
 namespace {
 
 // Shows as: boLVFlag and boExitFlag (on when not zero, 2 and -1), boTBFlag,
-// chkTVCheckBoxes, chkLVGridLines, the auto-width box without an option, "右",
-// chkMNHotTrack; LVS_EX_SUBITEMIMAGES and the width 5 cannot be shown.
+// IDC_TV_CHECK_BOXES, IDC_LV_GRID_LINES, the auto-width box without an option, "右",
+// IDC_MENU_HOT_TRACK; LVS_EX_SUBITEMIMAGES and the width 5 cannot be shown.
 const Fields kStored = {0, 2, 1, 0, 0, 0, 0, 0x100, 0x3, 5, 0, 0x82, 0, 0, 0, 0, 0, 1, -1};
-// The same after ticking chkTVFlag and chkHDHotTrack in the window.
+// The same after ticking IDC_TREE_VIEW_ON and IDC_HD_HOT_TRACK in the window.
 const Fields kShownPlusTicks = {1, 1, 1, 0, 0, 0, 0, 0x100, 0x1, 0, 0, 0x82, 0, 4, 0, 0, 0, 1, 1};
 
 class Commands : public testing::Test {
@@ -20,10 +20,10 @@ protected:
     void StartShownAndTick(TolvaniRun& run) {
         run.writeSettings(kStored);
         ASSERT_TRUE(run.start());
-        run.command(mnuPConfig);
+        run.command(IDM_SETTINGS);
         ASSERT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); })) << "not shown by 設定(&S)...";
-        run.setCheck(chkTVFlag, true);
-        run.setCheck(chkHDHotTrack, true);
+        run.setCheck(IDC_TREE_VIEW_ON, true);
+        run.setCheck(IDC_HD_HOT_TRACK, true);
     }
 
     // The file holds the record, and held it already when the engine was given it.
@@ -41,12 +41,12 @@ protected:
 TEST_F(Commands, ApplyWritesTheControlsThenHandsThemToTheEngineAndStaysOpen) {
     TolvaniRun run(L"apply");
     StartShownAndTick(run);
-    run.click(cmdUpdate);
+    run.click(IDC_APPLY_BUTTON);
     ExpectAppliedInOrder(run, kShownPlusTicks, kStartCalls + 1);
     EXPECT_TRUE(run.shownNormal());
 
-    run.setCheck(chkTBFlag, false);
-    run.click(cmdUpdate);  // every press writes and hands over all nineteen
+    run.setCheck(IDC_TOOL_BAR_ON, false);
+    run.click(IDC_APPLY_BUTTON);  // every press writes and hands over all nineteen
     Fields second = kShownPlusTicks;
     second[2] = 0;
     ExpectAppliedInOrder(run, second, kStartCalls + 2);
@@ -55,7 +55,7 @@ TEST_F(Commands, ApplyWritesTheControlsThenHandsThemToTheEngineAndStaysOpen) {
 TEST_F(Commands, OkAppliesAndGoesBackToTheTray) {
     TolvaniRun run(L"ok");
     StartShownAndTick(run);
-    run.click(cmdExit);
+    run.click(IDC_OK_BUTTON);
     ExpectAppliedInOrder(run, kShownPlusTicks, kStartCalls + 1);
     EXPECT_TRUE(e2e::waitUntil([&] { return run.hidden(); })) << "OK left the window shown";
     EXPECT_TRUE(run.process().running());
@@ -66,15 +66,15 @@ TEST_F(Commands, CancelHidesKeepingThePendingChangesAndAppliesNothing) {
     TolvaniRun run(L"cancel");
     StartShownAndTick(run);
     const std::string before = FileBytes(run.settingsPath());
-    run.click(cmdCancel);
+    run.click(IDC_CANCEL_BUTTON);
     EXPECT_TRUE(e2e::waitUntil([&] { return run.hidden(); })) << "Cancel left the window shown";
     EXPECT_EQ(run.log().size(), kStartCalls) << Describe(run.log());
     EXPECT_EQ(FileBytes(run.settingsPath()), before);
 
-    run.command(mnuPConfig);
+    run.command(IDM_SETTINGS);
     ASSERT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); }));
-    EXPECT_TRUE(run.checked(chkTVFlag) && run.checked(chkHDHotTrack)) << "the pending changes were put back";
-    run.click(cmdUpdate);  // and a later Apply applies them
+    EXPECT_TRUE(run.checked(IDC_TREE_VIEW_ON) && run.checked(IDC_HD_HOT_TRACK)) << "the pending changes were put back";
+    run.click(IDC_APPLY_BUTTON);  // and a later Apply applies them
     ExpectAppliedInOrder(run, kShownPlusTicks, kStartCalls + 1);
 
     // The minimize button goes back to the tray the same way, applying nothing.
@@ -99,7 +99,7 @@ TEST_F(Commands, EscPressesCancelAndEnterPressesOk) {
     EXPECT_TRUE(e2e::waitUntil([&] { return run.hidden(); })) << "Esc did not hide the window";
     EXPECT_EQ(run.log().size(), kStartCalls) << Describe(run.log());
 
-    run.command(mnuPConfig);
+    run.command(IDM_SETTINGS);
     ASSERT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); }));
     PressKey(run, VK_RETURN);
     EXPECT_TRUE(e2e::waitUntil([&] { return run.hidden(); })) << "Enter did not hide the window";

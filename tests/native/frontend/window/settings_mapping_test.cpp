@@ -12,7 +12,7 @@ bool operator==(const StyleSettings& a, const StyleSettings& b) { return std::me
 
 ControlValues Cleared() {
     ControlValues values{};
-    values[cboLocate] = -1;
+    values[IDC_TC_PLACE] = -1;
     return values;
 }
 
@@ -29,36 +29,36 @@ struct BitCase {
 };
 
 const BitCase kBitCases[] = {
-    {&StyleSettings::dwTVExStyle, 0x0100, chkTVCheckBoxes},
-    {&StyleSettings::dwTVExStyle, 0x0200, chkTVTrackSelect},
-    {&StyleSettings::dwTVExStyle, 0x1000, chkTVFullRowSelect},
-    {&StyleSettings::dwLVExStyle, 0x0001, chkLVGridLines},
-    {&StyleSettings::dwLVExStyle, 0x0004, chkLVCheckBoxes},
-    {&StyleSettings::dwLVExStyle, 0x0008, chkLVTrackSelect},
-    {&StyleSettings::dwLVExStyle, 0x0010, chkLVHeaderDragDrop},
-    {&StyleSettings::dwLVExStyle, 0x0020, chkLVFullRowSelect},
-    {&StyleSettings::dwLVExStyle, 0x0040, chkLVOneClickActive},
-    {&StyleSettings::dwLVExStyle, 0x0080, chkLVTwoClickActive},
-    {&StyleSettings::dwLVExStyle, 0x0100, chkLVFlatSB},
-    {&StyleSettings::dwLVExStyle, 0x0800, chkLVUnderlineHot},
-    {&StyleSettings::dwLVExStyle, 0x1000, chkLVUnderlineCold},
-    {&StyleSettings::dwTBExStyle, 0x0800, chkTBFlat},
-    {&StyleSettings::dwTCExStyle, 0x0008, chkTCFlatButtons},
-    {&StyleSettings::dwTCExStyle, 0x0040, chkTCHotTrack},
-    {&StyleSettings::dwTCExStyle2, 0x0001, chkTCFlatSeparators},
-    {&StyleSettings::dwHDExStyle, 0x0004, chkHDHotTrack},
-    {&StyleSettings::dwPBExStyle, 0x0001, chkPBSmooth},
-    {&StyleSettings::dwTRExStyle, 0x0100, chkTRToolTips},
-    {&StyleSettings::boTVFlag, 1, chkTVFlag},
-    {&StyleSettings::boLVFlag, 1, chkLVFlag},
-    {&StyleSettings::boTBFlag, 1, chkTBFlag},
-    {&StyleSettings::boTCFlag, 1, chkTCFlag},
-    {&StyleSettings::boHDFlag, 1, chkHDFlag},
-    {&StyleSettings::boPBFlag, 1, chkPBFlag},
-    {&StyleSettings::boTRFlag, 1, chkTRFlag},
-    {&StyleSettings::boSingleClk, 1, chkSingleClk},
-    {&StyleSettings::boMenuHotTrack, 1, chkMNHotTrack},
-    {&StyleSettings::boExitFlag, 1, chkExitFlag},
+    {&StyleSettings::dwTVExStyle, 0x0100, IDC_TV_CHECK_BOXES},
+    {&StyleSettings::dwTVExStyle, 0x0200, IDC_TV_TRACK_SELECT},
+    {&StyleSettings::dwTVExStyle, 0x1000, IDC_TV_FULL_ROW_SELECT},
+    {&StyleSettings::dwLVExStyle, 0x0001, IDC_LV_GRID_LINES},
+    {&StyleSettings::dwLVExStyle, 0x0004, IDC_LV_CHECK_BOXES},
+    {&StyleSettings::dwLVExStyle, 0x0008, IDC_LV_TRACK_SELECT},
+    {&StyleSettings::dwLVExStyle, 0x0010, IDC_LV_HEADER_DRAG_DROP},
+    {&StyleSettings::dwLVExStyle, 0x0020, IDC_LV_FULL_ROW_SELECT},
+    {&StyleSettings::dwLVExStyle, 0x0040, IDC_LV_ONE_CLICK_ACTIVATE},
+    {&StyleSettings::dwLVExStyle, 0x0080, IDC_LV_TWO_CLICK_ACTIVATE},
+    {&StyleSettings::dwLVExStyle, 0x0100, IDC_LV_FLAT_SCROLL_BARS},
+    {&StyleSettings::dwLVExStyle, 0x0800, IDC_LV_UNDERLINE_HOT},
+    {&StyleSettings::dwLVExStyle, 0x1000, IDC_LV_UNDERLINE_COLD},
+    {&StyleSettings::dwTBExStyle, 0x0800, IDC_TB_FLAT},
+    {&StyleSettings::dwTCExStyle, 0x0008, IDC_TC_FLAT_BUTTONS},
+    {&StyleSettings::dwTCExStyle, 0x0040, IDC_TC_HOT_TRACK},
+    {&StyleSettings::dwTCExStyle2, 0x0001, IDC_TC_FLAT_SEPARATORS},
+    {&StyleSettings::dwHDExStyle, 0x0004, IDC_HD_HOT_TRACK},
+    {&StyleSettings::dwPBExStyle, 0x0001, IDC_PB_SMOOTH},
+    {&StyleSettings::dwTRExStyle, 0x0100, IDC_TR_TOOL_TIPS},
+    {&StyleSettings::boTVFlag, 1, IDC_TREE_VIEW_ON},
+    {&StyleSettings::boLVFlag, 1, IDC_LIST_VIEW_ON},
+    {&StyleSettings::boTBFlag, 1, IDC_TOOL_BAR_ON},
+    {&StyleSettings::boTCFlag, 1, IDC_TAB_ON},
+    {&StyleSettings::boHDFlag, 1, IDC_HEADER_ON},
+    {&StyleSettings::boPBFlag, 1, IDC_PROGRESS_BAR_ON},
+    {&StyleSettings::boTRFlag, 1, IDC_TRACK_BAR_ON},
+    {&StyleSettings::boSingleClk, 1, IDC_SINGLE_CLICK},
+    {&StyleSettings::boMenuHotTrack, 1, IDC_MENU_HOT_TRACK},
+    {&StyleSettings::boExitFlag, 1, IDC_CLEAR_AT_EXIT},
 };
 
 TEST(SettingsMapping, EachBitTicksItsOwnBoxOnly) {
@@ -78,9 +78,9 @@ TEST(SettingsMapping, EachBitTicksItsOwnBoxOnly) {
 TEST(SettingsMapping, AllBoxesTickedGiveExactlyTheBitsTheWindowCanSet) {
     ControlValues values = Cleared();
     for (const BitCase& c : kBitCases) values[c.control] = 1;
-    values[chkLVAutoWidth] = 1;
-    values[optLVAutoSize] = 1;
-    values[cboLocate] = 3;
+    values[IDC_LV_AUTO_WIDTH] = 1;
+    values[IDC_LV_WIDTH_FROM_ITEMS] = 1;
+    values[IDC_TC_PLACE] = 3;
     const StyleSettings s = ValuesToSettings(values);
     EXPECT_EQ(s.dwTVExStyle, 0x1300);
     EXPECT_EQ(s.dwLVExStyle, 0x19FD);
@@ -111,7 +111,7 @@ TEST(SettingsMapping, TabPositionCoversAllFourBitCombinations) {
         StyleSettings settings{};
         settings.dwTCExStyle = c.bits;
         const ControlValues values = Shown(settings);
-        EXPECT_EQ(values[cboLocate], c.index);
+        EXPECT_EQ(values[IDC_TC_PLACE], c.index);
         EXPECT_EQ(ValuesToSettings(values).dwTCExStyle, c.bits);
     }
     EXPECT_EQ(LocateBitsFromIndex(-1), 0) << "no selection reads as the top";
@@ -137,14 +137,14 @@ TEST(SettingsMapping, AutoWidthChoice) {
     };
     for (const Case& c : cases) {
         ControlValues before = Cleared();
-        before[optLVAutoSize] = c.autoSizeBefore;
-        before[optLVAutoUseHeader] = c.useHeaderBefore;
+        before[IDC_LV_WIDTH_FROM_ITEMS] = c.autoSizeBefore;
+        before[IDC_LV_WIDTH_FROM_HEADER] = c.useHeaderBefore;
         StyleSettings settings{};
         settings.iLVAutoWidth = c.value;
         const ControlValues values = Shown(settings, before);
-        EXPECT_EQ(values[chkLVAutoWidth], c.box) << c.what;
-        EXPECT_EQ(values[optLVAutoSize], c.autoSize) << c.what;
-        EXPECT_EQ(values[optLVAutoUseHeader], c.useHeader) << c.what;
+        EXPECT_EQ(values[IDC_LV_AUTO_WIDTH], c.box) << c.what;
+        EXPECT_EQ(values[IDC_LV_WIDTH_FROM_ITEMS], c.autoSize) << c.what;
+        EXPECT_EQ(values[IDC_LV_WIDTH_FROM_HEADER], c.useHeader) << c.what;
         EXPECT_EQ(ValuesToSettings(values).iLVAutoWidth, c.readBack) << c.what;
     }
 }
@@ -158,9 +158,9 @@ TEST(SettingsMapping, BoxAndOptionsReadBack) {
     };
     for (const Case& c : cases) {
         ControlValues values = Cleared();
-        values[chkLVAutoWidth] = c.box;
-        values[optLVAutoSize] = c.autoSize;
-        values[optLVAutoUseHeader] = c.useHeader;
+        values[IDC_LV_AUTO_WIDTH] = c.box;
+        values[IDC_LV_WIDTH_FROM_ITEMS] = c.autoSize;
+        values[IDC_LV_WIDTH_FROM_HEADER] = c.useHeader;
         EXPECT_EQ(ValuesToSettings(values).iLVAutoWidth, c.width) << c.box << c.autoSize << c.useHeader;
     }
 }
@@ -171,22 +171,22 @@ TEST(SettingsMapping, WhatTheWindowCannotShowIsDropped) {
         const char* what;
         int32_t StyleSettings::*field;
         int32_t loaded;
-        ControlId control;  // kWindow: no box ticks
+        ControlId control;  // IDC_SETTINGS_WINDOW: no box ticks
         int32_t readBack;
     };
     const Case cases[] = {
-        {"sub-item images bit", &StyleSettings::dwLVExStyle, 0x0002 | 0x0001, chkLVGridLines, 0x0001},
-        {"unknown list bits only", &StyleSettings::dwLVExStyle, 0x0002 | 0x0200 | 0x4000, kWindow, 0},
-        {"tree bits outside the boxes", &StyleSettings::dwTVExStyle, 0x0001 | 0x0100, chkTVCheckBoxes, 0x0100},
-        {"buttons style on tabs", &StyleSettings::dwTCExStyle, 0x0100, kWindow, 0},
-        {"flat tool bar among others", &StyleSettings::dwTBExStyle, -1, chkTBFlat, 0x0800},
+        {"sub-item images bit", &StyleSettings::dwLVExStyle, 0x0002 | 0x0001, IDC_LV_GRID_LINES, 0x0001},
+        {"unknown list bits only", &StyleSettings::dwLVExStyle, 0x0002 | 0x0200 | 0x4000, IDC_SETTINGS_WINDOW, 0},
+        {"tree bits outside the boxes", &StyleSettings::dwTVExStyle, 0x0001 | 0x0100, IDC_TV_CHECK_BOXES, 0x0100},
+        {"buttons style on tabs", &StyleSettings::dwTCExStyle, 0x0100, IDC_SETTINGS_WINDOW, 0},
+        {"flat tool bar among others", &StyleSettings::dwTBExStyle, -1, IDC_TB_FLAT, 0x0800},
     };
     const ControlValues none = Shown(StyleSettings{});
     for (const Case& c : cases) {
         StyleSettings settings{};
         settings.*c.field = c.loaded;
         const ControlValues values = Shown(settings);
-        for (int id = kWindow + 1; id < kControlIdEnd; ++id) {
+        for (int id = IDC_SETTINGS_WINDOW + 1; id < kControlIdEnd; ++id) {
             EXPECT_EQ(values[id], id == c.control ? 1 : none[id]) << c.what << ", control " << id;
         }
         EXPECT_EQ(ValuesToSettings(values).*c.field, c.readBack) << c.what;
@@ -200,11 +200,11 @@ TEST(SettingsMapping, AnyNonZeroFlagIsTickedAndWrittenAsOne) {
         int32_t StyleSettings::*field;
         ControlId control;
     } flags[] = {
-        {&StyleSettings::boTVFlag, chkTVFlag},       {&StyleSettings::boLVFlag, chkLVFlag},
-        {&StyleSettings::boTBFlag, chkTBFlag},       {&StyleSettings::boTCFlag, chkTCFlag},
-        {&StyleSettings::boHDFlag, chkHDFlag},       {&StyleSettings::boPBFlag, chkPBFlag},
-        {&StyleSettings::boTRFlag, chkTRFlag},       {&StyleSettings::boSingleClk, chkSingleClk},
-        {&StyleSettings::boMenuHotTrack, chkMNHotTrack}, {&StyleSettings::boExitFlag, chkExitFlag},
+        {&StyleSettings::boTVFlag, IDC_TREE_VIEW_ON},       {&StyleSettings::boLVFlag, IDC_LIST_VIEW_ON},
+        {&StyleSettings::boTBFlag, IDC_TOOL_BAR_ON},       {&StyleSettings::boTCFlag, IDC_TAB_ON},
+        {&StyleSettings::boHDFlag, IDC_HEADER_ON},       {&StyleSettings::boPBFlag, IDC_PROGRESS_BAR_ON},
+        {&StyleSettings::boTRFlag, IDC_TRACK_BAR_ON},       {&StyleSettings::boSingleClk, IDC_SINGLE_CLICK},
+        {&StyleSettings::boMenuHotTrack, IDC_MENU_HOT_TRACK}, {&StyleSettings::boExitFlag, IDC_CLEAR_AT_EXIT},
     };
     const ControlValues none = Shown(StyleSettings{});
     for (const auto& flag : flags) {
@@ -212,7 +212,7 @@ TEST(SettingsMapping, AnyNonZeroFlagIsTickedAndWrittenAsOne) {
             StyleSettings settings{};
             settings.*flag.field = loaded;
             const ControlValues values = Shown(settings);
-            for (int id = kWindow + 1; id < kControlIdEnd; ++id) {
+            for (int id = IDC_SETTINGS_WINDOW + 1; id < kControlIdEnd; ++id) {
                 EXPECT_EQ(values[id], id == flag.control ? 1 : none[id]) << "value " << loaded << ", control " << id;
             }
             EXPECT_EQ(ValuesToSettings(values).*flag.field, 1) << "value " << loaded;
@@ -222,8 +222,8 @@ TEST(SettingsMapping, AnyNonZeroFlagIsTickedAndWrittenAsOne) {
 
 TEST(SettingsMapping, OneAndTwoClickTogether) {
     ControlValues values = Cleared();
-    values[chkLVOneClickActive] = 1;
-    values[chkLVTwoClickActive] = 1;
+    values[IDC_LV_ONE_CLICK_ACTIVATE] = 1;
+    values[IDC_LV_TWO_CLICK_ACTIVATE] = 1;
     EXPECT_EQ(ValuesToSettings(values).dwLVExStyle, 0x00C0);
 }
 
@@ -234,11 +234,11 @@ TEST(SettingsMapping, ReadBackStartsFromZero) {
 
 TEST(SettingsMapping, ListViewExampleOfTheSettingsFile) {
     ControlValues values = Cleared();
-    values[chkLVFlag] = 1;
-    values[chkLVGridLines] = 1;
-    values[chkLVFullRowSelect] = 1;
-    values[chkLVAutoWidth] = 1;
-    values[optLVAutoSize] = 1;
+    values[IDC_LIST_VIEW_ON] = 1;
+    values[IDC_LV_GRID_LINES] = 1;
+    values[IDC_LV_FULL_ROW_SELECT] = 1;
+    values[IDC_LV_AUTO_WIDTH] = 1;
+    values[IDC_LV_WIDTH_FROM_ITEMS] = 1;
     StyleSettings want{};
     want.boLVFlag = 1;
     want.dwLVExStyle = 33;

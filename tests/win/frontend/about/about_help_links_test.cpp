@@ -37,8 +37,8 @@ TEST(AboutBox, TitleVersionCopyrightAndIconOfTheWindowShownOrHidden) {
     for (bool shown : {false, true}) {
         SCOPED_TRACE(shown ? "shown" : "hidden");
         LiveForm form(nullptr);
-        if (shown) frmMain::ShowSettingsWindow();
-        SendCommand(form.window(), mnuPAbout);
+        if (shown) settings_window::ShowSettingsWindow();
+        SendCommand(form.window(), IDM_ABOUT);
         ASSERT_EQ(Recorded().about.size(), 1u);
         const AboutCall& call = Recorded().about[0];
         EXPECT_EQ(call.owner, form.window());
@@ -72,7 +72,7 @@ void CALLBACK CloseAboutDialog(HWND, UINT, UINT_PTR timer, DWORD) {
 
 TEST(AboutBox, TheSystemDialogOpensModalOverTheWindowAndReturnsWhenClosed) {
     LiveForm form(nullptr);
-    frmMain::ShowSettingsWindow();
+    settings_window::ShowSettingsWindow();
     Recorded().realAbout = true;
     g_seen = DialogSeen{form.window()};
     SetTimer(nullptr, 0, 50, CloseAboutDialog);
@@ -106,7 +106,7 @@ TEST_F(HelpDocument, FoundInAnyLetterCaseAndOpenedByTheShell) {
         ASSERT_NE(file, INVALID_HANDLE_VALUE);
         CloseHandle(file);
         LiveForm form(nullptr);
-        SendCommand(form.window(), cmdHelp);
+        SendCommand(form.window(), IDC_HELP_BUTTON);
         ASSERT_EQ(Recorded().execute.size(), 1u);
         const ExecuteCall& call = Recorded().execute[0];
         EXPECT_EQ(call.owner, form.window());
@@ -122,8 +122,8 @@ TEST_F(HelpDocument, FoundInAnyLetterCaseAndOpenedByTheShell) {
 
 TEST_F(HelpDocument, MissingItWarnsAndOpensNothingPutInPlaceItOpensWithoutARestart) {
     LiveForm form(nullptr);
-    frmMain::ShowSettingsWindow();
-    SendCommand(form.window(), cmdHelp);
+    settings_window::ShowSettingsWindow();
+    SendCommand(form.window(), IDC_HELP_BUTTON);
     EXPECT_TRUE(Recorded().execute.empty());
     ASSERT_EQ(Recorded().messageBox.size(), 1u);
     const MessageBoxCall& box = Recorded().messageBox[0];
@@ -135,7 +135,7 @@ TEST_F(HelpDocument, MissingItWarnsAndOpensNothingPutInPlaceItOpensWithoutAResta
 
     HANDLE file = CreateFileW(DocumentName(L".TXT").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
     CloseHandle(file);
-    SendCommand(form.window(), cmdHelp);
+    SendCommand(form.window(), IDC_HELP_BUTTON);
     EXPECT_EQ(Recorded().execute.size(), 1u);
     EXPECT_EQ(Recorded().messageBox.size(), 1u);
 }
@@ -145,13 +145,13 @@ TEST(Links, ALeftPressOnALinkOpensItsAddressOtherButtonsNothing) {
         ControlId link;
         const wchar_t* address;
     } cases[] = {
-        {lblHomePage, L"http://tolvani.example.org/"},
-        {lblEmail, L"mailto:tolvani@example.org"},
+        {IDC_HOME_PAGE_LINK, L"http://tolvani.example.org/"},
+        {IDC_MAIL_LINK, L"mailto:tolvani@example.org"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.address);
         LiveForm form(nullptr);
-        HWND link = frmMain::Control(c.link);
+        HWND link = settings_window::Control(c.link);
         SendMessageW(link, WM_RBUTTONDOWN, MK_RBUTTON, 0);
         SendMessageW(link, WM_RBUTTONUP, 0, 0);
         EXPECT_TRUE(Recorded().execute.empty());

@@ -25,8 +25,8 @@ TEST(OwnFiles, SettingsAndHelpBesideAProgramInAFolderTheCodePageCannotName) {
     EXPECT_TRUE(SameRecord(log.back().Settings(), stored));
 
     // Apply writes it again, before the engine is given the same record.
-    frmMain::ShowSettingsWindow();
-    Click(cmdUpdate);
+    settings_window::ShowSettingsWindow();
+    Click(IDC_APPLY_BUTTON);
     log = EngineLog();
     ASSERT_EQ(log.size(), kStartCalls + 1);
     EXPECT_EQ(log.back().name, "ZARVOSetData");
@@ -37,7 +37,7 @@ TEST(OwnFiles, SettingsAndHelpBesideAProgramInAFolderTheCodePageCannotName) {
     std::wstring help = IniPath();
     help.replace(help.size() - 4, 4, L".TXT");
     WriteTextFile(help, "help");
-    SendMessageW(form.window(), WM_COMMAND, MAKEWPARAM(cmdHelp, BN_CLICKED), 0);
+    SendMessageW(form.window(), WM_COMMAND, MAKEWPARAM(IDC_HELP_BUTTON, BN_CLICKED), 0);
     DeleteFileW(help.c_str());
     ASSERT_EQ(Recorded().execute.size(), 1u);
     EXPECT_EQ(Recorded().execute[0].file, help);

@@ -7,8 +7,8 @@
 int WINAPI WinMain(HINSTANCE, HINSTANCE, LPSTR, int) {
     StyleSettings settings{};
     settings.boExitFlag = 1;
-    mdlDLL::ZARVOSetHook(&settings);
-    mdlDLL::ZARVOSetData(&settings);
-    mdlDLL::ZARVOUnsetHook();
+    engine_calls::InstallHooks(&settings);
+    engine_calls::SendSettings(&settings);
+    engine_calls::RemoveHooks();
     return 0;
 }

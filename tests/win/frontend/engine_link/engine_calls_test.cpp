@@ -24,14 +24,14 @@ struct BesideProgram {
     }
 };
 
-TEST(mdlDLL, BindsTheEngineBesideTheProgramByFullPath) {
+TEST(engine_calls, BindsTheEngineBesideTheProgramByFullPath) {
     BesideProgram beside;
     const std::wstring expected = ProgramFolder() + L"ZARVO.dll";
-    ASSERT_EQ(mdlDLL::EnginePath(), expected);
+    ASSERT_EQ(engine_calls::EnginePath(), expected);
     ASSERT_TRUE(CopyFileW(Double(L"full").c_str(), expected.c_str(), FALSE));
 
-    const mdlDLL::BindResult result = mdlDLL::Bind(mdlDLL::EnginePath());
-    ASSERT_EQ(result.failure, mdlDLL::BindFailure::None);
+    const engine_calls::BindResult result = engine_calls::Bind(engine_calls::EnginePath());
+    ASSERT_EQ(result.failure, engine_calls::BindFailure::None);
     EXPECT_EQ(lstrcmpiW(ModulePath(result.module).c_str(), expected.c_str()), 0);
 
     StyleSettings settings{};
@@ -51,34 +51,34 @@ TEST(mdlDLL, BindsTheEngineBesideTheProgramByFullPath) {
     FreeLibrary(result.module);
 }
 
-TEST(mdlDLL, AMissingFunctionIsNamedAndNothingStaysLoaded) {
+TEST(engine_calls, AMissingFunctionIsNamedAndNothingStaysLoaded) {
     const wchar_t* const missing[] = {L"ZARVOSetHook", L"ZARVOSetData", L"ZARVOUnsetHook",
                                       L"ZARVOSetExcludedPrograms"};
     for (const wchar_t* name : missing) {
         SCOPED_TRACE(name);
         const std::wstring path = Double((std::wstring(L"without_") + name).c_str());
-        const mdlDLL::BindResult result = mdlDLL::Bind(path);
-        EXPECT_EQ(result.failure, mdlDLL::BindFailure::Function);
+        const engine_calls::BindResult result = engine_calls::Bind(path);
+        EXPECT_EQ(result.failure, engine_calls::BindFailure::Function);
         EXPECT_EQ(result.missing, name);
         EXPECT_EQ(result.module, nullptr);
         EXPECT_EQ(GetModuleHandleW(path.c_str()), nullptr);
-        const std::wstring text = mdlDLL::BindFailureText(result, path);
+        const std::wstring text = engine_calls::BindFailureText(result, path);
         EXPECT_NE(text.find(name), std::wstring::npos) << text.c_str();
     }
 }
 
-TEST(mdlDLL, AMissingLibraryIsNamedByItsPath) {
-    TestFolder empty(L"mdlDLL-missing");
+TEST(engine_calls, AMissingLibraryIsNamedByItsPath) {
+    TestFolder empty(L"engine_calls-missing");
     const std::wstring path = empty / L"ZARVO.dll";
-    const mdlDLL::BindResult result = mdlDLL::Bind(path);
-    EXPECT_EQ(result.failure, mdlDLL::BindFailure::Library);
+    const engine_calls::BindResult result = engine_calls::Bind(path);
+    EXPECT_EQ(result.failure, engine_calls::BindFailure::Library);
     EXPECT_EQ(result.missing, path);
-    EXPECT_NE(mdlDLL::BindFailureText(result, path).find(path), std::wstring::npos);
+    EXPECT_NE(engine_calls::BindFailureText(result, path).find(path), std::wstring::npos);
 }
 
-TEST(mdlDLL, AStrayEngineInTheCurrentFolderOrOnPathIsNotPickedUp) {
+TEST(engine_calls, AStrayEngineInTheCurrentFolderOrOnPathIsNotPickedUp) {
     BesideProgram beside;
-    TestFolder stray(L"mdlDLL-stray");
+    TestFolder stray(L"engine_calls-stray");
     ASSERT_TRUE(CopyFileW(Double(L"full").c_str(), (stray / L"ZARVO.dll").c_str(), FALSE));
     wchar_t oldDirectory[MAX_PATH];
     GetCurrentDirectoryW(MAX_PATH, oldDirectory);
@@ -87,12 +87,12 @@ TEST(mdlDLL, AStrayEngineInTheCurrentFolderOrOnPathIsNotPickedUp) {
     ASSERT_TRUE(SetCurrentDirectoryW(stray.path().c_str()));
     SetEnvironmentVariableW(L"PATH", (stray.path() + L";" + oldPath).c_str());
 
-    const mdlDLL::BindResult result = mdlDLL::Bind(mdlDLL::EnginePath());
+    const engine_calls::BindResult result = engine_calls::Bind(engine_calls::EnginePath());
     const bool strayLoaded = GetModuleHandleW(L"ZARVO.dll") != nullptr;
 
     SetCurrentDirectoryW(oldDirectory);
     SetEnvironmentVariableW(L"PATH", oldPath.c_str());
-    EXPECT_EQ(result.failure, mdlDLL::BindFailure::Library);
+    EXPECT_EQ(result.failure, engine_calls::BindFailure::Library);
     EXPECT_EQ(result.missing, ProgramFolder() + L"ZARVO.dll");
     EXPECT_FALSE(strayLoaded);
     // The stray one is loadable: only the full path kept it out.

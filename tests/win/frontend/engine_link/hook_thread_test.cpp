@@ -13,7 +13,7 @@ namespace {
 // From the calling thread to the settings window; false when it is not answered.
 bool WindowAnswers() {
     DWORD_PTR result = 0;
-    return SendMessageTimeoutW(frmMain::Window(), WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result) != 0;
+    return SendMessageTimeoutW(settings_window::Window(), WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result) != 0;
 }
 
 bool ThreadHasEnded(DWORD threadId) {
@@ -34,10 +34,10 @@ TEST(HookThread, SetHookAndUnsetHookRunOnAThreadOfTheirOwnWhileTheUiThreadAnswer
     ASSERT_EQ(Recorded().notify.size(), 1u);
     EXPECT_EQ(Recorded().notify[0].engineCallsBefore, kStartCalls) << "the icon comes after the hooks";
 
-    Click(cmdUpdate);
+    Click(IDC_APPLY_BUTTON);
     const std::string applied = ReadBytes(IniPath());
     DuringNextCall("ZARVOUnsetHook", [&] { answeredDuringUnsetHook = WindowAnswers(); });
-    SendMessageW(form.window(), WM_COMMAND, mnuPExit, 0);
+    SendMessageW(form.window(), WM_COMMAND, IDM_EXIT, 0);
     Pump();
 
     const std::vector<ZarvoCall> log = EngineLog();
@@ -88,7 +88,7 @@ TEST(HookThread, AWindowOfTheHookingThreadAnswersWhileTheUiThreadIsHeld) {
         CloseHandle(sender);
         answeredWhileHeld = probe.answered;
     });
-    Click(cmdUpdate);
+    Click(IDC_APPLY_BUTTON);
     EXPECT_EQ(EngineLog().size(), kStartCalls + 1) << "Apply reached the engine";
     EXPECT_TRUE(answeredWhileHeld) << "the hooking thread answered only once the UI thread was free";
 }

@@ -1,4 +1,4 @@
-// mdlDLL on 32-bit Windows: the engine calls reach ZARVO.dll and no host is started,
+// engine_calls on 32-bit Windows: the engine calls reach ZARVO.dll and no host is started,
 // though TOLVANI64.exe lies beside the program. This program lies in a folder of its
 // own with the recording ZARVO.dll double and lingering_host as TOLVANI64.exe.
 #include <gtest/gtest.h>
@@ -16,11 +16,11 @@ TEST(HostGate, OnA32BitSystemTheEngineCallsStartNoHost) {
     DeleteFileW((ProgramFolder() + L"ZARVO.LOG").c_str());
     StyleSettings settings{};
     settings.boLVFlag = 1;
-    mdlDLL::ZARVOSetHook(&settings);
+    engine_calls::InstallHooks(&settings);
     // A host started by the call would be running now: only the unhooking ends it.
     const std::vector<DWORD> hosts = e2e::childProcesses(GetCurrentProcessId(), L"TOLVANI64.exe");
-    mdlDLL::ZARVOSetData(&settings);
-    mdlDLL::ZARVOUnsetHook();
+    engine_calls::SendSettings(&settings);
+    engine_calls::RemoveHooks();
     for (DWORD host : hosts) {
         HANDLE process = OpenProcess(PROCESS_TERMINATE, FALSE, host);
         TerminateProcess(process, 1);

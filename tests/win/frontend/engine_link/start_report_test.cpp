@@ -1,4 +1,4 @@
-// The real start of a program through mdlDLL: a failed bind shows the report, calls
+// The real start of a program through engine_calls: a failed bind shows the report, calls
 // nothing in the engine and ends the program; a good one calls through in order.
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-// The programs left out through the real wide profile functions, on scratch files
+// The excluded programs through the real wide profile functions, on scratch files
 // in the system's ANSI code page. The suite also runs with a Japanese locale
 // (ZARVO_EXPECTED_ACP=932), where the Japanese names fit.
 #include <windows.h>
@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "scratch_folder.h"
-#include "settings/excluded_list.h"
+#include "settings/excluded_programs_value.h"
 #include "settings/excluded_programs.h"
 #include "settings/settings_file.h"
 

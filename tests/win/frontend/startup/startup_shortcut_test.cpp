@@ -29,12 +29,12 @@ std::wstring UpperCase(std::wstring text) {
     return text;
 }
 
-bool Marked() { return (GetMenuState(frmMain::PopupMenu(), mnuPStartup, MF_BYCOMMAND) & MF_CHECKED) != 0; }
+bool Marked() { return (GetMenuState(settings_window::PopupMenu(), IDM_START_WITH_WINDOWS, MF_BYCOMMAND) & MF_CHECKED) != 0; }
 
 // Opens the menu from the tray icon, the window hidden, and answers it. The mark is
 // first set the other way round, so only what the opening computes can pass.
 bool MarkWhenOpened(HWND window, PopupAnswer answer, bool expected) {
-    CheckMenuItem(frmMain::PopupMenu(), mnuPStartup, MF_BYCOMMAND | (expected ? MF_UNCHECKED : MF_CHECKED));
+    CheckMenuItem(settings_window::PopupMenu(), IDM_START_WITH_WINDOWS, MF_BYCOMMAND | (expected ? MF_UNCHECKED : MF_CHECKED));
     const PopupSeen& popups = WatchPopups(answer);
     SendMessageW(window, WM_MOUSEMOVE, 1, WM_RBUTTONDOWN);
     Pump();
@@ -63,11 +63,11 @@ TEST(StartupShortcut, ChosenItMakesTheShortcutAndShowsTheMarkChosenAgainItDelete
     EXPECT_TRUE(MarkWhenOpened(form.window(), PopupAnswer::Cancel, true));
 
     // The pages' menu is the same menu, marked the same way.
-    frmMain::ShowSettingsWindow();
+    settings_window::ShowSettingsWindow();
     Pump();
-    CheckMenuItem(frmMain::PopupMenu(), mnuPStartup, MF_BYCOMMAND | MF_UNCHECKED);
+    CheckMenuItem(settings_window::PopupMenu(), IDM_START_WITH_WINDOWS, MF_BYCOMMAND | MF_UNCHECKED);
     WatchPopups(PopupAnswer::Cancel);
-    SendMessageW(frmMain::Control(PageId(0)), WM_RBUTTONDOWN, 0, MAKELPARAM(396, 268));
+    SendMessageW(settings_window::Control(PageId(0)), WM_RBUTTONDOWN, 0, MAKELPARAM(396, 268));
     Pump();
     EXPECT_TRUE(Marked()) << "page menu";
     ShowWindow(form.window(), SW_MINIMIZE);

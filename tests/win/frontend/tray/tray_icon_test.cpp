@@ -28,7 +28,7 @@ TEST(TrayIcon, HiddenWindowShowsOnLeftDoubleClickAndPopsTheMenuOnRightPressShown
     for (const Case& c : cases) {
         for (bool shown : {false, true}) {
             SCOPED_TRACE(testing::Message() << "message 0x" << std::hex << c.message << (shown ? " shown" : " hidden"));
-            if (shown) frmMain::ShowSettingsWindow();
+            if (shown) settings_window::ShowSettingsWindow();
             else ShowWindow(form.window(), SW_MINIMIZE);
             Pump();
             ASSERT_EQ(IsWindowVisible(form.window()) != 0, shown);
@@ -53,12 +53,12 @@ TEST(TrayIcon, TheTrayMenuHasSettingsInBoldAPageMenuHasNoDefault) {
     SendTrayEvent(form.window(), WM_RBUTTONDOWN);
     Pump();
     ASSERT_EQ(popups.count, 1);
-    EXPECT_EQ(popups.defaultItem, static_cast<UINT>(mnuPConfig));
+    EXPECT_EQ(popups.defaultItem, static_cast<UINT>(IDM_SETTINGS));
 
-    frmMain::ShowSettingsWindow();
+    settings_window::ShowSettingsWindow();
     Pump();
     WatchPopups(PopupAnswer::Cancel);
-    SendMessageW(frmMain::Control(PageId(0)), WM_RBUTTONDOWN, 0, MAKELPARAM(396, 268));
+    SendMessageW(settings_window::Control(PageId(0)), WM_RBUTTONDOWN, 0, MAKELPARAM(396, 268));
     Pump();
     ASSERT_EQ(popups.count, 1);
     EXPECT_EQ(popups.defaultItem, static_cast<UINT>(-1));

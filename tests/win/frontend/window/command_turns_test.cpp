@@ -24,8 +24,8 @@ void SendCommand(HWND window, int id) { SendMessageW(window, WM_COMMAND, MAKEWPA
 void TrayRightPress(HWND window) { SendMessageW(window, WM_MOUSEMOVE, 1, WM_RBUTTONDOWN); }
 
 bool PauseIsChecked() {
-    SendMessageW(frmMain::Window(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(frmMain::PopupMenu()), 0);
-    return (GetMenuState(frmMain::PopupMenu(), mnuPPause, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    SendMessageW(settings_window::Window(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(settings_window::PopupMenu()), 0);
+    return (GetMenuState(settings_window::PopupMenu(), IDM_PAUSE, MF_BYCOMMAND) & MF_CHECKED) != 0;
 }
 
 // Whatever runs inside `call`: what the menu opened there chose, and the calls the
@@ -50,7 +50,7 @@ TEST(CommandTurns, PauseChosenFromTheMenuWhileAPauseClearsResumesAfterItWithOneH
     Inside inside;
     Intrude("ZARVOSetData", form.window(), inside, TrayRightPress);
 
-    SendCommand(form.window(), mnuPPause);
+    SendCommand(form.window(), IDM_PAUSE);
     Pump();
     ASSERT_TRUE(inside.ran);
     EXPECT_EQ(popups.count, 1) << "the menu opened inside the pause";
@@ -63,7 +63,7 @@ TEST(CommandTurns, PauseChosenFromTheMenuWhileAPauseClearsResumesAfterItWithOneH
     WatchPopups(PopupAnswer::Cancel);
 
     // Paused again, the one hooking thread goes: one unhook, from the thread that hooked.
-    SendCommand(form.window(), mnuPPause);
+    SendCommand(form.window(), IDM_PAUSE);
     Pump();
     const std::vector<ZarvoCall> log = EngineLog();
     ASSERT_EQ(log.size(), 8u);
@@ -85,7 +85,7 @@ TEST(CommandTurns, ExitChosenFromTheMenuWhileAResumeHooksRunsOnceTheHooksAreIn) 
         Intrude("ZARVOSetHook", form.window(), inside, TrayRightPress);
         HWND window = form.window();
 
-        SendCommand(window, mnuPPause);
+        SendCommand(window, IDM_PAUSE);
         Pump();
         ASSERT_TRUE(inside.ran);
         EXPECT_EQ(popups.count, 1);
@@ -107,12 +107,12 @@ TEST(CommandTurns, CommandsThatComeDuringAnApplyRunAfterItInOrderAndALogOffIsNot
     HWND window = form.window();
     Inside inside;
     Intrude("ZARVOSetData", window, inside, [](HWND w) {
-        SendCommand(w, mnuPPause);
-        SendCommand(w, cmdUpdate);
+        SendCommand(w, IDM_PAUSE);
+        SendCommand(w, IDC_APPLY_BUTTON);
         SendMessageW(w, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF);
     });
 
-    SendCommand(window, cmdUpdate);
+    SendCommand(window, IDC_APPLY_BUTTON);
     Pump();
     ASSERT_TRUE(inside.ran);
     EXPECT_EQ(inside.callsWhenDone, (Names{"ZARVOSetExcludedPrograms", "ZARVOSetHook", "ZARVOSetData"}));

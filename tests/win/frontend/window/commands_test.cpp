@@ -18,8 +18,8 @@ StyleSettings EditedRecord() {
     settings.dwTVExStyle = 0x0100 | 0x1000;  // check boxes, full-row select
     settings.boMenuHotTrack = 1;
     settings.boExitFlag = 1;
-    frmMain::SettingsToControls(settings);
-    frmMain::ControlsToSettings(settings);  // as the controls express it
+    settings_window::SettingsToControls(settings);
+    settings_window::ControlsToSettings(settings);  // as the controls express it
     return settings;
 }
 
@@ -34,16 +34,16 @@ TEST(Commands, ApplyAndOkWriteTheControlsThenHandThemToTheEngineCancelOnlyHides)
         bool applies;
         bool visibleAfter;
     } cases[] = {
-        {"Apply", ButtonClick, cmdUpdate, true, true},
-        {"OK", ButtonClick, cmdExit, true, false},
-        {"Cancel", ButtonClick, cmdCancel, false, false},
-        {"minimize button", MinimizeButton, cmdCancel, false, false},
+        {"Apply", ButtonClick, IDC_APPLY_BUTTON, true, true},
+        {"OK", ButtonClick, IDC_OK_BUTTON, true, false},
+        {"Cancel", ButtonClick, IDC_CANCEL_BUTTON, false, false},
+        {"minimize button", MinimizeButton, IDC_CANCEL_BUTTON, false, false},
     };
     const StyleSettings file = UnusualRecord(0);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         LiveForm form(&file);
-        frmMain::ShowSettingsWindow();
+        settings_window::ShowSettingsWindow();
         const std::string before = ReadBytes(IniPath());
         const StyleSettings edited = EditedRecord();
 
@@ -67,22 +67,22 @@ TEST(Commands, ApplyAndOkWriteTheControlsThenHandThemToTheEngineCancelOnlyHides)
         EXPECT_EQ(IsWindowVisible(form.window()) != 0, c.visibleAfter);
 
         // Shown again it is in the normal state, and unapplied changes are still there.
-        frmMain::ShowSettingsWindow();
+        settings_window::ShowSettingsWindow();
         Pump();
         EXPECT_TRUE(IsWindowVisible(form.window()));
         EXPECT_FALSE(IsIconic(form.window()));
         StyleSettings shown{};
-        frmMain::ControlsToSettings(shown);
+        settings_window::ControlsToSettings(shown);
         EXPECT_TRUE(SameRecord(shown, edited));
     }
 }
 
 TEST(Commands, EveryApplyWritesAllKeysAndCallsTheEngineChangedOrNot) {
     LiveForm form(nullptr);
-    frmMain::ShowSettingsWindow();
-    Click(cmdUpdate);
+    settings_window::ShowSettingsWindow();
+    Click(IDC_APPLY_BUTTON);
     DeleteFileW(IniPath().c_str());
-    Click(cmdUpdate);
+    Click(IDC_APPLY_BUTTON);
     const std::vector<ZarvoCall> log = EngineLog();
     ASSERT_EQ(log.size(), kStartCalls + 2);
     EXPECT_EQ(log[2].name, "ZARVOSetData");
@@ -95,15 +95,15 @@ TEST(Commands, EveryApplyWritesAllKeysAndCallsTheEngineChangedOrNot) {
 
 TEST(Commands, SettingsMenuItemShowsTheWindowActiveInTheNormalState) {
     LiveForm form(nullptr);
-    frmMain::ShowSettingsWindow();
-    Click(cmdExit);  // hidden by way of a minimize
+    settings_window::ShowSettingsWindow();
+    Click(IDC_OK_BUTTON);  // hidden by way of a minimize
     ASSERT_FALSE(IsWindowVisible(form.window()));
-    SendCommand(form.window(), mnuPConfig);
+    SendCommand(form.window(), IDM_SETTINGS);
     Pump();
     EXPECT_TRUE(IsWindowVisible(form.window()));
     EXPECT_FALSE(IsIconic(form.window()));
     EXPECT_EQ(GetForegroundWindow(), form.window());
-    SendCommand(form.window(), mnuPConfig);  // already shown: no change
+    SendCommand(form.window(), IDM_SETTINGS);  // already shown: no change
     EXPECT_TRUE(IsWindowVisible(form.window()));
 }
 

@@ -12,7 +12,7 @@ enum class Route { ExitMenuItem, CloseButton, WindowMenuClose, SessionEnds };
 
 void Unload(HWND window, Route route) {
     switch (route) {
-        case Route::ExitMenuItem: SendMessageW(window, WM_COMMAND, mnuPExit, 0); break;
+        case Route::ExitMenuItem: SendMessageW(window, WM_COMMAND, IDM_EXIT, 0); break;
         case Route::CloseButton: SendMessageW(window, WM_CLOSE, 0, 0); break;
         case Route::WindowMenuClose: SendMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0); break;
         case Route::SessionEnds:
@@ -45,7 +45,7 @@ TEST(ExitSequence, ClearsOnlyForAnExitFlagThatIsOnThenDeletesTheIconAndUnhooksLa
         LiveForm form(&file);
         StyleSettings edited = file;
         edited.boExitFlag = c.exitFlagInControls;
-        frmMain::SettingsToControls(edited);
+        settings_window::SettingsToControls(edited);
         const std::string before = ReadBytes(IniPath());
 
         Unload(form.window(), c.route);
@@ -95,9 +95,9 @@ void Intrude(HWND window, Intruder intruder) {
         case Intruder::TrayDoubleClick: SendMessageW(window, WM_MOUSEMOVE, 1, WM_LBUTTONDBLCLK); break;
         case Intruder::TrayRightPress:
         case Intruder::TrayMenuExit: SendMessageW(window, WM_MOUSEMOVE, 1, WM_RBUTTONDOWN); break;
-        case Intruder::ExitCommand: SendMessageW(window, WM_COMMAND, mnuPExit, 0); break;
-        case Intruder::ApplyCommand: SendMessageW(window, WM_COMMAND, MAKEWPARAM(cmdUpdate, BN_CLICKED), 0); break;
-        case Intruder::SettingsCommand: SendMessageW(window, WM_COMMAND, mnuPConfig, 0); break;
+        case Intruder::ExitCommand: SendMessageW(window, WM_COMMAND, IDM_EXIT, 0); break;
+        case Intruder::ApplyCommand: SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDC_APPLY_BUTTON, BN_CLICKED), 0); break;
+        case Intruder::SettingsCommand: SendMessageW(window, WM_COMMAND, IDM_SETTINGS, 0); break;
         case Intruder::SessionEnds: SendMessageW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF); break;
         case Intruder::TaskbarCreated: SendMessageW(window, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0); break;
     }
@@ -164,7 +164,7 @@ TEST(ExitSequence, TrayEventsAndCommandsArrivingDuringTheExitDoNothingAndTheExit
             case During::Unhooking: DuringNextCall("ZARVOUnsetHook", intrude); break;
         }
 
-        SendMessageW(window, WM_COMMAND, mnuPExit, 0);
+        SendMessageW(window, WM_COMMAND, IDM_EXIT, 0);
         EXPECT_TRUE(delivered);
         EXPECT_FALSE(shownAfter) << "the window being unloaded was shown";
         EXPECT_FALSE(IsWindow(window));

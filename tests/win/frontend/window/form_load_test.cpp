@@ -12,7 +12,7 @@ namespace {
 
 std::wstring TextOf(ControlId id) {
     wchar_t text[512] = {};
-    GetWindowTextW(frmMain::Control(id), text, 512);
+    GetWindowTextW(settings_window::Control(id), text, 512);
     return text;
 }
 
@@ -21,21 +21,21 @@ TEST(FormLoad, FillsTheCaptionAndTheAboutPageFromTheVersionResource) {
     wchar_t caption[256] = {};
     GetWindowTextW(form.window(), caption, 256);
     EXPECT_STREQ(caption, L"TOLVANI コモンコントロール拡張");
-    EXPECT_EQ(TextOf(lblApplication), L"TOLVANI コモンコントロール拡張");
-    EXPECT_EQ(TextOf(lblVersion), L"Version 0.90.0012");
-    EXPECT_EQ(TextOf(lblCopyright), L"Copyright (C) 2026 TOLVANI Project");
-    EXPECT_EQ(TextOf(lblDescription), L"コモンコントロールの表示形式を拡張変更します");
+    EXPECT_EQ(TextOf(IDC_ABOUT_NAME), L"TOLVANI コモンコントロール拡張");
+    EXPECT_EQ(TextOf(IDC_ABOUT_VERSION), L"Version 0.90.0012");
+    EXPECT_EQ(TextOf(IDC_ABOUT_COPYRIGHT), L"Copyright (C) 2026 TOLVANI Project");
+    EXPECT_EQ(TextOf(IDC_ABOUT_DESCRIPTION), L"コモンコントロールの表示形式を拡張変更します");
     ASSERT_NE(form.icon(), nullptr);
-    EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(frmMain::Control(imgIcon), STM_GETICON, 0, 0)), form.icon());
+    EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(settings_window::Control(IDC_ABOUT_ICON), STM_GETICON, 0, 0)), form.icon());
 
     // Sized to the new text, which is wider than a blank label.
     RECT version;
-    GetClientRect(frmMain::Control(lblVersion), &version);
-    HDC dc = GetDC(frmMain::Control(lblVersion));
-    SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(frmMain::Control(lblVersion), WM_GETFONT, 0, 0)));
+    GetClientRect(settings_window::Control(IDC_ABOUT_VERSION), &version);
+    HDC dc = GetDC(settings_window::Control(IDC_ABOUT_VERSION));
+    SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(settings_window::Control(IDC_ABOUT_VERSION), WM_GETFONT, 0, 0)));
     SIZE extent;
     GetTextExtentPoint32W(dc, L"Version 0.90.0012", 17, &extent);
-    ReleaseDC(frmMain::Control(lblVersion), dc);
+    ReleaseDC(settings_window::Control(IDC_ABOUT_VERSION), dc);
     EXPECT_EQ(version.right, extent.cx);
 }
 
@@ -51,7 +51,7 @@ TEST(FormLoad, StartsTheEngineWithTheFileRecordThenAddsTheIconAndStaysHidden) {
     } cases[] = {
         {"no settings file", nullptr, nullptr, zeros, L""},
         {"values no control can show", &unusual, nullptr, unusual, L""},
-        {"programs left out", &zeros, L" notepad.exe || MyTool*.exe|C:\\Games\\*", zeros,
+        {"excluded programs", &zeros, L" notepad.exe || MyTool*.exe|C:\\Games\\*", zeros,
          L"notepad.exe|MyTool*.exe|C:\\Games\\*"},
     };
     for (const Case& c : cases) {
@@ -89,21 +89,21 @@ TEST(FormLoad, TheControlsShowTheFileRecord) {
     file.dwTRExStyle = 0x0100;   // tool tips
     LiveForm form(&file);
     const std::set<ControlId> ticked = {
-        chkTVFlag,         chkTCFlag,      chkPBFlag,          chkSingleClk,       chkMNHotTrack,
-        chkTVTrackSelect,  chkLVGridLines, chkLVCheckBoxes,    chkLVFullRowSelect, chkLVFlatSB,
-        chkLVUnderlineHot, chkLVAutoWidth, optLVAutoUseHeader, chkTCFlatButtons,   chkTCHotTrack,
-        chkTCFlatSeparators, chkTRToolTips,
+        IDC_TREE_VIEW_ON,         IDC_TAB_ON,      IDC_PROGRESS_BAR_ON,          IDC_SINGLE_CLICK,       IDC_MENU_HOT_TRACK,
+        IDC_TV_TRACK_SELECT,  IDC_LV_GRID_LINES, IDC_LV_CHECK_BOXES,    IDC_LV_FULL_ROW_SELECT, IDC_LV_FLAT_SCROLL_BARS,
+        IDC_LV_UNDERLINE_HOT, IDC_LV_AUTO_WIDTH, IDC_LV_WIDTH_FROM_HEADER, IDC_TC_FLAT_BUTTONS,   IDC_TC_HOT_TRACK,
+        IDC_TC_FLAT_SEPARATORS, IDC_TR_TOOL_TIPS,
     };
     for (const ControlRow& row : FormLayout()) {
         if (row.kind != LayoutKind::CheckBox && row.kind != LayoutKind::OptionButton) continue;
         const LRESULT want = ticked.count(row.id) ? BST_CHECKED : BST_UNCHECKED;
-        EXPECT_EQ(SendMessageW(frmMain::Control(row.id), BM_GETCHECK, 0, 0), want) << row.name;
+        EXPECT_EQ(SendMessageW(settings_window::Control(row.id), BM_GETCHECK, 0, 0), want) << row.name;
     }
-    EXPECT_EQ(SendMessageW(frmMain::Control(cboLocate), CB_GETCURSEL, 0, 0), 2) << "左";
-    EXPECT_TRUE(IsWindowEnabled(frmMain::Control(optLVAutoSize)));
-    EXPECT_TRUE(IsWindowEnabled(frmMain::Control(optLVAutoUseHeader)));
+    EXPECT_EQ(SendMessageW(settings_window::Control(IDC_TC_PLACE), CB_GETCURSEL, 0, 0), 2) << "左";
+    EXPECT_TRUE(IsWindowEnabled(settings_window::Control(IDC_LV_WIDTH_FROM_ITEMS)));
+    EXPECT_TRUE(IsWindowEnabled(settings_window::Control(IDC_LV_WIDTH_FROM_HEADER)));
     StyleSettings shown{};
-    frmMain::ControlsToSettings(shown);
+    settings_window::ControlsToSettings(shown);
     EXPECT_TRUE(SameRecord(shown, file)) << "every value of this record can be shown";
 }
 

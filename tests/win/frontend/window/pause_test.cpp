@@ -23,8 +23,8 @@ std::vector<std::string> CallNames() {
 
 // The mark as the menu shows it when it opens.
 bool PauseIsChecked() {
-    frmMain::MarkPopupMenuItems(frmMain::PopupMenu());
-    return (GetMenuState(frmMain::PopupMenu(), mnuPPause, MF_BYCOMMAND) & MF_CHECKED) != 0;
+    settings_window::MarkPopupMenuItems(settings_window::PopupMenu());
+    return (GetMenuState(settings_window::PopupMenu(), IDM_PAUSE, MF_BYCOMMAND) & MF_CHECKED) != 0;
 }
 
 const NotifyCall& LastNotify() { return Recorded().notify.back(); }
@@ -42,7 +42,7 @@ TEST(Pause, ClearsAndUnhooksWhateverTheExitFlagApplyThenWritesOnlyTheFileResumeH
         ASSERT_EQ(CallNames(), (Names{"ZARVOSetExcludedPrograms", "ZARVOSetHook"}));
         EXPECT_FALSE(PauseIsChecked());
 
-        SendCommand(form.window(), mnuPPause);
+        SendCommand(form.window(), IDM_PAUSE);
         Pump();
         ASSERT_EQ(CallNames(), (Names{"ZARVOSetExcludedPrograms", "ZARVOSetHook", "ZARVOSetData", "ZARVOUnsetHook"}));
         EXPECT_TRUE(SameRecord(EngineLog()[2].Settings(), ClearedStyles(file)));
@@ -55,17 +55,17 @@ TEST(Pause, ClearsAndUnhooksWhateverTheExitFlagApplyThenWritesOnlyTheFileResumeH
         EXPECT_TRUE(PauseIsChecked());
 
         // Apply while paused: the file takes the controls, the engine nothing.
-        frmMain::ShowSettingsWindow();
-        frmMain::SetControlValue(chkLVFlag, file.boLVFlag != 0 ? 0 : 1);
+        settings_window::ShowSettingsWindow();
+        settings_window::SetControlValue(IDC_LIST_VIEW_ON, file.boLVFlag != 0 ? 0 : 1);
         StyleSettings edited{};
-        frmMain::ControlsToSettings(edited);
-        Click(cmdUpdate);
+        settings_window::ControlsToSettings(edited);
+        Click(IDC_APPLY_BUTTON);
         Pump();
         EXPECT_EQ(EngineLog().size(), 4u) << "Apply reached the engine while paused";
         EXPECT_TRUE(SameRecord(ReadFileRecord(), edited));
 
         // Resumed with what the file holds now, the list first.
-        SendCommand(form.window(), mnuPPause);
+        SendCommand(form.window(), IDM_PAUSE);
         Pump();
         const std::vector<ZarvoCall> log = EngineLog();
         ASSERT_EQ(log.size(), 6u);
@@ -84,10 +84,10 @@ TEST(Pause, ClearsAndUnhooksWhateverTheExitFlagApplyThenWritesOnlyTheFileResumeH
 TEST(Pause, AnExitWhilePausedOnlyDeletesTheIcon) {
     const StyleSettings file = UnusualRecord(1);
     LiveForm form(&file);
-    SendCommand(form.window(), mnuPPause);
+    SendCommand(form.window(), IDM_PAUSE);
     Pump();
     const size_t calls = EngineLog().size();
-    SendCommand(form.window(), mnuPExit);
+    SendCommand(form.window(), IDM_EXIT);
     Pump();
     EXPECT_FALSE(IsWindow(form.window()));
     EXPECT_EQ(EngineLog().size(), calls);
@@ -105,7 +105,7 @@ TEST(Pause, APausedStartInstallsNoHookUntilThePauseEnds) {
     EXPECT_NE(Recorded().notify[0].record.hIcon, form.icon()) << "the icon is not greyed";
     EXPECT_TRUE(PauseIsChecked());
 
-    SendCommand(form.window(), mnuPPause);
+    SendCommand(form.window(), IDM_PAUSE);
     Pump();
     EXPECT_EQ(CallNames(), (Names{"ZARVOSetExcludedPrograms", "ZARVOSetExcludedPrograms", "ZARVOSetHook"}));
     EXPECT_TRUE(SameRecord(EngineLog()[2].Settings(), file));

@@ -13,7 +13,7 @@
 
 namespace {
 
-int SelectedTab() { return static_cast<int>(SendMessageW(Ctl(tabSetting), TCM_GETCURSEL, 0, 0)); }
+int SelectedTab() { return static_cast<int>(SendMessageW(Ctl(IDC_PAGE_TABS), TCM_GETCURSEL, 0, 0)); }
 
 void ExpectOnlyPageOfSelectedTab(const char* after) {
     const int selected = SelectedTab();
@@ -29,22 +29,22 @@ void Key(HWND window, UINT key) {
 
 void ClickTab(int index) {
     RECT item;
-    SendMessageW(Ctl(tabSetting), TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
+    SendMessageW(Ctl(IDC_PAGE_TABS), TCM_GETITEMRECT, index, reinterpret_cast<LPARAM>(&item));
     const LPARAM at = MAKELPARAM((item.left + item.right) / 2, (item.top + item.bottom) / 2);
-    SendMessageW(Ctl(tabSetting), WM_LBUTTONDOWN, MK_LBUTTON, at);
-    SendMessageW(Ctl(tabSetting), WM_LBUTTONUP, 0, at);
+    SendMessageW(Ctl(IDC_PAGE_TABS), WM_LBUTTONDOWN, MK_LBUTTON, at);
+    SendMessageW(Ctl(IDC_PAGE_TABS), WM_LBUTTONUP, 0, at);
 }
 
 // The tab strip changes its selection itself and notifies before and after.
 void ShowPage(int index) {
-    SendMessageW(Ctl(tabSetting), TCM_SETCURFOCUS, index, 0);
+    SendMessageW(Ctl(IDC_PAGE_TABS), TCM_SETCURFOCUS, index, 0);
     ASSERT_EQ(SelectedTab(), index);
 }
 
 // A key as the message loop sees it: to the focused control, through the dialog manager.
 bool PressThroughLoop(UINT message, WPARAM key) {
     MSG msg{GetFocus(), message, key, message == WM_SYSCHAR ? 0x20000001 : 1, GetTickCount(), {0, 0}};
-    const bool taken = frmMain::PreTranslate(msg);
+    const bool taken = settings_window::PreTranslate(msg);
     if (!taken) {
         TranslateMessage(&msg);
         DispatchMessageW(&msg);
@@ -64,13 +64,13 @@ protected:
 };
 
 TEST_F(WindowBehaviour, ExactlyOnePageAfterAnySequenceOfTabChanges) {
-    SetFocus(Ctl(tabSetting));
+    SetFocus(Ctl(IDC_PAGE_TABS));
     for (int i = 0; i < kPageCount + 2; ++i) {
-        Key(Ctl(tabSetting), VK_RIGHT);
+        Key(Ctl(IDC_PAGE_TABS), VK_RIGHT);
         ExpectOnlyPageOfSelectedTab("right arrow");
     }
     EXPECT_EQ(SelectedTab(), kPageCount - 1);
-    Key(Ctl(tabSetting), VK_LEFT);
+    Key(Ctl(IDC_PAGE_TABS), VK_LEFT);
     ExpectOnlyPageOfSelectedTab("left arrow");
     EXPECT_EQ(SelectedTab(), kPageCount - 2);
     for (int tab : {9, 0, 4, 4, 2, 7, 0}) {
@@ -85,7 +85,7 @@ TEST_F(WindowBehaviour, ExactlyOnePageAfterAnySequenceOfTabChanges) {
 
 // Wine's strip takes the focus on a click; Windows' does not, so change it without.
 TEST_F(WindowBehaviour, ChangingTheTabTakesTheFocusOffTheOldPage) {
-    SetFocus(Ctl(chkTVFlag));
+    SetFocus(Ctl(IDC_TREE_VIEW_ON));
     ShowPage(3);
     EXPECT_TRUE(IsWindowVisible(GetFocus()));
     EXPECT_FALSE(IsChild(Ctl(PageId(0)), GetFocus()));
@@ -94,9 +94,9 @@ TEST_F(WindowBehaviour, ChangingTheTabTakesTheFocusOffTheOldPage) {
 TEST_F(WindowBehaviour, HiddenControlsStayHidden) {
     for (int i = 0; i < kPageCount; ++i) ShowPage(i);
     ShowPage(2);
-    EXPECT_FALSE(HasStyle(Ctl(chkLVSubItemImages), WS_VISIBLE));
-    EXPECT_FALSE(HasStyle(Ctl(chkLVTextBack), WS_VISIBLE));
-    EXPECT_TRUE(IsWindowVisible(Ctl(chkLVGridLines)));
+    EXPECT_FALSE(HasStyle(Ctl(IDC_LV_SUB_ITEM_IMAGES), WS_VISIBLE));
+    EXPECT_FALSE(HasStyle(Ctl(IDC_LV_CLEAR_TEXT_BACK), WS_VISIBLE));
+    EXPECT_TRUE(IsWindowVisible(Ctl(IDC_LV_GRID_LINES)));
 }
 
 std::vector<int> TabCycleFrom(ControlId start) {
@@ -117,52 +117,52 @@ TEST_F(WindowBehaviour, TabKeyGoesStripPageButtonsStrip) {
         std::vector<int> cycle;
     };
     const Case cases[] = {
-        {0, {chkTVFlag, chkLVFlag, chkTBFlag, chkTCFlag, chkHDFlag, chkPBFlag, chkTRFlag, chkSingleClk,
-             chkExitFlag, cmdExit, cmdCancel, cmdUpdate, cmdHelp, tabSetting}},
-        {4, {chkTCHotTrack, cboLocate, chkTCFlatButtons, chkTCFlatSeparators, cmdExit, cmdCancel, cmdUpdate,
-             cmdHelp, tabSetting}},
-        {9, {cmdExit, cmdCancel, cmdUpdate, cmdHelp, tabSetting}},
+        {0, {IDC_TREE_VIEW_ON, IDC_LIST_VIEW_ON, IDC_TOOL_BAR_ON, IDC_TAB_ON, IDC_HEADER_ON, IDC_PROGRESS_BAR_ON, IDC_TRACK_BAR_ON, IDC_SINGLE_CLICK,
+             IDC_CLEAR_AT_EXIT, IDC_OK_BUTTON, IDC_CANCEL_BUTTON, IDC_APPLY_BUTTON, IDC_HELP_BUTTON, IDC_PAGE_TABS}},
+        {4, {IDC_TC_HOT_TRACK, IDC_TC_PLACE, IDC_TC_FLAT_BUTTONS, IDC_TC_FLAT_SEPARATORS, IDC_OK_BUTTON, IDC_CANCEL_BUTTON, IDC_APPLY_BUTTON,
+             IDC_HELP_BUTTON, IDC_PAGE_TABS}},
+        {9, {IDC_OK_BUTTON, IDC_CANCEL_BUTTON, IDC_APPLY_BUTTON, IDC_HELP_BUTTON, IDC_PAGE_TABS}},
     };
     for (const Case& c : cases) {
         ShowPage(c.page);
-        EXPECT_EQ(TabCycleFrom(tabSetting), c.cycle) << "page " << c.page;
+        EXPECT_EQ(TabCycleFrom(IDC_PAGE_TABS), c.cycle) << "page " << c.page;
     }
     ShowPage(2);
-    frmMain::SetControlValue(chkLVAutoWidth, 1);
-    const std::vector<int> listPage = TabCycleFrom(tabSetting);
-    const std::vector<int> want = {chkLVGridLines, chkLVTrackSelect, chkLVCheckBoxes, chkLVHeaderDragDrop,
-                                   chkLVFullRowSelect, chkLVOneClickActive, chkLVTwoClickActive,
-                                   chkLVUnderlineHot, chkLVUnderlineCold, chkLVFlatSB, chkLVAutoWidth,
-                                   optLVAutoSize, cmdExit, cmdCancel, cmdUpdate, cmdHelp, tabSetting};
+    settings_window::SetControlValue(IDC_LV_AUTO_WIDTH, 1);
+    const std::vector<int> listPage = TabCycleFrom(IDC_PAGE_TABS);
+    const std::vector<int> want = {IDC_LV_GRID_LINES, IDC_LV_TRACK_SELECT, IDC_LV_CHECK_BOXES, IDC_LV_HEADER_DRAG_DROP,
+                                   IDC_LV_FULL_ROW_SELECT, IDC_LV_ONE_CLICK_ACTIVATE, IDC_LV_TWO_CLICK_ACTIVATE,
+                                   IDC_LV_UNDERLINE_HOT, IDC_LV_UNDERLINE_COLD, IDC_LV_FLAT_SCROLL_BARS, IDC_LV_AUTO_WIDTH,
+                                   IDC_LV_WIDTH_FROM_ITEMS, IDC_OK_BUTTON, IDC_CANCEL_BUTTON, IDC_APPLY_BUTTON, IDC_HELP_BUTTON, IDC_PAGE_TABS};
     EXPECT_EQ(listPage, want);
-    frmMain::SetControlValue(chkLVAutoWidth, 0);
+    settings_window::SetControlValue(IDC_LV_AUTO_WIDTH, 0);
 }
 
 TEST_F(WindowBehaviour, AccessKeysReachOnlyWhatIsShown) {
     ShowPage(4);
-    SetFocus(Ctl(chkTCHotTrack));
+    SetFocus(Ctl(IDC_TC_HOT_TRACK));
     EXPECT_TRUE(PressThroughLoop(WM_SYSCHAR, 'l'));
-    EXPECT_EQ(GetFocus(), Ctl(cboLocate)) << "the label hands its key to the list";
+    EXPECT_EQ(GetFocus(), Ctl(IDC_TC_PLACE)) << "the label hands its key to the list";
 
     ShowPage(2);
-    SetFocus(Ctl(chkLVGridLines));
-    const int textBack = frmMain::GetControlValue(chkLVTextBack);
+    SetFocus(Ctl(IDC_LV_GRID_LINES));
+    const int textBack = settings_window::GetControlValue(IDC_LV_CLEAR_TEXT_BACK);
     PressThroughLoop(WM_SYSCHAR, 'p');
-    EXPECT_EQ(frmMain::GetControlValue(chkLVTextBack), textBack) << "hidden box";
-    const int grid = frmMain::GetControlValue(chkLVGridLines);
+    EXPECT_EQ(settings_window::GetControlValue(IDC_LV_CLEAR_TEXT_BACK), textBack) << "hidden box";
+    const int grid = settings_window::GetControlValue(IDC_LV_GRID_LINES);
     PressThroughLoop(WM_SYSCHAR, 'g');
-    EXPECT_NE(frmMain::GetControlValue(chkLVGridLines), grid);
+    EXPECT_NE(settings_window::GetControlValue(IDC_LV_GRID_LINES), grid);
     PressThroughLoop(WM_SYSCHAR, 'g');
 
     ShowPage(1);
-    SetFocus(Ctl(chkTVCheckBoxes));
-    const int treeFlag = frmMain::GetControlValue(chkTVFlag);
+    SetFocus(Ctl(IDC_TV_CHECK_BOXES));
+    const int treeFlag = settings_window::GetControlValue(IDC_TREE_VIEW_ON);
     PressThroughLoop(WM_SYSCHAR, 't');
-    EXPECT_EQ(frmMain::GetControlValue(chkTVFlag), treeFlag) << "box on a hidden page";
+    EXPECT_EQ(settings_window::GetControlValue(IDC_TREE_VIEW_ON), treeFlag) << "box on a hidden page";
 
     RecordedCommands().clear();
     PressThroughLoop(WM_SYSCHAR, 'a');
-    EXPECT_EQ(RecordedCommands(), std::vector<int>{cmdUpdate});
+    EXPECT_EQ(RecordedCommands(), std::vector<int>{IDC_APPLY_BUTTON});
 }
 
 TEST_F(WindowBehaviour, EnterPressesOkUnlessAnotherButtonHasTheFocusEscCancels) {
@@ -172,9 +172,9 @@ TEST_F(WindowBehaviour, EnterPressesOkUnlessAnotherButtonHasTheFocusEscCancels) 
         int command;
     };
     const Case cases[] = {
-        {chkTVFlag, VK_RETURN, cmdExit},     {tabSetting, VK_RETURN, cmdExit}, {cmdExit, VK_RETURN, cmdExit},
-        {cmdUpdate, VK_RETURN, cmdUpdate},   {cmdHelp, VK_RETURN, cmdHelp},    {cmdCancel, VK_RETURN, cmdCancel},
-        {chkTVFlag, VK_ESCAPE, cmdCancel},   {cmdUpdate, VK_ESCAPE, cmdCancel},
+        {IDC_TREE_VIEW_ON, VK_RETURN, IDC_OK_BUTTON},     {IDC_PAGE_TABS, VK_RETURN, IDC_OK_BUTTON}, {IDC_OK_BUTTON, VK_RETURN, IDC_OK_BUTTON},
+        {IDC_APPLY_BUTTON, VK_RETURN, IDC_APPLY_BUTTON},   {IDC_HELP_BUTTON, VK_RETURN, IDC_HELP_BUTTON},    {IDC_CANCEL_BUTTON, VK_RETURN, IDC_CANCEL_BUTTON},
+        {IDC_TREE_VIEW_ON, VK_ESCAPE, IDC_CANCEL_BUTTON},   {IDC_APPLY_BUTTON, VK_ESCAPE, IDC_CANCEL_BUTTON},
     };
     for (const Case& c : cases) {
         SetFocus(Ctl(c.focus));
@@ -183,7 +183,7 @@ TEST_F(WindowBehaviour, EnterPressesOkUnlessAnotherButtonHasTheFocusEscCancels) 
         Pump();
         EXPECT_EQ(RecordedCommands(), std::vector<int>{c.command}) << "focus " << c.focus << " key " << c.key;
     }
-    EXPECT_EQ(LOWORD(SendMessageW(Form(), DM_GETDEFID, 0, 0)), cmdExit);
+    EXPECT_EQ(LOWORD(SendMessageW(Form(), DM_GETDEFID, 0, 0)), IDC_OK_BUTTON);
 }
 
 // A real press of a mouse button at a point of a page.
@@ -217,7 +217,7 @@ TEST_F(WindowBehaviour, RightPressOnTheBarePageShowsTheMenuWithoutDefault) {
     }
     ShowPage(2);
     RecordedPopups() = PopupSeen{};
-    RightPressAt(PageId(2), CentreOf(chkLVTextBack));
+    RightPressAt(PageId(2), CentreOf(IDC_LV_CLEAR_TEXT_BACK));
     EXPECT_EQ(RecordedPopups().count, 1) << "a hidden control is bare page";
     RecordedPopups() = PopupSeen{};
     PressAt(PageId(2), bare, MOUSEEVENTF_LEFTDOWN, MOUSEEVENTF_LEFTUP);
@@ -232,11 +232,11 @@ TEST_F(WindowBehaviour, RightPressOverAControlShowsNoMenu) {
         POINT offset;  // from the control's centre
     };
     const Case cases[] = {
-        {0, chkTVFlag, {0, 0}},      {2, optLVAutoSize, {0, 0}},  {4, lblLocate, {0, 0}},
-        {4, frmTab, {120, 30}},      {4, cboLocate, {0, 0}},      {9, imgIcon, {0, 0}},
-        {9, lblHPItem, {0, 0}},      {9, lblHomePage, {0, 0}},    {9, lblDescription, {0, 0}},
+        {0, IDC_TREE_VIEW_ON, {0, 0}},      {2, IDC_LV_WIDTH_FROM_ITEMS, {0, 0}},  {4, IDC_TC_PLACE_LABEL, {0, 0}},
+        {4, IDC_TC_TAB_FRAME, {120, 30}},      {4, IDC_TC_PLACE, {0, 0}},      {9, IDC_ABOUT_ICON, {0, 0}},
+        {9, IDC_HOME_PAGE_CAPTION, {0, 0}},      {9, IDC_HOME_PAGE_LINK, {0, 0}},    {9, IDC_ABOUT_DESCRIPTION, {0, 0}},
     };
-    frmMain::SetControlValue(chkLVAutoWidth, 0);  // a disabled option is still a control
+    settings_window::SetControlValue(IDC_LV_AUTO_WIDTH, 0);  // a disabled option is still a control
     for (const Case& c : cases) {
         ShowPage(c.page);
         RecordedPopups() = PopupSeen{};
@@ -250,38 +250,38 @@ TEST_F(WindowBehaviour, RightPressOverAControlShowsNoMenu) {
 
 TEST_F(WindowBehaviour, AutoWidthBoxEnablesItsOptions) {
     ShowPage(2);
-    frmMain::SetControlValue(optLVAutoSize, 0);
-    frmMain::SetControlValue(optLVAutoUseHeader, 1);
-    frmMain::SetControlValue(chkLVAutoWidth, 1);
-    EXPECT_TRUE(IsWindowEnabled(Ctl(optLVAutoSize)));
-    EXPECT_TRUE(IsWindowEnabled(Ctl(optLVAutoUseHeader)));
-    SendMessageW(Ctl(chkLVAutoWidth), BM_CLICK, 0, 0);  // as a click does
-    EXPECT_EQ(frmMain::GetControlValue(chkLVAutoWidth), 0);
-    EXPECT_FALSE(IsWindowEnabled(Ctl(optLVAutoSize)));
-    EXPECT_FALSE(IsWindowEnabled(Ctl(optLVAutoUseHeader)));
-    EXPECT_EQ(frmMain::GetControlValue(optLVAutoUseHeader), 1) << "greyed out, still selected";
-    SendMessageW(Ctl(chkLVAutoWidth), BM_CLICK, 0, 0);
-    EXPECT_TRUE(IsWindowEnabled(Ctl(optLVAutoSize)));
-    EXPECT_TRUE(IsWindowEnabled(Ctl(optLVAutoUseHeader)));
-    SendMessageW(Ctl(optLVAutoSize), BM_CLICK, 0, 0);
-    EXPECT_EQ(frmMain::GetControlValue(optLVAutoSize), 1);
-    EXPECT_EQ(frmMain::GetControlValue(optLVAutoUseHeader), 0) << "one group";
-    frmMain::SetControlValue(chkLVAutoWidth, 0);
-    EXPECT_FALSE(IsWindowEnabled(Ctl(optLVAutoSize)));
+    settings_window::SetControlValue(IDC_LV_WIDTH_FROM_ITEMS, 0);
+    settings_window::SetControlValue(IDC_LV_WIDTH_FROM_HEADER, 1);
+    settings_window::SetControlValue(IDC_LV_AUTO_WIDTH, 1);
+    EXPECT_TRUE(IsWindowEnabled(Ctl(IDC_LV_WIDTH_FROM_ITEMS)));
+    EXPECT_TRUE(IsWindowEnabled(Ctl(IDC_LV_WIDTH_FROM_HEADER)));
+    SendMessageW(Ctl(IDC_LV_AUTO_WIDTH), BM_CLICK, 0, 0);  // as a click does
+    EXPECT_EQ(settings_window::GetControlValue(IDC_LV_AUTO_WIDTH), 0);
+    EXPECT_FALSE(IsWindowEnabled(Ctl(IDC_LV_WIDTH_FROM_ITEMS)));
+    EXPECT_FALSE(IsWindowEnabled(Ctl(IDC_LV_WIDTH_FROM_HEADER)));
+    EXPECT_EQ(settings_window::GetControlValue(IDC_LV_WIDTH_FROM_HEADER), 1) << "greyed out, still selected";
+    SendMessageW(Ctl(IDC_LV_AUTO_WIDTH), BM_CLICK, 0, 0);
+    EXPECT_TRUE(IsWindowEnabled(Ctl(IDC_LV_WIDTH_FROM_ITEMS)));
+    EXPECT_TRUE(IsWindowEnabled(Ctl(IDC_LV_WIDTH_FROM_HEADER)));
+    SendMessageW(Ctl(IDC_LV_WIDTH_FROM_ITEMS), BM_CLICK, 0, 0);
+    EXPECT_EQ(settings_window::GetControlValue(IDC_LV_WIDTH_FROM_ITEMS), 1);
+    EXPECT_EQ(settings_window::GetControlValue(IDC_LV_WIDTH_FROM_HEADER), 0) << "one group";
+    settings_window::SetControlValue(IDC_LV_AUTO_WIDTH, 0);
+    EXPECT_FALSE(IsWindowEnabled(Ctl(IDC_LV_WIDTH_FROM_ITEMS)));
 }
 
 TEST_F(WindowBehaviour, LinkLabelsLookAndPointLikeLinks) {
     ShowPage(9);
     HWND page = Ctl(PageId(9));
     HCURSOR hand = LoadCursorW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDC_LINK_HAND));
-    for (ControlId link : {lblHomePage, lblEmail}) {
+    for (ControlId link : {IDC_HOME_PAGE_LINK, IDC_MAIL_LINK}) {
         SetCursor(nullptr);
         EXPECT_TRUE(SendMessageW(page, WM_SETCURSOR, reinterpret_cast<WPARAM>(Ctl(link)),
                                  MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
         EXPECT_EQ(GetCursor(), hand) << link;
     }
     SetCursor(nullptr);
-    SendMessageW(page, WM_SETCURSOR, reinterpret_cast<WPARAM>(Ctl(lblHPItem)), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    SendMessageW(page, WM_SETCURSOR, reinterpret_cast<WPARAM>(Ctl(IDC_HOME_PAGE_CAPTION)), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     EXPECT_NE(GetCursor(), hand);
 
     struct Case {
@@ -290,8 +290,8 @@ TEST_F(WindowBehaviour, LinkLabelsLookAndPointLikeLinks) {
     };
     HDC dc = CreateCompatibleDC(nullptr);
     const COLORREF unset = RGB(1, 2, 3);
-    const Case cases[] = {{lblHomePage, RGB(0, 0, 255)}, {lblEmail, RGB(0, 0, 255)}, {lblHPItem, unset},
-                          {lblApplication, unset}};
+    const Case cases[] = {{IDC_HOME_PAGE_LINK, RGB(0, 0, 255)}, {IDC_MAIL_LINK, RGB(0, 0, 255)}, {IDC_HOME_PAGE_CAPTION, unset},
+                          {IDC_ABOUT_NAME, unset}};
     for (const Case& c : cases) {
         SetTextColor(dc, unset);
         SetBkMode(dc, OPAQUE);
@@ -303,9 +303,9 @@ TEST_F(WindowBehaviour, LinkLabelsLookAndPointLikeLinks) {
     }
     DeleteDC(dc);
     RecordedCommands().clear();
-    SendMessageW(Ctl(lblHomePage), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
-    SendMessageW(Ctl(lblHomePage), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
-    EXPECT_EQ(RecordedCommands(), std::vector<int>{lblHomePage});
+    SendMessageW(Ctl(IDC_HOME_PAGE_LINK), WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(2, 2));
+    SendMessageW(Ctl(IDC_HOME_PAGE_LINK), WM_LBUTTONUP, 0, MAKELPARAM(2, 2));
+    EXPECT_EQ(RecordedCommands(), std::vector<int>{IDC_HOME_PAGE_LINK});
 }
 
 }  // namespace

@@ -59,35 +59,35 @@ TEST_F(WindowLayout, RectanglesAndParents) {
         int left, top, width, height;  // pixels; width or height -1: sized by the control
     };
     const Case cases[] = {
-        {tabSetting, kWindow, 8, 8, 417, 321},
-        {cmdExit, kWindow, 80, 336, 81, 25},
-        {cmdCancel, kWindow, 168, 336, 81, 25},
-        {cmdUpdate, kWindow, 256, 336, 81, 25},
-        {cmdHelp, kWindow, 344, 336, 81, 25},
-        {chkTVFlag, PageId(0), 8, 8, 217, 17},
-        {chkTBFlag, PageId(0), 8, 40, 225, 17},
-        {chkSingleClk, PageId(0), 8, 128, 217, 17},
-        {chkExitFlag, PageId(0), 8, 152, 217, 17},
-        {chkTVFullRowSelect, PageId(1), 8, 40, 193, 17},
-        {chkLVAutoWidth, PageId(2), 8, 192, 201, 17},
-        {optLVAutoSize, PageId(2), 24, 208, 185, 17},
-        {optLVAutoUseHeader, PageId(2), 24, 224, 185, 17},
-        {chkLVTextBack, PageId(2), 8, 248, 201, 17},
-        {frmTab, PageId(4), 8, 8, 385, 121},
-        {chkTCHotTrack, PageId(4), 24, 24, 193, 17},
-        {cboLocate, PageId(4), 24, 64, 161, -1},
-        {frmButtons, PageId(4), 8, 136, 385, 129},
-        {chkTCFlatSeparators, PageId(4), 24, 168, 193, 17},
-        {chkMNHotTrack, PageId(8), 8, 8, 193, 17},
-        {imgIcon, PageId(9), 16, 16, 32, 32},
-        {lblApplication, PageId(9), 64, 32, 317, 15},
-        {lblCopyright, PageId(9), 64, 80, 321, 17},
-        {lblDescription, PageId(9), 64, 120, 321, 76},
+        {IDC_PAGE_TABS, IDC_SETTINGS_WINDOW, 8, 8, 417, 321},
+        {IDC_OK_BUTTON, IDC_SETTINGS_WINDOW, 80, 336, 81, 25},
+        {IDC_CANCEL_BUTTON, IDC_SETTINGS_WINDOW, 168, 336, 81, 25},
+        {IDC_APPLY_BUTTON, IDC_SETTINGS_WINDOW, 256, 336, 81, 25},
+        {IDC_HELP_BUTTON, IDC_SETTINGS_WINDOW, 344, 336, 81, 25},
+        {IDC_TREE_VIEW_ON, PageId(0), 8, 8, 217, 17},
+        {IDC_TOOL_BAR_ON, PageId(0), 8, 40, 225, 17},
+        {IDC_SINGLE_CLICK, PageId(0), 8, 128, 217, 17},
+        {IDC_CLEAR_AT_EXIT, PageId(0), 8, 152, 217, 17},
+        {IDC_TV_FULL_ROW_SELECT, PageId(1), 8, 40, 193, 17},
+        {IDC_LV_AUTO_WIDTH, PageId(2), 8, 192, 201, 17},
+        {IDC_LV_WIDTH_FROM_ITEMS, PageId(2), 24, 208, 185, 17},
+        {IDC_LV_WIDTH_FROM_HEADER, PageId(2), 24, 224, 185, 17},
+        {IDC_LV_CLEAR_TEXT_BACK, PageId(2), 8, 248, 201, 17},
+        {IDC_TC_TAB_FRAME, PageId(4), 8, 8, 385, 121},
+        {IDC_TC_HOT_TRACK, PageId(4), 24, 24, 193, 17},
+        {IDC_TC_PLACE, PageId(4), 24, 64, 161, -1},
+        {IDC_TC_BUTTONS_FRAME, PageId(4), 8, 136, 385, 129},
+        {IDC_TC_FLAT_SEPARATORS, PageId(4), 24, 168, 193, 17},
+        {IDC_MENU_HOT_TRACK, PageId(8), 8, 8, 193, 17},
+        {IDC_ABOUT_ICON, PageId(9), 16, 16, 32, 32},
+        {IDC_ABOUT_NAME, PageId(9), 64, 32, 317, 15},
+        {IDC_ABOUT_COPYRIGHT, PageId(9), 64, 80, 321, 17},
+        {IDC_ABOUT_DESCRIPTION, PageId(9), 64, 120, 321, 76},
     };
     for (const Case& c : cases) {
         HWND control = Ctl(c.id);
         ASSERT_NE(control, nullptr) << c.id;
-        EXPECT_EQ(GetParent(control), c.holder == kWindow ? Form() : Ctl(c.holder)) << c.id;
+        EXPECT_EQ(GetParent(control), c.holder == IDC_SETTINGS_WINDOW ? Form() : Ctl(c.holder)) << c.id;
         const RECT r = RectOnParent(control);
         EXPECT_EQ(r.left, c.left) << c.id;
         EXPECT_EQ(r.top, c.top) << c.id;
@@ -147,14 +147,14 @@ TEST_F(WindowLayout, EveryRowIsItsKindWithItsCaption) {
             EXPECT_EQ(static_cast<DWORD>(GetWindowLongW(control, GWL_STYLE)) & k.typeMask, k.type) << row.name;
         }
     }
-    EXPECT_TRUE(HasStyle(Ctl(cmdExit), BS_DEFPUSHBUTTON));
-    EXPECT_EQ(TextOf(Ctl(cmdExit)), L"OK");
-    EXPECT_EQ(TextOf(Ctl(cmdCancel)), L"キャンセル");
-    EXPECT_EQ(TextOf(Ctl(lblLocate)), L"位置(&L):");
+    EXPECT_TRUE(HasStyle(Ctl(IDC_OK_BUTTON), BS_DEFPUSHBUTTON));
+    EXPECT_EQ(TextOf(Ctl(IDC_OK_BUTTON)), L"OK");
+    EXPECT_EQ(TextOf(Ctl(IDC_CANCEL_BUTTON)), L"キャンセル");
+    EXPECT_EQ(TextOf(Ctl(IDC_TC_PLACE_LABEL)), L"位置(&L):");
 }
 
 TEST_F(WindowLayout, TabCaptionsAndLocateItems) {
-    HWND tab = Ctl(tabSetting);
+    HWND tab = Ctl(IDC_PAGE_TABS);
     ASSERT_EQ(SendMessageW(tab, TCM_GETITEMCOUNT, 0, 0), kPageCount);
     const wchar_t* const captions[] = {L"全般", L"ツリービュー", L"リストビュー", L"ツールバー", L"タブ",
                                        L"ヘッダ", L"プログレスバー", L"トラックバー", L"メニュー", L"バージョン情報"};
@@ -167,7 +167,7 @@ TEST_F(WindowLayout, TabCaptionsAndLocateItems) {
         SendMessageW(tab, TCM_GETITEMW, i, reinterpret_cast<LPARAM>(&item));
         EXPECT_STREQ(text, captions[i]);
     }
-    HWND list = Ctl(cboLocate);
+    HWND list = Ctl(IDC_TC_PLACE);
     ASSERT_EQ(SendMessageW(list, CB_GETCOUNT, 0, 0), 4);
     const wchar_t* const items[] = {L"上", L"下", L"左", L"右"};
     for (int i = 0; i < 4; ++i) {
@@ -178,15 +178,15 @@ TEST_F(WindowLayout, TabCaptionsAndLocateItems) {
 }
 
 TEST_F(WindowLayout, PopupMenuItemsWithoutTheUpdateItem) {
-    HMENU menu = frmMain::PopupMenu();
+    HMENU menu = settings_window::PopupMenu();
     struct Item {
         UINT id;
         const wchar_t* caption;
     };
-    const Item items[] = {{mnuPConfig, L"設定(&S)..."}, {mnuPAbout, L"バージョン情報(&A)..."}, {mnuSep, nullptr},
-                          {mnuPExclude, L"除外するプログラム(&E)..."}, {mnuPPause, L"一時停止(&P)"},
-                          {mnuPStartup, L"Windows の起動時に開始(&W)"}, {mnuSep2, nullptr},
-                          {mnuPExit, L"終了(&X)"}};
+    const Item items[] = {{IDM_SETTINGS, L"設定(&S)..."}, {IDM_ABOUT, L"バージョン情報(&A)..."}, {IDM_SEPARATOR_1, nullptr},
+                          {IDM_EXCLUDED_PROGRAMS, L"除外するプログラム(&E)..."}, {IDM_PAUSE, L"一時停止(&P)"},
+                          {IDM_START_WITH_WINDOWS, L"Windows の起動時に開始(&W)"}, {IDM_SEPARATOR_2, nullptr},
+                          {IDM_EXIT, L"終了(&X)"}};
     const int count = static_cast<int>(sizeof items / sizeof items[0]);
     ASSERT_EQ(GetMenuItemCount(menu), count);
     for (int i = 0; i < count; ++i) {
@@ -201,7 +201,7 @@ TEST_F(WindowLayout, PopupMenuItemsWithoutTheUpdateItem) {
         GetMenuStringW(menu, i, text, 64, MF_BYPOSITION);
         EXPECT_STREQ(text, items[i].caption);
     }
-    EXPECT_EQ(GetMenuState(menu, mnuPUpdate, MF_BYCOMMAND), static_cast<UINT>(-1));
+    EXPECT_EQ(GetMenuState(menu, IDM_UPDATE, MF_BYCOMMAND), static_cast<UINT>(-1));
 }
 
 LOGFONTW FontOf(ControlId id) {
@@ -217,9 +217,9 @@ TEST_F(WindowLayout, Fonts) {
         bool italicUnderlined;
     };
     const Case cases[] = {
-        {chkTVFlag, FW_NORMAL, false}, {cmdExit, FW_NORMAL, false},      {tabSetting, FW_NORMAL, false},
-        {lblLocate, FW_NORMAL, false}, {lblApplication, FW_BOLD, false}, {lblVersion, FW_BOLD, false},
-        {lblHPItem, FW_NORMAL, false}, {lblHomePage, FW_NORMAL, true},   {lblEmail, FW_NORMAL, true},
+        {IDC_TREE_VIEW_ON, FW_NORMAL, false}, {IDC_OK_BUTTON, FW_NORMAL, false},      {IDC_PAGE_TABS, FW_NORMAL, false},
+        {IDC_TC_PLACE_LABEL, FW_NORMAL, false}, {IDC_ABOUT_NAME, FW_BOLD, false}, {IDC_ABOUT_VERSION, FW_BOLD, false},
+        {IDC_HOME_PAGE_CAPTION, FW_NORMAL, false}, {IDC_HOME_PAGE_LINK, FW_NORMAL, true},   {IDC_MAIL_LINK, FW_NORMAL, true},
     };
     for (const Case& c : cases) {
         const LOGFONTW font = FontOf(c.id);
@@ -233,7 +233,7 @@ TEST_F(WindowLayout, Fonts) {
 }
 
 TEST_F(WindowLayout, LabelsSizedToTheirText) {
-    for (ControlId id : {lblLocate, lblHPItem, lblHomePage, lblEMItem, lblEmail}) {
+    for (ControlId id : {IDC_TC_PLACE_LABEL, IDC_HOME_PAGE_CAPTION, IDC_HOME_PAGE_LINK, IDC_MAIL_CAPTION, IDC_MAIL_LINK}) {
         HWND label = Ctl(id);
         HDC dc = GetDC(label);
         HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
@@ -245,12 +245,12 @@ TEST_F(WindowLayout, LabelsSizedToTheirText) {
         EXPECT_EQ(r.right - r.left, extent.right) << id;
         EXPECT_EQ(r.bottom - r.top, extent.bottom) << id;
     }
-    EXPECT_LT(RectOnParent(Ctl(lblHPItem)).right, RectOnParent(Ctl(lblHomePage)).left);
-    EXPECT_LT(RectOnParent(Ctl(lblEMItem)).right, RectOnParent(Ctl(lblEmail)).left);
+    EXPECT_LT(RectOnParent(Ctl(IDC_HOME_PAGE_CAPTION)).right, RectOnParent(Ctl(IDC_HOME_PAGE_LINK)).left);
+    EXPECT_LT(RectOnParent(Ctl(IDC_MAIL_CAPTION)).right, RectOnParent(Ctl(IDC_MAIL_LINK)).left);
     // The version grows to the left from the application name's right edge.
-    SetWindowTextW(Ctl(lblVersion), L"Version 10.100.10000");
-    frmMain::FitLabelToText(lblVersion);
-    const RECT version = RectOnParent(Ctl(lblVersion));
+    SetWindowTextW(Ctl(IDC_ABOUT_VERSION), L"Version 10.100.10000");
+    settings_window::FitLabelToText(IDC_ABOUT_VERSION);
+    const RECT version = RectOnParent(Ctl(IDC_ABOUT_VERSION));
     EXPECT_EQ(version.right, 381);
     EXPECT_EQ(version.top, 56);
     EXPECT_GT(version.right - version.left, 47);
@@ -308,7 +308,7 @@ TEST_F(WindowLayout, FramesCarryTheirToolTips) {
         ControlId frame;
         const wchar_t* text;
     };
-    const Case cases[] = {{frmTab, L"タブ"}, {frmButtons, L"ボタン"}};
+    const Case cases[] = {{IDC_TC_TAB_FRAME, L"タブ"}, {IDC_TC_BUTTONS_FRAME, L"ボタン"}};
     for (int i = 0; i < 2; ++i) {
         wchar_t text[64] = {};
         TOOLINFOW tool{};

@@ -18,15 +18,15 @@ class WindowMapping : public ::testing::Test {
 protected:
     void SetUp() override {
         Form();
-        frmMain::SettingsToControls(StyleSettings{});
-        frmMain::SetControlValue(optLVAutoSize, 0);
-        frmMain::SetControlValue(optLVAutoUseHeader, 0);
+        settings_window::SettingsToControls(StyleSettings{});
+        settings_window::SetControlValue(IDC_LV_WIDTH_FROM_ITEMS, 0);
+        settings_window::SetControlValue(IDC_LV_WIDTH_FROM_HEADER, 0);
     }
 
     static StyleSettings ReadBack() {
         StyleSettings s;
         std::memset(&s, 0x5A, sizeof s);
-        frmMain::ControlsToSettings(s);
+        settings_window::ControlsToSettings(s);
         return s;
     }
 
@@ -34,10 +34,10 @@ protected:
     static void ExpectTicked(const std::set<int>& ticked, int locate = 0) {
         for (const ControlRow& row : FormLayout()) {
             if (row.kind == LayoutKind::CheckBox || row.kind == LayoutKind::OptionButton) {
-                EXPECT_EQ(frmMain::GetControlValue(row.id), ticked.count(row.id) ? 1 : 0) << row.name;
+                EXPECT_EQ(settings_window::GetControlValue(row.id), ticked.count(row.id) ? 1 : 0) << row.name;
             }
         }
-        EXPECT_EQ(frmMain::GetControlValue(cboLocate), locate);
+        EXPECT_EQ(settings_window::GetControlValue(IDC_TC_PLACE), locate);
     }
 };
 
@@ -46,10 +46,10 @@ TEST_F(WindowMapping, ListViewExample) {
     s.boLVFlag = 1;
     s.dwLVExStyle = 33;
     s.iLVAutoWidth = -1;
-    frmMain::SettingsToControls(s);
-    ExpectTicked({chkLVFlag, chkLVGridLines, chkLVFullRowSelect, chkLVAutoWidth, optLVAutoSize});
-    EXPECT_TRUE(IsWindowEnabled(Ctl(optLVAutoSize)));
-    EXPECT_TRUE(IsWindowEnabled(Ctl(optLVAutoUseHeader)));
+    settings_window::SettingsToControls(s);
+    ExpectTicked({IDC_LIST_VIEW_ON, IDC_LV_GRID_LINES, IDC_LV_FULL_ROW_SELECT, IDC_LV_AUTO_WIDTH, IDC_LV_WIDTH_FROM_ITEMS});
+    EXPECT_TRUE(IsWindowEnabled(Ctl(IDC_LV_WIDTH_FROM_ITEMS)));
+    EXPECT_TRUE(IsWindowEnabled(Ctl(IDC_LV_WIDTH_FROM_HEADER)));
     EXPECT_TRUE(SameRecord(ReadBack(), s));
 }
 
@@ -65,11 +65,11 @@ TEST_F(WindowMapping, EveryProducibleFieldRoundTrips) {
     s.dwHDExStyle = 4;
     s.dwPBExStyle = 1;
     s.dwTRExStyle = 0x0100;
-    frmMain::SettingsToControls(s);
-    EXPECT_EQ(frmMain::GetControlValue(cboLocate), 3);
-    EXPECT_EQ(frmMain::GetControlValue(optLVAutoUseHeader), 1);
-    EXPECT_EQ(frmMain::GetControlValue(chkLVSubItemImages), 0);
-    EXPECT_EQ(frmMain::GetControlValue(chkLVTextBack), 0);
+    settings_window::SettingsToControls(s);
+    EXPECT_EQ(settings_window::GetControlValue(IDC_TC_PLACE), 3);
+    EXPECT_EQ(settings_window::GetControlValue(IDC_LV_WIDTH_FROM_HEADER), 1);
+    EXPECT_EQ(settings_window::GetControlValue(IDC_LV_SUB_ITEM_IMAGES), 0);
+    EXPECT_EQ(settings_window::GetControlValue(IDC_LV_CLEAR_TEXT_BACK), 0);
     EXPECT_TRUE(SameRecord(ReadBack(), s));
 }
 
@@ -78,11 +78,11 @@ TEST_F(WindowMapping, TabPositionShowsItsItem) {
     for (int index = 0; index < 4; ++index) {
         StyleSettings s{};
         s.dwTCExStyle = bits[index];
-        frmMain::SettingsToControls(s);
-        EXPECT_EQ(frmMain::GetControlValue(cboLocate), index);
+        settings_window::SettingsToControls(s);
+        EXPECT_EQ(settings_window::GetControlValue(IDC_TC_PLACE), index);
         EXPECT_EQ(ReadBack().dwTCExStyle, bits[index]);
     }
-    SendMessageW(Ctl(cboLocate), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
+    SendMessageW(Ctl(IDC_TC_PLACE), CB_SETCURSEL, static_cast<WPARAM>(-1), 0);
     EXPECT_EQ(ReadBack().dwTCExStyle, 0) << "no item selected reads as the top";
 }
 
@@ -93,10 +93,10 @@ TEST_F(WindowMapping, ValuesTheWindowCannotShowAreDroppedAtReadBack) {
     s.dwLVExStyle = 0x0002 | 0x0001;
     s.dwTCExStyle = 0x0100 | 0x0080;
     s.iLVAutoWidth = 7;
-    frmMain::SettingsToControls(s);
+    settings_window::SettingsToControls(s);
     // A flag that is not zero is on, as the engine reads it, and a tick writes 1.
-    ExpectTicked({chkLVFlag, chkTRFlag, chkLVGridLines, chkLVAutoWidth}, 2);
-    EXPECT_TRUE(IsWindowEnabled(Ctl(optLVAutoSize))) << "a ticked box enables its options";
+    ExpectTicked({IDC_LIST_VIEW_ON, IDC_TRACK_BAR_ON, IDC_LV_GRID_LINES, IDC_LV_AUTO_WIDTH}, 2);
+    EXPECT_TRUE(IsWindowEnabled(Ctl(IDC_LV_WIDTH_FROM_ITEMS))) << "a ticked box enables its options";
     StyleSettings want{};
     want.boLVFlag = 1;
     want.boTRFlag = 1;
@@ -106,16 +106,16 @@ TEST_F(WindowMapping, ValuesTheWindowCannotShowAreDroppedAtReadBack) {
 }
 
 TEST_F(WindowMapping, ZeroWidthGreysTheOptionsAndKeepsTheirSelection) {
-    frmMain::SetControlValue(optLVAutoUseHeader, 1);
-    frmMain::SettingsToControls(StyleSettings{});
-    EXPECT_EQ(frmMain::GetControlValue(chkLVAutoWidth), 0);
-    EXPECT_FALSE(IsWindowEnabled(Ctl(optLVAutoSize)));
-    EXPECT_FALSE(IsWindowEnabled(Ctl(optLVAutoUseHeader)));
-    EXPECT_EQ(frmMain::GetControlValue(optLVAutoUseHeader), 1);
+    settings_window::SetControlValue(IDC_LV_WIDTH_FROM_HEADER, 1);
+    settings_window::SettingsToControls(StyleSettings{});
+    EXPECT_EQ(settings_window::GetControlValue(IDC_LV_AUTO_WIDTH), 0);
+    EXPECT_FALSE(IsWindowEnabled(Ctl(IDC_LV_WIDTH_FROM_ITEMS)));
+    EXPECT_FALSE(IsWindowEnabled(Ctl(IDC_LV_WIDTH_FROM_HEADER)));
+    EXPECT_EQ(settings_window::GetControlValue(IDC_LV_WIDTH_FROM_HEADER), 1);
     EXPECT_EQ(ReadBack().iLVAutoWidth, 0);
-    frmMain::SetControlValue(chkLVAutoWidth, 1);
+    settings_window::SetControlValue(IDC_LV_AUTO_WIDTH, 1);
     EXPECT_EQ(ReadBack().iLVAutoWidth, -2);
-    frmMain::SetControlValue(optLVAutoUseHeader, 0);
+    settings_window::SetControlValue(IDC_LV_WIDTH_FROM_HEADER, 0);
     EXPECT_EQ(ReadBack().iLVAutoWidth, 0) << "ticked without an option";
 }
 

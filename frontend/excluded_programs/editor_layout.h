@@ -1,4 +1,4 @@
-// The editor of the programs left out, as data: one row a control, in creation
+// The editor of the excluded programs, as data: one row a control, in creation
 // order, which is also the keyboard order.
 #pragma once
 

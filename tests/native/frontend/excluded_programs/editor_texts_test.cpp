@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
-#include "exclusions/editor_layout.h"
-#include "exclusions/program_menu_text.h"
+#include "excluded_programs/editor_layout.h"
+#include "excluded_programs/program_menu_text.h"
 
 namespace {
 

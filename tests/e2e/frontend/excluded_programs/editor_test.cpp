@@ -1,4 +1,4 @@
-// The editor of the programs left out in the real program: the list reaches the
+// The editor of the excluded programs in the real program: the list reaches the
 // engine before the hooks, and the program's own message loop gives the editor its
 // keys (Enter on a button is OK, Esc in the list is Cancel).
 #include <gtest/gtest.h>
@@ -28,7 +28,7 @@ std::wstring TextOf(HWND control) {
 }
 
 HWND OpenEditor(TolvaniRun& run) {
-    run.command(mnuPExclude);
+    run.command(IDM_EXCLUDED_PROGRAMS);
     return e2e::waitForTopWindow(run.threadId(), kEditorClass, 10000);
 }
 
@@ -71,7 +71,7 @@ TEST(ExcludedEditor, TheListGoesFirstAndTheLoopGivesTheEditorItsKeys) {
     EXPECT_EQ(run.log().size(), kStartCalls + 1) << Describe(run.log());
     EXPECT_EQ(StoredValue(run), L"c.exe|C:\\Games\\*");
 
-    run.command(mnuPExit);
+    run.command(IDM_EXIT);
     EXPECT_NE(run.waitExit(), -1);
 }
 

@@ -1,4 +1,4 @@
-#include "program_list.h"
+#include "excluded_match.h"
 
 namespace {
 
@@ -39,7 +39,7 @@ bool MatchesPattern(const wchar_t* pattern, size_t patternLength, const wchar_t*
     return p == patternLength;
 }
 
-bool IsProgramListed(const wchar_t* list, size_t listLength, const wchar_t* path, size_t pathLength) {
+bool IsExcludedProgram(const wchar_t* list, size_t listLength, const wchar_t* path, size_t pathLength) {
     size_t nameStart = pathLength;
     while (nameStart > 0 && path[nameStart - 1] != kFolderMark) --nameStart;
     size_t entry = 0;

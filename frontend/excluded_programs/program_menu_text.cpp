@@ -1,4 +1,4 @@
-#include "exclusions/program_menu_text.h"
+#include "excluded_programs/program_menu_text.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-// The programs left out, as the settings file keeps them (one value, entries joined by
+// The excluded programs, as the settings file keeps them (one value, entries joined by
 // '|') and as the editor shows them (one entry a line). Entries are trimmed of spaces
 // and tabs, and blank ones are dropped, both ways; duplicates and order are kept.
 #pragma once

@@ -1,4 +1,4 @@
-// Whether a program is on a list of programs left out. Both sides come folded to one
+// Whether a program is on a list of excluded programs. Both sides come folded to one
 // letter case already; nothing here allocates, recurses or reads past a length.
 #pragma once
 
@@ -10,4 +10,4 @@ bool MatchesPattern(const wchar_t* pattern, size_t patternLength, const wchar_t*
 
 // True when an entry of `list` (apart by '|'; empty entries match nothing) matches:
 // one with a backslash against the whole `path`, any other against its file name.
-bool IsProgramListed(const wchar_t* list, size_t listLength, const wchar_t* path, size_t pathLength);
+bool IsExcludedProgram(const wchar_t* list, size_t listLength, const wchar_t* path, size_t pathLength);

@@ -1,5 +1,5 @@
 // The matcher alone, on lists and paths already folded to lower case.
-#include "program_list.h"
+#include "excluded_match.h"
 
 #include <gtest/gtest.h>
 
@@ -8,7 +8,7 @@
 namespace {
 
 bool Listed(const std::wstring& list, const std::wstring& path) {
-    return IsProgramListed(list.data(), list.size(), path.data(), path.size());
+    return IsExcludedProgram(list.data(), list.size(), path.data(), path.size());
 }
 
 const wchar_t kPath[] = L"c:\\program files\\my tools\\notepad.exe";
@@ -106,9 +106,9 @@ TEST(ProgramList, HostileListsEndAndMatchOnlyWhatTheySay) {
 TEST(ProgramList, MatchingReadsNoFurtherThanTheLengthsGiven) {
     const wchar_t list[] = L"notepad.exe|calc.exe";
     const wchar_t path[] = L"c:\\notepad.exe";
-    EXPECT_FALSE(IsProgramListed(list, 7, path, 14)) << "the list cut to \"notepad\"";
-    EXPECT_FALSE(IsProgramListed(list, 11, path, 13)) << "the path cut to \"c:\\notepad.ex\"";
-    EXPECT_TRUE(IsProgramListed(list, 11, path, 14));
+    EXPECT_FALSE(IsExcludedProgram(list, 7, path, 14)) << "the list cut to \"notepad\"";
+    EXPECT_FALSE(IsExcludedProgram(list, 11, path, 13)) << "the path cut to \"c:\\notepad.ex\"";
+    EXPECT_TRUE(IsExcludedProgram(list, 11, path, 14));
     EXPECT_FALSE(MatchesPattern(L"abc", 2, L"abc", 3));
     EXPECT_TRUE(MatchesPattern(L"abc", 2, L"abc", 2));
 }

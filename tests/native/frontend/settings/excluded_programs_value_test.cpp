@@ -1,4 +1,4 @@
-#include "settings/excluded_list.h"
+#include "settings/excluded_programs_value.h"
 
 #include <gtest/gtest.h>
 

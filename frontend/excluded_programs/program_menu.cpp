@@ -1,6 +1,6 @@
-#include "exclusions/program_menu.h"
+#include "excluded_programs/program_menu.h"
 
-#include "exclusions/program_menu_text.h"
+#include "excluded_programs/program_menu_text.h"
 
 HMENU BuildProgramMenu(const std::vector<RunningProgram>& programs) {
     HMENU menu = CreatePopupMenu();

@@ -1,4 +1,4 @@
-#include "exclusions/editor_layout.h"
+#include "excluded_programs/editor_layout.h"
 
 const wchar_t kEditorTitle[] = L"除外するプログラム";
 

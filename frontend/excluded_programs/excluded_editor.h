@@ -1,4 +1,4 @@
-// The editor of the programs left out: a small window of TOLVANI's own with the list
+// The editor of the excluded programs: a small window of TOLVANI's own with the list
 // as a multi-line edit, one entry a line. Its OK writes the settings file's key and
 // hands the list to the engine at once; Cancel changes nothing.
 #pragma once

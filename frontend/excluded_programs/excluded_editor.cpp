@@ -1,16 +1,16 @@
-#include "exclusions/excluded_editor.h"
+#include "excluded_programs/excluded_editor.h"
 
 #include <string>
 #include <vector>
 
 #include "engine_link/engine_calls.h"
-#include "exclusions/editor_layout.h"
-#include "exclusions/program_menu.h"
+#include "excluded_programs/editor_layout.h"
+#include "excluded_programs/program_menu.h"
 #include "ground/modeless_dialog.h"
 #include "ground/pixel_rect.h"
 #include "ground/shell_calls.h"
 #include "ground/window_font.h"
-#include "settings/excluded_list.h"
+#include "settings/excluded_programs_value.h"
 #include "settings/excluded_programs.h"
 
 namespace {
@@ -80,7 +80,7 @@ void OnOk() {
         return;
     }
     SaveExcludedPrograms(entries);
-    mdlDLL::ZARVOSetExcludedPrograms(JoinExcludedValue(entries).c_str());
+    engine_calls::SendExcludedPrograms(JoinExcludedValue(entries).c_str());
     DestroyWindow(g_editor.dialog.window);
 }
 

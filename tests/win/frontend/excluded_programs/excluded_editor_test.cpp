@@ -1,6 +1,6 @@
-// The editor of the programs left out, opened from the menu command in the loaded
+// The editor of the excluded programs, opened from the menu command in the loaded
 // program: what OK, Cancel and the keys do to the settings file and the engine.
-#include "exclusions/excluded_editor.h"
+#include "excluded_programs/excluded_editor.h"
 
 #include <gtest/gtest.h>
 
@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "child_process.h"
-#include "exclusions/editor_layout.h"
-#include "exclusions/program_menu.h"
-#include "exclusions/running_programs.h"
+#include "excluded_programs/editor_layout.h"
+#include "excluded_programs/program_menu.h"
+#include "excluded_programs/running_programs.h"
 #include "ground/ansi_text.h"
 #include "lifecycle_fixture.h"
 #include "settings/logon_name.h"
@@ -22,7 +22,7 @@ namespace {
 void SendCommand(HWND window, int id) { SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
 
 HWND OpenFromMenu() {
-    SendCommand(frmMain::Window(), mnuPExclude);
+    SendCommand(settings_window::Window(), IDM_EXCLUDED_PROGRAMS);
     Pump();
     return ExcludedEditor();
 }
@@ -205,10 +205,10 @@ TEST(ExcludedEditor, RefusesWithAMessageWhatTheFileCannotHold) {
 TEST(ExcludedEditor, TheSettingsWindowsOkAndApplyLeaveTheKeyAsItIs) {
     const StyleSettings file{};
     LiveForm form(&file, L"keep.exe|C:\\Games\\*");
-    frmMain::ShowSettingsWindow();
-    Click(cmdUpdate);
+    settings_window::ShowSettingsWindow();
+    Click(IDC_APPLY_BUTTON);
     EXPECT_EQ(StoredValue(), L"keep.exe|C:\\Games\\*");
-    Click(cmdExit);
+    Click(IDC_OK_BUTTON);
     Pump();
     EXPECT_EQ(StoredValue(), L"keep.exe|C:\\Games\\*");
 }
@@ -218,7 +218,7 @@ TEST(ExcludedEditor, TheProgramsExitClosesAnOpenEditorWithoutWriting) {
     LiveForm form(&file, L"old.exe");
     HWND editor = OpenFromMenu();
     SetWindowTextW(Item(kEditorList), L"new.exe");
-    SendCommand(form.window(), mnuPExit);
+    SendCommand(form.window(), IDM_EXIT);
     Pump();
     EXPECT_FALSE(IsWindow(editor));
     EXPECT_EQ(ExcludedEditor(), nullptr);
