@@ -1,16 +1,16 @@
-// Start-up: one copy only; the settings window loaded hidden, shown at once when
-// there is no settings file yet or when Shift is held (a start that touches no
-// program, to change settings that harm one); then the window's messages until it
-// is unloaded.
+// The program's outline: one copy only; the start (controller.h), with the settings
+// window shown at once when there is no settings file yet or when Shift is held (a
+// start that touches no program, to change settings that harm one); then the
+// window's messages until the exit has unloaded it.
 #include <windows.h>
 
 #include <string>
 
+#include "app/controller.h"
 #include "app/message_loop.h"
 #include "ground/file_exists.h"
 #include "settings/settings_file.h"
-#include "window/settings_window.h"
-#include "window/window_events.h"
+#include "window/window_showing.h"
 
 namespace {
 
@@ -29,7 +29,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
     // The key as it is now, not as this thread's queue has seen it: the thread has
     // only just started.
     const bool safeStart = (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0;
-    settings_window::Create(instance, safeStart);
+    controller::Start(instance, safeStart);
     if (safeStart || !FileExists(iniPath)) settings_window::ShowSettingsWindow();
     return RunMessageLoop();
 }

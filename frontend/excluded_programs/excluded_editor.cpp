@@ -3,7 +3,6 @@
 #include <string>
 #include <vector>
 
-#include "engine_link/engine_calls.h"
 #include "excluded_programs/editor_layout.h"
 #include "excluded_programs/program_menu.h"
 #include "ground/modeless_dialog.h"
@@ -22,6 +21,7 @@ constexpr DWORD kEditorStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIP
 struct EditorState {
     ModelessDialog dialog;
     HFONT font = nullptr;
+    void (*saved)(const std::wstring& value) = nullptr;
 };
 EditorState g_editor;
 
@@ -80,7 +80,7 @@ void OnOk() {
         return;
     }
     SaveExcludedPrograms(entries);
-    engine_calls::SendExcludedPrograms(JoinExcludedValue(entries).c_str());
+    g_editor.saved(JoinExcludedValue(entries));
     DestroyWindow(g_editor.dialog.window);
 }
 
@@ -150,8 +150,9 @@ void CreateEditor(HWND owner) {
 
 }  // namespace
 
-void OpenExcludedEditor(HWND owner) {
+void OpenExcludedEditor(HWND owner, void (*saved)(const std::wstring& value)) {
     if (g_editor.dialog.window == nullptr) CreateEditor(owner);
+    g_editor.saved = saved;
     ShowWindow(g_editor.dialog.window, SW_SHOW);
     SetForegroundWindow(g_editor.dialog.window);
     RestoreDialogFocus(g_editor.dialog, Item(kEditorList));

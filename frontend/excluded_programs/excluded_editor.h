@@ -1,13 +1,15 @@
 // The editor of the excluded programs: a small window of TOLVANI's own with the list
 // as a multi-line edit, one entry a line. Its OK writes the settings file's key and
-// hands the list to the engine at once; Cancel changes nothing.
+// reports the key's new value; Cancel changes nothing.
 #pragma once
 
 #include <windows.h>
 
+#include <string>
+
 // Opens the editor over `owner`, which it closes with, or brings the open one to the
-// front: there is one at a time.
-void OpenExcludedEditor(HWND owner);
+// front: there is one at a time. `saved` gets the value its OK wrote.
+void OpenExcludedEditor(HWND owner, void (*saved)(const std::wstring& value));
 
 // The open editor, or null.
 HWND ExcludedEditor();

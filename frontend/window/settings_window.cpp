@@ -1,12 +1,13 @@
 // The settings window's procedures: page switching, the page menu, colours, cursor,
-// keyboard focus and the auto-width rule. Commands go to frmMain_events.
+// keyboard focus and the auto-width rule. Commands and events go to the program.
 #include "window/settings_window.h"
 
 #include <commctrl.h>
 
 #include "ground/twips.h"
+#include "window/about_page.h"
 #include "resources/resource_ids.h"
-#include "window/window_events.h"
+#include "window/window_showing.h"
 #include "window/window_layout.h"
 #include "window/window_state.h"
 
@@ -76,7 +77,7 @@ void OnCommand(WPARAM wParam, LPARAM lParam) {
     if (lParam != 0 && LayoutKindOf(id) == LayoutKind::CommandButton) FollowDefaultLook(State().dialog, wParam, lParam);
     if (code != BN_CLICKED) return;  // also STN_CLICKED and menu commands
     if (id == IDC_LV_AUTO_WIDTH) UpdateAutoWidthOptions();
-    RunCommand(id);
+    State().events.command(id);
 }
 
 // A radio button loses its tab stop when unselected; with neither selected the
@@ -112,10 +113,10 @@ FormState& State() {
     return state;
 }
 
-HWND Create(HINSTANCE instance, bool startPaused) {
+HWND Create(HINSTANCE instance, const ProgramEvents& events) {
     FormState& state = State();
     state.instance = instance;
-    state.paused = startPaused;
+    state.events = events;
     // The tab strip and the frames' tool tips; buttons, labels and the list are standard.
     INITCOMMONCONTROLSEX classes{sizeof classes, ICC_TAB_CLASSES | ICC_STANDARD_CLASSES};
     InitCommonControlsEx(&classes);
@@ -129,7 +130,7 @@ HWND Create(HINSTANCE instance, bool startPaused) {
     SendMessageW(state.window, WM_SETICON, ICON_SMALL, GetClassLongPtrW(state.window, GCLP_HICONSM));
     BuildControls(state);
     BuildPopupMenu(state);
-    LoadAndStart();
+    FillAboutPage();
     return state.window;
 }
 
@@ -190,17 +191,19 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_SETFOCUS: RestoreFocus(); return 0;
         case WM_INITMENUPOPUP: MarkPopupMenuItems(reinterpret_cast<HMENU>(wParam)); return 0;
         case WM_SIZE: HideWhenMinimized(static_cast<UINT>(wParam)); return 0;
-        case WM_MOUSEMOVE: OnTrayCallback(wParam, lParam); return 0;
-        case WM_CLOSE: RequestExit(); return 0;
+        // The tray's callback; a shown window also gets real mouse moves, which the
+        // program tells apart.
+        case WM_MOUSEMOVE: State().events.trayEvent(static_cast<uint32_t>(lParam)); return 0;
+        case WM_CLOSE: State().events.command(IDM_EXIT); return 0;
         case WM_DESTROY:
-            RunExitSequence();
+            State().events.destroyed();
             PostQuitMessage(0);
             return 0;
         case WM_NCDESTROY: ReleaseResources(State()); return 0;
-        case WM_ENDSESSION: OnSessionEnd(wParam != 0); return 0;
+        case WM_ENDSESSION: State().events.sessionEnd(wParam != 0); return 0;
         default:
             if (message == TaskbarCreatedMessage()) {
-                RestoreIconForNewTaskbar();
+                State().events.taskbarCreated();
                 return 0;
             }
             return DefWindowProcW(window, message, wParam, lParam);

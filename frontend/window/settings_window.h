@@ -5,13 +5,14 @@
 #include <windows.h>
 
 #include "window/control_ids.h"
+#include "window/program_events.h"
 #include "zarvo.h"
 
 namespace settings_window {
 
-// Creates the window hidden and runs LoadAndStart before returning; a paused start
-// (Shift held) installs no hook.
-HWND Create(HINSTANCE instance, bool startPaused);
+// Creates the window hidden, its controls as built and its about page filled,
+// reporting to `events`.
+HWND Create(HINSTANCE instance, const ProgramEvents& events);
 
 HWND Window();
 HWND Control(ControlId id);  // also the pages: Control(PageId(i))

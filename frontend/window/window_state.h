@@ -5,6 +5,7 @@
 
 #include "ground/modeless_dialog.h"
 #include "window/control_ids.h"
+#include "window/program_events.h"
 
 namespace settings_window {
 
@@ -20,12 +21,10 @@ struct FormState {
     HWND tooltip = nullptr;
     // The window as a dialog: OK is its default button, and its focus is kept.
     ModelessDialog dialog;
-    // Set by the exit sequence's first step: its engine and shell calls let sent
-    // messages in, and a tray event or command then must not act on the window.
-    bool unloading = false;
-    // The hooks are out by the user's choice (or a start with Shift held): the file
-    // still takes Apply and OK, the engine nothing, and the exit has nothing to undo.
-    bool paused = false;
+    // Where the user's commands and the system's events go.
+    ProgramEvents events{};
+    // The mark of 一時停止 in the menu, as the program last said.
+    bool pausedShown = false;
 };
 
 FormState& State();

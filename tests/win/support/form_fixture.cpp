@@ -2,6 +2,7 @@
 
 #include <commctrl.h>
 
+#include "app/controller.h"
 #include "window/settings_window.h"
 
 namespace {
@@ -37,7 +38,7 @@ LRESULT CALLBACK Recorder(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 
 HWND Form() {
     static HWND form = [] {
-        HWND window = settings_window::Create(GetModuleHandleW(nullptr), false);
+        HWND window = controller::Start(GetModuleHandleW(nullptr), false);
         g_atCreation.visible = IsWindowVisible(window) != 0;
         g_atCreation.selectedTab = static_cast<int>(SendMessageW(settings_window::Control(IDC_PAGE_TABS), TCM_GETCURSEL, 0, 0));
         for (int i = 0; i < kPageCount; ++i) {

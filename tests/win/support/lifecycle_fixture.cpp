@@ -5,6 +5,7 @@
 #include <map>
 #include <utility>
 
+#include "app/controller.h"
 #include "ground/ansi_text.h"
 #include "ground/shell_calls.h"
 #include "settings/logon_name.h"
@@ -108,7 +109,7 @@ LiveForm::LiveForm(const StyleSettings* fileRecord, const wchar_t* excludedValue
     KeepTrayOpen();
     Recorded() = ShellRecord{};
     Shell() = ShellCalls{RecordNotify, RecordExecute, RecordAbout, RecordMessageBox};
-    window_ = settings_window::Create(GetModuleHandleW(nullptr), startPaused);
+    window_ = controller::Start(GetModuleHandleW(nullptr), startPaused);
 }
 
 LiveForm::~LiveForm() {

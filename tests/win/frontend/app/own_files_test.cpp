@@ -7,7 +7,7 @@
 #include "scratch_folder.h"
 #include "settings/logon_name.h"
 #include "settings/settings_file.h"
-#include "window/window_events.h"
+#include "window/window_showing.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "lifecycle_fixture.h"
 #include "settings/logon_name.h"
 #include "window/settings_window.h"
-#include "window/window_events.h"
+#include "window/window_showing.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include "shell_link_file.h"
 #include "startup_folder.h"
 #include "window/settings_window.h"
-#include "window/window_events.h"
+#include "window/window_showing.h"
 
 namespace {
 

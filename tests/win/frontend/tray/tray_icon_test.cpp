@@ -6,7 +6,7 @@
 
 #include "lifecycle_fixture.h"
 #include "window/settings_window.h"
-#include "window/window_events.h"
+#include "window/window_showing.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"
 #include "window/settings_window.h"
-#include "window/window_events.h"
+#include "window/window_showing.h"
 
 namespace {
 

@@ -1,0 +1,94 @@
+#include "app/commands.h"
+
+#include <string>
+
+#include "about/about_box.h"
+#include "about/help_and_links.h"
+#include "app/engine_handover.h"
+#include "app/program_state.h"
+#include "engine_link/engine_calls.h"
+#include "excluded_programs/excluded_editor.h"
+#include "ground/product.h"
+#include "ground/shell_calls.h"
+#include "settings/settings_file.h"
+#include "startup/startup_shortcut.h"
+#include "tray/tray_icon.h"
+#include "window/settings_window.h"
+#include "window/window_showing.h"
+
+namespace {
+
+// The file first, the engine second; every time, changed or not. Paused, the file
+// alone: the engine gets the file's record when the pause ends.
+void ApplySettings() {
+    StyleSettings settings{};
+    settings_window::ControlsToSettings(settings);
+    SaveSettings(settings);
+    if (!Program().paused) engine_calls::SendSettings(&settings);
+}
+
+// Marked paused before the engine calls, whose sends let an Apply or the exit in:
+// neither must then hand the engine a record or undo what the pause undoes.
+void TogglePause() {
+    ProgramState& program = Program();
+    program.paused = !program.paused;
+    settings_window::ShowPaused(program.paused);
+    if (program.paused) {
+        HandEngineTheFile(Handover::ClearedRecord);
+        engine_calls::RemoveHooks();
+    } else {
+        HandEngineTheFile(Handover::ListAndHooks);
+    }
+    ShowTrayIconPaused(program.paused);
+}
+
+void ApplyAndHide() {
+    ApplySettings();
+    settings_window::Minimize();
+}
+void ApplyNow() { ApplySettings(); }
+void OpenHelp() { OpenHelpDocument(settings_window::Window()); }
+void ShowAbout() { ShowAboutBox(settings_window::Window()); }
+
+// The editor's OK has written the file; the engine gets the list at once, paused or not.
+void HandExcludedPrograms(const std::wstring& value) { engine_calls::SendExcludedPrograms(value.c_str()); }
+void EditExcludedPrograms() { OpenExcludedEditor(settings_window::Window(), HandExcludedPrograms); }
+
+// Destroying the window runs the exit sequence (controller.h).
+void ExitProgram() { DestroyWindow(settings_window::Window()); }
+
+// A TOLVANI.lnk that starts another program is not ours to keep: it is replaced.
+void ToggleStartupShortcut() {
+    const bool ours = StartupShortcutIsOurs();
+    if (ours ? DeleteStartupShortcut() : CreateStartupShortcut()) return;
+    const std::wstring text = std::wstring(ours ? L"スタートアップのショートカットを削除できませんでした."
+                                                : L"スタートアップにショートカットを作成できませんでした.") +
+                              L"\n" + StartupShortcutFile();
+    Shell().messageBox(settings_window::Window(), text.c_str(), L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);
+}
+void OpenHomePageLink() { OpenHomePage(settings_window::Window()); }
+void OpenMailLinkLabel() { OpenMailLink(settings_window::Window()); }
+
+const CommandRow kCommands[] = {
+    {IDC_OK_BUTTON, ApplyAndHide, true},
+    {IDC_CANCEL_BUTTON, settings_window::Minimize, false},
+    {IDC_APPLY_BUTTON, ApplyNow, true},
+    {IDC_HELP_BUTTON, OpenHelp, false},
+    {IDM_SETTINGS, settings_window::ShowSettingsWindow, false},
+    {IDM_ABOUT, ShowAbout, false},
+    {IDM_EXCLUDED_PROGRAMS, EditExcludedPrograms, false},
+    {IDM_PAUSE, TogglePause, true},
+    {IDM_START_WITH_WINDOWS, ToggleStartupShortcut, false},
+    {IDM_EXIT, ExitProgram, true},
+    {IDC_HOME_PAGE_LINK, OpenHomePageLink, false},
+    {IDC_MAIL_LINK, OpenMailLinkLabel, false},
+};
+
+}  // namespace
+
+const CommandRow* FindCommand(ControlId id) {
+    for (const CommandRow& row : kCommands) {
+        if (row.id == id) return &row;
+    }
+    return nullptr;
+}

@@ -1,0 +1,76 @@
+#include "app/controller.h"
+
+#include "app/command_turns.h"
+#include "app/engine_handover.h"
+#include "app/program_state.h"
+#include "engine_link/engine_calls.h"
+#include "settings/settings_file.h"
+#include "tray/tray_icon.h"
+#include "tray/tray_notify.h"
+#include "window/settings_window.h"
+#include "window/window_showing.h"
+
+namespace controller {
+namespace {
+
+// A shown window gets real mouse moves as well, which must not be taken for tray
+// events.
+void OnTrayEvent(uint32_t lParam) {
+    if (Program().exiting || IsWindowVisible(settings_window::Window())) return;
+    switch (TrayActionFor(TrayMessageFromLParam(lParam))) {
+        case TrayAction::ShowWindow: settings_window::ShowSettingsWindow(); break;
+        case TrayAction::PopupMenu: settings_window::PopUpTrayMenu(); break;
+        case TrayAction::None: break;
+    }
+}
+
+// While a command runs, the exit waits for it like any other command: it is never
+// dropped. The unload must be done before the system ends the session.
+void OnSessionEnd(bool ending) {
+    if (ending && !Program().exiting) RunCommand(IDM_EXIT);
+}
+
+// The file decides, not the controls; it is not written. The hooks go last, so the
+// cleared record still reaches every control. Paused, nothing is hooked to undo.
+void RunExitSequence() {
+    Program().exiting = true;
+    if (Program().paused) {
+        DeleteTrayIcon();
+        return;
+    }
+    StyleSettings settings{};
+    LoadSettings(settings);
+    if (settings.boExitFlag != 0) HandEngineTheFile(Handover::ClearedRecord);
+    DeleteTrayIcon();
+    engine_calls::RemoveHooks();
+}
+
+// An icon added while the exit runs would outlive the program.
+void OnTaskbarCreated() {
+    if (!Program().exiting) RestoreTrayIcon();
+}
+
+const settings_window::ProgramEvents kEvents = {RunCommand, OnTrayEvent, OnSessionEnd, RunExitSequence,
+                                                OnTaskbarCreated};
+
+// The engine starts with the record as read from the file, not as the controls show it.
+void StartEngine() { HandEngineTheFile(Program().paused ? Handover::ListOnly : Handover::ListAndHooks); }
+
+}  // namespace
+
+HWND Start(HINSTANCE instance, bool paused) {
+    Program() = ProgramState{};  // afresh: the in-process tests start more than once
+    Program().paused = paused;
+    HWND window = settings_window::Create(instance, kEvents);
+    settings_window::ShowPaused(paused);
+    StyleSettings settings{};
+    LoadSettings(settings);
+    settings_window::SettingsToControls(settings);
+    RunInTurn(StartEngine);
+    // After the engine's turn: the shell's send takes what others send meanwhile, and
+    // a command or close that comes once the icon is there runs at once.
+    if (!Exiting()) AddTrayIcon(window, Program().paused);
+    return window;
+}
+
+}  // namespace controller

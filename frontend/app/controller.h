@@ -1,0 +1,15 @@
+// The program's life: the start, the user's commands in their turn (command_turns.h),
+// the tray's and the system's events, the exit. The windows report to it and show
+// what it tells them.
+#pragma once
+
+#include <windows.h>
+
+namespace controller {
+
+// The settings window made hidden and filled from the file; the engine bound and
+// handed the file's list and, unless paused (a start with Shift held), its hooks
+// with the file's record; then the tray icon. A failed bind ends the program.
+HWND Start(HINSTANCE instance, bool paused);
+
+}  // namespace controller

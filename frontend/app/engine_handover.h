@@ -1,0 +1,11 @@
+// What the engine gets from the settings file, which decides at the start, the
+// resume, the pause and the exit (the controls decide only at Apply and OK).
+#pragma once
+
+enum class Handover {
+    ListOnly,       // the excluded programs: a paused start, which binds the engine all the same
+    ListAndHooks,   // the excluded programs, then the hooks with the file's record
+    ClearedRecord,  // the record that undoes the file's styles, for a pause or a clearing exit
+};
+
+void HandEngineTheFile(Handover what);

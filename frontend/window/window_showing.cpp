@@ -1,0 +1,44 @@
+#include "window/window_showing.h"
+
+#include "startup/startup_shortcut.h"
+#include "window/message_dispatch.h"
+#include "window/settings_window.h"
+#include "window/window_state.h"
+
+namespace settings_window {
+
+void ShowSettingsWindow() {
+    HWND window = Window();
+    ShowWindow(window, SW_RESTORE);
+    ShowWindow(window, SW_SHOW);
+    SetForegroundWindow(window);
+}
+
+void Minimize() { ShowWindow(Window(), SW_MINIMIZE); }
+
+void HideWhenMinimized(UINT sizeType) {
+    if (sizeType == SIZE_MINIMIZED) ShowWindow(Window(), SW_HIDE);
+}
+
+// A tray menu stays open after a click elsewhere unless its window is in the
+// foreground and gets a message once the menu is done: the shell's known remedy.
+void PopUpTrayMenu() {
+    HWND window = Window();
+    SetForegroundWindow(window);
+    ProcessPendingEvents();
+    if (!IsWindow(window)) return;  // a pending close has unloaded it
+    ShowPopupMenu(IDM_SETTINGS);
+    PostMessageW(window, WM_NULL, 0, 0);
+}
+
+void ShowPaused(bool paused) { State().pausedShown = paused; }
+
+// Read each time the menu opens, so a shortcut made or deleted elsewhere shows.
+void MarkPopupMenuItems(HMENU menu) {
+    if (menu != PopupMenu()) return;
+    CheckMenuItem(menu, IDM_PAUSE, MF_BYCOMMAND | (State().pausedShown ? MF_CHECKED : MF_UNCHECKED));
+    CheckMenuItem(menu, IDM_START_WITH_WINDOWS,
+                  MF_BYCOMMAND | (StartupShortcutIsOurs() ? MF_CHECKED : MF_UNCHECKED));
+}
+
+}  // namespace settings_window

@@ -1,0 +1,23 @@
+// How the settings window comes and goes, and what its menu marks: the program says
+// when, the window does it.
+#pragma once
+
+#include <windows.h>
+
+namespace settings_window {
+
+// Normal state, shown and active: the one way the window is brought up.
+void ShowSettingsWindow();
+// OK and Cancel only minimize; a minimized window hides itself.
+void Minimize();
+void HideWhenMinimized(UINT sizeType);
+
+// The popup menu at the mouse pointer, over a window brought to the foreground first.
+void PopUpTrayMenu();
+
+// What 一時停止 shows while the menu is open.
+void ShowPaused(bool paused);
+// A menu is about to open: the marks of IDM_POPUP's items are set.
+void MarkPopupMenuItems(HMENU menu);
+
+}  // namespace settings_window
