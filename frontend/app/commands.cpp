@@ -47,6 +47,13 @@ void ApplyAndHide() {
     settings_window::Minimize();
 }
 void ApplyNow() { ApplySettings(); }
+// The window shows no choice that is not in force: a later Apply would write it.
+void CancelAndHide() {
+    StyleSettings settings{};
+    LoadSettings(settings);
+    settings_window::SettingsToControls(settings);
+    settings_window::Minimize();
+}
 void OpenHelp() { OpenHelpDocument(settings_window::Window()); }
 void ShowAbout() { ShowAboutBox(settings_window::Window()); }
 
@@ -66,12 +73,28 @@ void ToggleStartupShortcut() {
                               L"\n" + StartupShortcutFile();
     Shell().messageBox(settings_window::Window(), text.c_str(), L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);
 }
+void PauseIfRunning() {
+    if (!Program().paused) TogglePause();
+}
+void ResumeIfPaused() {
+    if (Program().paused) TogglePause();
+}
+
+// As Apply, with the file in the controls' place: the window shows the file again, and
+// the engine, unless paused, gets the list and the record.
+void ReloadFromFile() {
+    StyleSettings settings{};
+    LoadSettings(settings);
+    settings_window::SettingsToControls(settings);
+    HandEngineTheFile(Program().paused ? Handover::ListOnly : Handover::ListAndRecord);
+}
+
 void OpenHomePageLink() { OpenHomePage(settings_window::Window()); }
 void OpenMailLinkLabel() { OpenMailLink(settings_window::Window()); }
 
 const CommandRow kCommands[] = {
     {IDC_OK_BUTTON, ApplyAndHide, true},
-    {IDC_CANCEL_BUTTON, settings_window::Minimize, false},
+    {IDC_CANCEL_BUTTON, CancelAndHide, false},
     {IDC_APPLY_BUTTON, ApplyNow, true},
     {IDC_HELP_BUTTON, OpenHelp, false},
     {IDM_SETTINGS, settings_window::ShowSettingsWindow, false},
@@ -84,7 +107,27 @@ const CommandRow kCommands[] = {
     {IDC_MAIL_LINK, OpenMailLinkLabel, false},
 };
 
+struct ChannelRow {
+    ChannelCommand command;
+    CommandRow row;
+};
+
+const ChannelRow kChannelCommands[] = {
+    {ChannelCommand::Show, {IDC_SETTINGS_WINDOW, settings_window::ShowSettingsWindow, false}},
+    {ChannelCommand::Pause, {IDC_SETTINGS_WINDOW, PauseIfRunning, true}},
+    {ChannelCommand::Resume, {IDC_SETTINGS_WINDOW, ResumeIfPaused, true}},
+    {ChannelCommand::Reload, {IDC_SETTINGS_WINDOW, ReloadFromFile, true}},
+    {ChannelCommand::Exit, {IDC_SETTINGS_WINDOW, ExitProgram, true}},
+};
+
 }  // namespace
+
+const CommandRow* FindChannelCommand(ChannelCommand command) {
+    for (const ChannelRow& row : kChannelCommands) {
+        if (row.command == command) return &row.row;
+    }
+    return nullptr;
+}
 
 const CommandRow* FindCommand(ControlId id) {
     for (const CommandRow& row : kCommands) {

@@ -1,5 +1,6 @@
 #include "app/controller.h"
 
+#include "app/command_channel.h"
 #include "app/command_turns.h"
 #include "app/engine_handover.h"
 #include "app/program_state.h"
@@ -13,11 +14,10 @@
 namespace controller {
 namespace {
 
-// A shown window gets real mouse moves as well, which must not be taken for tray
-// events.
 void OnTrayEvent(uint32_t lParam) {
-    if (Program().exiting || IsWindowVisible(settings_window::Window())) return;
-    switch (TrayActionFor(TrayMessageFromLParam(lParam))) {
+    if (Program().exiting) return;
+    const bool shown = IsWindowVisible(settings_window::Window()) != 0;
+    switch (TrayActionFor(TrayMessageFromLParam(lParam), shown)) {
         case TrayAction::ShowWindow: settings_window::ShowSettingsWindow(); break;
         case TrayAction::PopupMenu: settings_window::PopUpTrayMenu(); break;
         case TrayAction::None: break;
@@ -50,11 +50,20 @@ void OnTaskbarCreated() {
     if (!Program().exiting) RestoreTrayIcon();
 }
 
-const settings_window::ProgramEvents kEvents = {RunCommand, OnTrayEvent, OnSessionEnd, RunExitSequence,
-                                                OnTaskbarCreated};
+intptr_t OnChannelRequest(uintptr_t tag, size_t size, const void* data) {
+    ChannelRequest request{};
+    if (!ReadChannelRequest(tag, size, data, request)) return kChannelRefused;
+    if (request.command == ChannelCommand::Query) return ChannelCommandDone(request.ticket) ? 1 : 0;
+    if (Program().exiting) return kChannelRefused;
+    return RunChannelCommand(request.command);
+}
+
+const settings_window::ProgramEvents kEvents = {RunCommand,      OnTrayEvent,      OnSessionEnd,
+                                                RunExitSequence, OnTaskbarCreated, OnChannelRequest};
 
 // The engine starts with the record as read from the file, not as the controls show it.
 void StartEngine() { HandEngineTheFile(Program().paused ? Handover::ListOnly : Handover::ListAndHooks); }
+const CommandRow kStartEngine{IDC_SETTINGS_WINDOW, StartEngine, true};
 
 }  // namespace
 
@@ -66,7 +75,7 @@ HWND Start(HINSTANCE instance, bool paused) {
     StyleSettings settings{};
     LoadSettings(settings);
     settings_window::SettingsToControls(settings);
-    RunInTurn(StartEngine);
+    RunInTurn(kStartEngine);
     // After the engine's turn: the shell's send takes what others send meanwhile, and
     // a command or close that comes once the icon is there runs at once.
     if (!Exiting()) AddTrayIcon(window, Program().paused);

@@ -17,4 +17,5 @@ void HandEngineTheFile(Handover what) {
     }
     engine_calls::SendExcludedPrograms(JoinExcludedValue(LoadExcludedPrograms()).c_str());
     if (what == Handover::ListAndHooks) engine_calls::InstallHooks(&settings);
+    if (what == Handover::ListAndRecord) engine_calls::SendSettings(&settings);
 }

@@ -5,6 +5,7 @@
 enum class Handover {
     ListOnly,       // the excluded programs: a paused start, which binds the engine all the same
     ListAndHooks,   // the excluded programs, then the hooks with the file's record
+    ListAndRecord,  // the excluded programs, then the file's record to the hooks in place
     ClearedRecord,  // the record that undoes the file's styles, for a pause or a clearing exit
 };
 

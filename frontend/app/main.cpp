@@ -1,14 +1,19 @@
-// The program's outline: one copy only; the start (controller.h), with the settings
-// window shown at once when there is no settings file yet or when Shift is held (a
-// start that touches no program, to change settings that harm one); then the
+// The program's outline: the command line read; one copy only, a second start handing
+// its command to the running one; the start (controller.h), with the settings window
+// shown at once for /settings, when there is no settings file yet or when Shift is
+// held (a start that touches no program, to change settings that harm one); then the
 // window's messages until the exit has unloaded it.
 #include <windows.h>
 
 #include <string>
 
+#include "app/command_line.h"
 #include "app/controller.h"
 #include "app/message_loop.h"
+#include "app/second_start.h"
 #include "ground/file_exists.h"
+#include "ground/product.h"
+#include "ground/shell_calls.h"
 #include "settings/settings_file.h"
 #include "window/window_showing.h"
 
@@ -21,15 +26,27 @@ bool AnotherCopyRuns() {
     return running == nullptr ? error == ERROR_ACCESS_DENIED : error == ERROR_ALREADY_EXISTS;
 }
 
+// What only a running copy can do.
+bool NeedsRunningCopy(StartCommand command) {
+    return command == StartCommand::Resume || command == StartCommand::Reload || command == StartCommand::Exit;
+}
+
 }  // namespace
 
-int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR, int) {
-    if (AnotherCopyRuns()) return 0;
+int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int) {
+    const StartCommand command = ParseCommandLine(arguments != nullptr ? arguments : L"");
+    if (command == StartCommand::Usage || command == StartCommand::Unknown) {
+        const bool asked = command == StartCommand::Usage;
+        Shell().messageBox(nullptr, kUsageText, L"" TOLVANI_TITLE, MB_OK | (asked ? MB_ICONINFORMATION : MB_ICONWARNING));
+        return asked ? kExitDone : kExitUnknownArgument;
+    }
+    if (AnotherCopyRuns()) return HandToRunningCopy(command);
+    if (NeedsRunningCopy(command)) return kExitNoCopyRunning;
     const std::wstring iniPath = GetIniPath();
     // The key as it is now, not as this thread's queue has seen it: the thread has
     // only just started.
     const bool safeStart = (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0;
-    controller::Start(instance, safeStart);
-    if (safeStart || !FileExists(iniPath)) settings_window::ShowSettingsWindow();
+    controller::Start(instance, safeStart || command == StartCommand::Pause);
+    if (safeStart || command == StartCommand::Settings || !FileExists(iniPath)) settings_window::ShowSettingsWindow();
     return RunMessageLoop();
 }

@@ -13,6 +13,8 @@ struct ShellCalls {
                                INT show);
     INT(WINAPI* about)(HWND owner, LPCSTR application, LPCSTR other, HICON icon);
     int(WINAPI* messageBox)(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
+    // A second start lets the running copy come to the front.
+    BOOL(WINAPI* allowSetForeground)(DWORD processId);
 };
 
 // The system's functions unless a test has put others in.

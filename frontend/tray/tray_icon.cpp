@@ -39,7 +39,7 @@ void AddTrayIcon(HWND window, bool paused) {
     g_trayIcon.hWnd = window;
     g_trayIcon.uID = kTrayIconId;
     g_trayIcon.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;
-    g_trayIcon.uCallbackMessage = WM_MOUSEMOVE;
+    g_trayIcon.uCallbackMessage = kTrayCallbackMessage;
     g_ownIcon = reinterpret_cast<HICON>(SendMessageW(window, WM_GETICON, ICON_BIG, 0));
     SetLook(paused);
     Shell().notifyIcon(NIM_ADD, &g_trayIcon);

@@ -4,6 +4,7 @@
 
 namespace {
 
+constexpr uint32_t kLeftButtonUp = 0x202;     // WM_LBUTTONUP
 constexpr uint32_t kLeftDoubleClick = 0x203;  // WM_LBUTTONDBLCLK
 constexpr uint32_t kRightButtonDown = 0x204;  // WM_RBUTTONDOWN
 
@@ -21,8 +22,9 @@ TrayTipField MakeTrayTip(const char* title) {
 
 uint32_t TrayMessageFromLParam(uint32_t lParam) { return lParam & 0xFFFFu; }
 
-TrayAction TrayActionFor(uint32_t trayMessage) {
+TrayAction TrayActionFor(uint32_t trayMessage, bool windowShown) {
     switch (trayMessage) {
+        case kLeftButtonUp: return windowShown ? TrayAction::ShowWindow : TrayAction::None;
         case kLeftDoubleClick: return TrayAction::ShowWindow;
         case kRightButtonDown: return TrayAction::PopupMenu;
         default: return TrayAction::None;

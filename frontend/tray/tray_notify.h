@@ -14,12 +14,17 @@ constexpr const wchar_t* kPausedTipSuffix = L" (一時停止中)";
 // The title, one NUL, blanks to the end. A title over 63 bytes is cut so the NUL fits.
 TrayTipField MakeTrayTip(const char* title);
 
-// The callback is WM_MOUSEMOVE carrying the mouse message over the icon in lParam;
-// its low word is the message itself, whatever the high word holds.
+// The icon's callback message, WM_APP + 1: a message of the program's own, so a real
+// mouse move over the window is never taken for it.
+constexpr uint32_t kTrayCallbackMessage = 0x8000 + 1;
+
+// The callback carries the mouse message over the icon in lParam; its low word is the
+// message itself, whatever the high word holds.
 uint32_t TrayMessageFromLParam(uint32_t lParam);
 
 enum class TrayAction { None, ShowWindow, PopupMenu };
 
-// Left double-click shows the window, right button down pops the menu up; the rest
-// (moves, single clicks, button releases, right double-click) do nothing.
-TrayAction TrayActionFor(uint32_t trayMessage);
+// Hidden, a left double click shows the window; shown, a left click or double click
+// brings it to the front. Right button down pops the menu up either way; the rest
+// (moves, other presses and releases, right double click) do nothing.
+TrayAction TrayActionFor(uint32_t trayMessage, bool windowShown);

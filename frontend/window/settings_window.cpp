@@ -5,8 +5,9 @@
 #include <commctrl.h>
 
 #include "ground/twips.h"
-#include "window/about_page.h"
 #include "resources/resource_ids.h"
+#include "tray/tray_notify.h"
+#include "window/about_page.h"
 #include "window/window_showing.h"
 #include "window/window_layout.h"
 #include "window/window_state.h"
@@ -50,6 +51,28 @@ void ShowPageOfSelectedTab(int showCommand) {
 void TakeFocusFromSelectedPage() {
     const int tab = static_cast<int>(SendMessageW(Control(IDC_PAGE_TABS), TCM_GETCURSEL, 0, 0));
     if (tab >= 0 && tab < kPageCount && IsChild(Control(PageId(tab)), GetFocus())) SetFocus(Control(IDC_PAGE_TABS));
+}
+
+// Ctrl+Tab and Ctrl+PageDown step to the next page, Ctrl+Shift+Tab and Ctrl+PageUp to
+// the previous, round the end, as in every tabbed dialog; 0 for other keys.
+int PageStepOf(const MSG& msg) {
+    if (msg.message != WM_KEYDOWN || (GetKeyState(VK_CONTROL) & 0x8000) == 0) return 0;
+    switch (msg.wParam) {
+        case VK_TAB: return (GetKeyState(VK_SHIFT) & 0x8000) != 0 ? -1 : 1;
+        case VK_NEXT: return 1;
+        case VK_PRIOR: return -1;
+        default: return 0;
+    }
+}
+
+// TCM_SETCURSEL notifies no one, so the page changes as a click would change it.
+void StepPage(int step) {
+    HWND tabs = Control(IDC_PAGE_TABS);
+    const int tab = static_cast<int>(SendMessageW(tabs, TCM_GETCURSEL, 0, 0));
+    TakeFocusFromSelectedPage();
+    ShowPageOfSelectedTab(SW_HIDE);
+    SendMessageW(tabs, TCM_SETCURSEL, (tab + step + kPageCount) % kPageCount, 0);
+    ShowPageOfSelectedTab(SW_SHOW);
 }
 
 LRESULT OnNotify(const NMHDR& header) {
@@ -151,7 +174,17 @@ void ShowPopupMenu(UINT defaultItem) {
     if (command != 0) SendMessageW(State().window, WM_COMMAND, MAKEWPARAM(command, 0), 0);
 }
 
-bool PreTranslate(MSG& msg) { return State().window != nullptr && IsDialogMessageW(State().window, &msg); }
+bool PreTranslate(MSG& msg) {
+    HWND window = State().window;
+    if (window == nullptr) return false;
+    if (msg.hwnd == window || IsChild(window, msg.hwnd)) {
+        if (const int step = PageStepOf(msg)) {
+            StepPage(step);
+            return true;
+        }
+    }
+    return IsDialogMessageW(window, &msg) != 0;
+}
 
 void RestoreFocus() { RestoreDialogFocus(State().dialog, State().controls[IDC_PAGE_TABS]); }
 
@@ -191,17 +224,29 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_SETFOCUS: RestoreFocus(); return 0;
         case WM_INITMENUPOPUP: MarkPopupMenuItems(reinterpret_cast<HMENU>(wParam)); return 0;
         case WM_SIZE: HideWhenMinimized(static_cast<UINT>(wParam)); return 0;
-        // The tray's callback; a shown window also gets real mouse moves, which the
-        // program tells apart.
-        case WM_MOUSEMOVE: State().events.trayEvent(static_cast<uint32_t>(lParam)); return 0;
         case WM_CLOSE: State().events.command(IDM_EXIT); return 0;
+        // The minimize button is キャンセル: the controls go back to the file first.
+        case WM_SYSCOMMAND:
+            if ((wParam & 0xFFF0) == SC_MINIMIZE) {
+                State().events.command(IDC_CANCEL_BUTTON);
+                return 0;
+            }
+            return DefWindowProcW(window, message, wParam, lParam);
         case WM_DESTROY:
             State().events.destroyed();
             PostQuitMessage(0);
             return 0;
         case WM_NCDESTROY: ReleaseResources(State()); return 0;
         case WM_ENDSESSION: State().events.sessionEnd(wParam != 0); return 0;
+        case WM_COPYDATA: {
+            const auto* data = reinterpret_cast<const COPYDATASTRUCT*>(lParam);
+            return data == nullptr ? 0 : State().events.channelRequest(data->dwData, data->cbData, data->lpData);
+        }
         default:
+            if (message == kTrayCallbackMessage) {
+                State().events.trayEvent(static_cast<uint32_t>(lParam));
+                return 0;
+            }
             if (message == TaskbarCreatedMessage()) {
                 State().events.taskbarCreated();
                 return 0;

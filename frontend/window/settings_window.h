@@ -10,6 +10,9 @@
 
 namespace settings_window {
 
+// The settings window's class, by which a second start finds the running copy.
+extern const wchar_t kMainClassName[];
+
 // Creates the window hidden, its controls as built and its about page filled,
 // reporting to `events`.
 HWND Create(HINSTANCE instance, const ProgramEvents& events);

@@ -38,7 +38,6 @@ void RestoreFocus();
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 LRESULT CALLBACK PageWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
 
-extern const wchar_t kMainClassName[];
 extern const wchar_t kPageClassName[];
 
 }  // namespace settings_window

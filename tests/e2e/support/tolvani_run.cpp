@@ -1,3 +1,4 @@
+#include "tray/tray_notify.h"
 #include "tolvani_run.h"
 
 #include "find_window.h"
@@ -111,10 +112,10 @@ bool TolvaniRun::checked(ControlId box) const {
 
 bool TolvaniRun::trayEvent(UINT mouseMessage) {
     DWORD_PTR result = 0;
-    return SendMessageTimeoutW(window_, WM_MOUSEMOVE, 1, mouseMessage, SMTO_NORMAL, kTrayHandlerMs, &result) != 0;
+    return SendMessageTimeoutW(window_, kTrayCallbackMessage, 1, mouseMessage, SMTO_NORMAL, kTrayHandlerMs, &result) != 0;
 }
 
-void TolvaniRun::postTrayEvent(UINT mouseMessage) { PostMessageW(window_, WM_MOUSEMOVE, 1, mouseMessage); }
+void TolvaniRun::postTrayEvent(UINT mouseMessage) { PostMessageW(window_, kTrayCallbackMessage, 1, mouseMessage); }
 
 int TolvaniRun::trayIconsAdded() const { return TrayIconCount() - traysBefore_; }
 

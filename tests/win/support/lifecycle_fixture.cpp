@@ -43,6 +43,11 @@ int WINAPI RecordMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type
     return IDOK;
 }
 
+BOOL WINAPI RecordAllowForeground(DWORD processId) {
+    Recorded().allowForeground.push_back(processId);
+    return AllowSetForegroundWindow(processId);
+}
+
 // By call name; the double hands the name back as the action's context.
 std::map<std::string, std::function<void()>> g_duringCall;
 
@@ -108,7 +113,7 @@ LiveForm::LiveForm(const StyleSettings* fileRecord, const wchar_t* excludedValue
                                    IniPath().c_str());
     KeepTrayOpen();
     Recorded() = ShellRecord{};
-    Shell() = ShellCalls{RecordNotify, RecordExecute, RecordAbout, RecordMessageBox};
+    Shell() = ShellCalls{RecordNotify, RecordExecute, RecordAbout, RecordMessageBox, RecordAllowForeground};
     window_ = controller::Start(GetModuleHandleW(nullptr), startPaused);
 }
 

@@ -41,6 +41,7 @@ struct ShellRecord {
     std::vector<ExecuteCall> execute;
     std::vector<AboutCall> about;
     std::vector<MessageBoxCall> messageBox;
+    std::vector<DWORD> allowForeground;  // the processes let come to the front
     bool realAbout = false;  // pass ShellAboutA on to the system
     // Run once inside the next NIM_DELETE, where the shell's send lets sent messages in.
     std::function<void()> duringIconDeletion;

@@ -1,5 +1,5 @@
-// The tray icon's callback: WM_MOUSEMOVE with the icon's ID in wParam and the mouse
-// message over the icon in lParam, sent the way the shell sends it.
+// The tray icon's callback: the program's own message with the icon's ID in wParam
+// and the mouse message over the icon in lParam, sent the way the shell sends it.
 #include <gtest/gtest.h>
 
 
@@ -17,18 +17,18 @@ enum class Effect { Nothing, ShowsWindow, OpensMenu };
 struct TrayCase {
     UINT message;
     const char* what;
-    Effect whileHidden;
+    Effect whileHidden, whileShown;
 };
 
 const TrayCase kTrayEvents[] = {
-    {WM_MOUSEMOVE, "move (512)", Effect::Nothing},
-    {WM_LBUTTONDOWN, "left down (513)", Effect::Nothing},
-    {WM_LBUTTONUP, "left up (514)", Effect::Nothing},
-    {WM_LBUTTONDBLCLK, "left double-click (515)", Effect::ShowsWindow},
-    {WM_RBUTTONDOWN, "right down (516)", Effect::OpensMenu},
-    {WM_RBUTTONUP, "right up (517)", Effect::Nothing},
-    {WM_RBUTTONDBLCLK, "right double-click (518)", Effect::Nothing},
-    {WM_MBUTTONDOWN, "middle down (519)", Effect::Nothing},
+    {WM_MOUSEMOVE, "move (512)", Effect::Nothing, Effect::Nothing},
+    {WM_LBUTTONDOWN, "left down (513)", Effect::Nothing, Effect::Nothing},
+    {WM_LBUTTONUP, "left up (514)", Effect::Nothing, Effect::ShowsWindow},
+    {WM_LBUTTONDBLCLK, "left double-click (515)", Effect::ShowsWindow, Effect::ShowsWindow},
+    {WM_RBUTTONDOWN, "right down (516)", Effect::OpensMenu, Effect::OpensMenu},
+    {WM_RBUTTONUP, "right up (517)", Effect::Nothing, Effect::Nothing},
+    {WM_RBUTTONDBLCLK, "right double-click (518)", Effect::Nothing, Effect::Nothing},
+    {WM_MBUTTONDOWN, "middle down (519)", Effect::Nothing, Effect::Nothing},
 };
 
 const Fields kStored(kStyleSettingsFieldCount, 0);
@@ -67,20 +67,43 @@ TEST(Tray, WhileHiddenOnlyLeftDoubleClickAndRightDownAct) {
     EXPECT_EQ(run.log().size(), kStartCalls) << Describe(run.log());
 }
 
-TEST(Tray, WhileShownNoEventDoesAnything) {
+// A shown window behind another program's comes to the front on a click or double
+// click of the icon, and the right button opens the menu as when it is hidden.
+TEST(Tray, WhileShownAClickBringsTheWindowToTheFrontAndTheRightButtonOpensTheMenu) {
     TolvaniRun run(L"tray-shown");
     ASSERT_TRUE(run.start());
     ASSERT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); }));
+    HWND other = CreateWindowExW(0, L"STATIC", L"another program", WS_POPUP | WS_VISIBLE, 0, 0, 80, 80, nullptr,
+                                 nullptr, GetModuleHandleW(nullptr), nullptr);
     for (const TrayCase& c : kTrayEvents) {
         SCOPED_TRACE(c.what);
-        EXPECT_TRUE(run.trayEvent(c.message)) << "the handler did not return (a menu?)";
-        EXPECT_FALSE(PopupMenuOpen(run.threadId()));
-        EXPECT_TRUE(run.shownNormal());
-        if (HWND menu = WaitForPopupMenu(run.threadId(), 0)) {
-            PressMenuKey(menu, VK_ESCAPE);
-            WaitMenuClosed(menu);
+        SetForegroundWindow(other);
+        ASSERT_TRUE(e2e::waitUntil([&] { return GetForegroundWindow() == other; }));
+        switch (c.whileShown) {
+            case Effect::Nothing:
+                EXPECT_TRUE(run.trayEvent(c.message)) << "the handler did not return (a menu?)";
+                EXPECT_FALSE(PopupMenuOpen(run.threadId()));
+                EXPECT_TRUE(run.shownNormal());
+                EXPECT_EQ(GetForegroundWindow(), other);
+                break;
+            case Effect::ShowsWindow:
+                EXPECT_TRUE(run.trayEvent(c.message));
+                EXPECT_TRUE(e2e::waitUntil([&] { return GetForegroundWindow() == run.window(); }))
+                    << "not brought to the front";
+                EXPECT_TRUE(run.shownNormal());
+                break;
+            case Effect::OpensMenu: {
+                run.postTrayEvent(c.message);
+                HWND menu = WaitForPopupMenu(run.threadId(), 5000);
+                ASSERT_NE(menu, nullptr) << "no menu";
+                PressMenuKey(menu, VK_ESCAPE);
+                ASSERT_TRUE(WaitMenuClosed(menu));
+                EXPECT_TRUE(run.shownNormal());
+                break;
+            }
         }
     }
+    DestroyWindow(other);
     EXPECT_EQ(run.log().size(), kStartCalls) << Describe(run.log());
 }
 

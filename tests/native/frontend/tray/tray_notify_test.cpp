@@ -38,22 +38,25 @@ TEST(TrayNotification, LowWordOfLParamIsTheMouseMessage) {
     for (const auto& c : cases) EXPECT_EQ(TrayMessageFromLParam(c[0]), c[1]) << std::hex << c[0];
 }
 
-TEST(TrayNotification, OnlyLeftDoubleClickAndRightButtonDownAct) {
+TEST(TrayNotification, HiddenLeftDoubleClickShowsShownLeftClickToo_RightButtonDownPopsTheMenu) {
     const struct {
         uint32_t message;
-        TrayAction action;
+        TrayAction hidden, shown;
     } cases[] = {
-        {0x200, TrayAction::None},        // move over the icon
-        {0x201, TrayAction::None},        // left down
-        {0x202, TrayAction::None},        // left up
-        {0x203, TrayAction::ShowWindow},  // left double-click
-        {0x204, TrayAction::PopupMenu},   // right down
-        {0x205, TrayAction::None},        // right up
-        {0x206, TrayAction::None},        // right double-click
-        {0x207, TrayAction::None},        // middle down
-        {0x10203, TrayAction::None},      // not a 16-bit message
+        {0x200, TrayAction::None, TrayAction::None},              // move over the icon
+        {0x201, TrayAction::None, TrayAction::None},              // left down
+        {0x202, TrayAction::None, TrayAction::ShowWindow},        // left up: a click
+        {0x203, TrayAction::ShowWindow, TrayAction::ShowWindow},  // left double-click
+        {0x204, TrayAction::PopupMenu, TrayAction::PopupMenu},    // right down
+        {0x205, TrayAction::None, TrayAction::None},              // right up
+        {0x206, TrayAction::None, TrayAction::None},              // right double-click
+        {0x207, TrayAction::None, TrayAction::None},              // middle down
+        {0x10203, TrayAction::None, TrayAction::None},            // not a 16-bit message
     };
-    for (const auto& c : cases) EXPECT_EQ(TrayActionFor(c.message), c.action) << std::hex << c.message;
+    for (const auto& c : cases) {
+        EXPECT_EQ(TrayActionFor(c.message, false), c.hidden) << std::hex << c.message;
+        EXPECT_EQ(TrayActionFor(c.message, true), c.shown) << std::hex << c.message;
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 
 #include <string>
 
+#include "tray/tray_notify.h"
 #include "lifecycle_fixture.h"
 #include "shell_link_file.h"
 #include "startup_folder.h"
@@ -36,7 +37,7 @@ bool Marked() { return (GetMenuState(settings_window::PopupMenu(), IDM_START_WIT
 bool MarkWhenOpened(HWND window, PopupAnswer answer, bool expected) {
     CheckMenuItem(settings_window::PopupMenu(), IDM_START_WITH_WINDOWS, MF_BYCOMMAND | (expected ? MF_UNCHECKED : MF_CHECKED));
     const PopupSeen& popups = WatchPopups(answer);
-    SendMessageW(window, WM_MOUSEMOVE, 1, WM_RBUTTONDOWN);
+    SendMessageW(window, kTrayCallbackMessage, 1, WM_RBUTTONDOWN);
     Pump();
     EXPECT_EQ(popups.count, 1) << "the tray menu did not open";
     WatchPopups(PopupAnswer::Cancel);

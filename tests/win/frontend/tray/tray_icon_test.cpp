@@ -5,26 +5,31 @@
 #include <cstring>
 
 #include "lifecycle_fixture.h"
+#include "tray/tray_notify.h"
 #include "window/settings_window.h"
 #include "window/window_showing.h"
 
 namespace {
 
-void SendTrayEvent(HWND window, LPARAM mouseMessage) { SendMessageW(window, WM_MOUSEMOVE, 1, mouseMessage); }
+void SendTrayEvent(HWND window, LPARAM mouseMessage) { SendMessageW(window, kTrayCallbackMessage, 1, mouseMessage); }
 
-TEST(TrayIcon, HiddenWindowShowsOnLeftDoubleClickAndPopsTheMenuOnRightPressShownWindowIgnoresAll) {
+TEST(TrayIcon, HiddenWindowShowsOnLeftDoubleClickShownOneComesToTheFrontOnAClickRightPressPopsTheMenu) {
     enum Effect { Nothing, Shows, Menu };
     struct Case {
         LPARAM message;
-        Effect whenHidden;
+        Effect whenHidden, whenShown;
     } cases[] = {
-        {WM_MOUSEMOVE, Nothing},     {WM_LBUTTONDOWN, Nothing},   {WM_LBUTTONUP, Nothing},
-        {WM_LBUTTONDBLCLK, Shows},   {WM_RBUTTONDOWN, Menu},      {WM_RBUTTONUP, Nothing},
-        {WM_RBUTTONDBLCLK, Nothing}, {WM_MBUTTONDOWN, Nothing},   {WM_MBUTTONDBLCLK, Nothing},
-        {WM_CONTEXTMENU, Nothing},   {0, Nothing},                {0x10203, Shows},
-        {0x7FFF0204, Menu},
+        {WM_MOUSEMOVE, Nothing, Nothing},       {WM_LBUTTONDOWN, Nothing, Nothing},
+        {WM_LBUTTONUP, Nothing, Shows},         {WM_LBUTTONDBLCLK, Shows, Shows},
+        {WM_RBUTTONDOWN, Menu, Menu},           {WM_RBUTTONUP, Nothing, Nothing},
+        {WM_RBUTTONDBLCLK, Nothing, Nothing},   {WM_MBUTTONDOWN, Nothing, Nothing},
+        {WM_MBUTTONDBLCLK, Nothing, Nothing},   {WM_CONTEXTMENU, Nothing, Nothing},
+        {0, Nothing, Nothing},                  {0x10203, Shows, Shows},
+        {0x7FFF0204, Menu, Menu},
     };
     LiveForm form(nullptr);
+    HWND other = CreateWindowExW(0, L"STATIC", L"another program's window", WS_POPUP | WS_VISIBLE, 0, 0, 50, 50,
+                                 nullptr, nullptr, GetModuleHandleW(nullptr), nullptr);
     for (const Case& c : cases) {
         for (bool shown : {false, true}) {
             SCOPED_TRACE(testing::Message() << "message 0x" << std::hex << c.message << (shown ? " shown" : " hidden"));
@@ -32,19 +37,38 @@ TEST(TrayIcon, HiddenWindowShowsOnLeftDoubleClickAndPopsTheMenuOnRightPressShown
             else ShowWindow(form.window(), SW_MINIMIZE);
             Pump();
             ASSERT_EQ(IsWindowVisible(form.window()) != 0, shown);
+            // Shown, it is behind another window until the tray brings it to the front.
+            SetForegroundWindow(other);
+            Pump();
             PopupSeen& popups = WatchPopups(PopupAnswer::Cancel);
             SendTrayEvent(form.window(), c.message);
             Pump();
-            const Effect expected = shown ? Nothing : c.whenHidden;
+            const Effect expected = shown ? c.whenShown : c.whenHidden;
             EXPECT_EQ(popups.count, expected == Menu ? 1 : 0);
             EXPECT_EQ(IsWindowVisible(form.window()) != 0, shown || expected == Shows);
             if (expected == Shows) {
                 EXPECT_FALSE(IsIconic(form.window()));
+                EXPECT_EQ(GetForegroundWindow(), form.window());
+            } else if (expected == Nothing) {
+                EXPECT_NE(GetForegroundWindow(), form.window());
             }
             EXPECT_TRUE(IsWindow(form.window()));
         }
     }
+    DestroyWindow(other);
     EXPECT_EQ(EngineLog().size(), kStartCalls) << "no tray event reaches the engine";
+}
+
+// The callback is a message of the program's own: a real mouse move over the window,
+// whatever its lParam, is no tray event.
+TEST(TrayIcon, AMouseMoveOverTheWindowIsNoTrayEvent) {
+    LiveForm form(nullptr);
+    PopupSeen& popups = WatchPopups(PopupAnswer::Cancel);
+    SendMessageW(form.window(), WM_MOUSEMOVE, 1, WM_RBUTTONDOWN);
+    SendMessageW(form.window(), WM_MOUSEMOVE, 1, WM_LBUTTONDBLCLK);
+    Pump();
+    EXPECT_EQ(popups.count, 0);
+    EXPECT_FALSE(IsWindowVisible(form.window()));
 }
 
 TEST(TrayIcon, TheTrayMenuHasSettingsInBoldAPageMenuHasNoDefault) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "tray/tray_notify.h"
 #include "lifecycle_fixture.h"
 #include "settings/cleared_styles.h"
 #include "window/settings_window.h"
@@ -21,7 +22,7 @@ Names CallNames() {
 }
 
 void SendCommand(HWND window, int id) { SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
-void TrayRightPress(HWND window) { SendMessageW(window, WM_MOUSEMOVE, 1, WM_RBUTTONDOWN); }
+void TrayRightPress(HWND window) { SendMessageW(window, kTrayCallbackMessage, 1, WM_RBUTTONDOWN); }
 
 bool PauseIsChecked() {
     SendMessageW(settings_window::Window(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(settings_window::PopupMenu()), 0);

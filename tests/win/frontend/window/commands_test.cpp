@@ -25,7 +25,7 @@ StyleSettings EditedRecord() {
 
 void SendCommand(HWND window, int id) { SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
 
-TEST(Commands, ApplyAndOkWriteTheControlsThenHandThemToTheEngineCancelOnlyHides) {
+TEST(Commands, ApplyAndOkWriteTheControlsThenHandThemToTheEngineCancelPutsTheFileBackAndHides) {
     enum Route { ButtonClick, MinimizeButton };
     struct Case {
         const char* name;
@@ -45,7 +45,10 @@ TEST(Commands, ApplyAndOkWriteTheControlsThenHandThemToTheEngineCancelOnlyHides)
         LiveForm form(&file);
         settings_window::ShowSettingsWindow();
         const std::string before = ReadBytes(IniPath());
+        StyleSettings fileShown{};
+        settings_window::ControlsToSettings(fileShown);
         const StyleSettings edited = EditedRecord();
+        ASSERT_FALSE(SameRecord(fileShown, edited));
 
         if (c.route == ButtonClick) Click(c.button);
         else SendMessageW(form.window(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
@@ -66,14 +69,15 @@ TEST(Commands, ApplyAndOkWriteTheControlsThenHandThemToTheEngineCancelOnlyHides)
         }
         EXPECT_EQ(IsWindowVisible(form.window()) != 0, c.visibleAfter);
 
-        // Shown again it is in the normal state, and unapplied changes are still there.
+        // Shown again it is in the normal state and shows what is in force: the
+        // applied changes, or the file's values again after a cancel.
         settings_window::ShowSettingsWindow();
         Pump();
         EXPECT_TRUE(IsWindowVisible(form.window()));
         EXPECT_FALSE(IsIconic(form.window()));
         StyleSettings shown{};
         settings_window::ControlsToSettings(shown);
-        EXPECT_TRUE(SameRecord(shown, edited));
+        EXPECT_TRUE(SameRecord(shown, c.applies ? edited : fileShown));
     }
 }
 

@@ -3,6 +3,7 @@
 // and the file is left as it was.
 #include <gtest/gtest.h>
 
+#include "tray/tray_notify.h"
 #include "lifecycle_fixture.h"
 #include "window/settings_window.h"
 
@@ -92,9 +93,9 @@ const char* const kIntruderNames[] = {"tray double-click", "tray right press", "
 
 void Intrude(HWND window, Intruder intruder) {
     switch (intruder) {
-        case Intruder::TrayDoubleClick: SendMessageW(window, WM_MOUSEMOVE, 1, WM_LBUTTONDBLCLK); break;
+        case Intruder::TrayDoubleClick: SendMessageW(window, kTrayCallbackMessage, 1, WM_LBUTTONDBLCLK); break;
         case Intruder::TrayRightPress:
-        case Intruder::TrayMenuExit: SendMessageW(window, WM_MOUSEMOVE, 1, WM_RBUTTONDOWN); break;
+        case Intruder::TrayMenuExit: SendMessageW(window, kTrayCallbackMessage, 1, WM_RBUTTONDOWN); break;
         case Intruder::ExitCommand: SendMessageW(window, WM_COMMAND, IDM_EXIT, 0); break;
         case Intruder::ApplyCommand: SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDC_APPLY_BUTTON, BN_CLICKED), 0); break;
         case Intruder::SettingsCommand: SendMessageW(window, WM_COMMAND, IDM_SETTINGS, 0); break;

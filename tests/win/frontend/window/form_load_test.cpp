@@ -115,7 +115,7 @@ TEST(FormLoad, TheTrayRecordIsTheFirstShellsForm) {
     EXPECT_EQ(record.hWnd, form.window());
     EXPECT_EQ(record.uID, 1u);
     EXPECT_EQ(record.uFlags, 7u);
-    EXPECT_EQ(record.uCallbackMessage, static_cast<UINT>(WM_MOUSEMOVE));
+    EXPECT_EQ(record.uCallbackMessage, static_cast<UINT>(WM_APP + 1));
     EXPECT_EQ(record.hIcon, form.icon());
     const std::string tip(record.szTip, 64);
     EXPECT_EQ(tip, std::string("TOLVANI", 8) + std::string(56, ' '));

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include <vector>
 
 #include "form_fixture.h"
@@ -81,6 +83,53 @@ TEST_F(WindowBehaviour, ExactlyOnePageAfterAnySequenceOfTabChanges) {
     ShowPage(9);
     ShowPage(0);
     ExpectOnlyPageOfSelectedTab("tab 10 then tab 1");
+}
+
+// The keys held as the thread's queue sees them, for the keys pressed through the loop.
+void HoldKeys(std::initializer_list<int> keys) {
+    BYTE state[256];
+    GetKeyboardState(state);
+    state[VK_CONTROL] = state[VK_SHIFT] = 0;
+    for (int key : keys) state[key] = 0x80;
+    SetKeyboardState(state);
+}
+
+TEST_F(WindowBehaviour, CtrlTabAndCtrlPageKeysStepThroughThePagesRoundTheEnds) {
+    struct Case {
+        const char* keys;
+        std::initializer_list<int> held;
+        WPARAM key;
+        int from, to;
+    };
+    const Case cases[] = {
+        {"Ctrl+Tab", {VK_CONTROL}, VK_TAB, 0, 1},
+        {"Ctrl+Tab on the last page", {VK_CONTROL}, VK_TAB, 9, 0},
+        {"Ctrl+Shift+Tab", {VK_CONTROL, VK_SHIFT}, VK_TAB, 4, 3},
+        {"Ctrl+Shift+Tab on the first page", {VK_CONTROL, VK_SHIFT}, VK_TAB, 0, 9},
+        {"Ctrl+PageDown", {VK_CONTROL}, VK_NEXT, 2, 3},
+        {"Ctrl+PageUp", {VK_CONTROL}, VK_PRIOR, 2, 1},
+        {"Ctrl+PageUp on the first page", {VK_CONTROL}, VK_PRIOR, 0, 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.keys);
+        ShowPage(c.from);
+        // From a control of the page where it has one: the focus must not stay on the
+        // hidden page.
+        HWND first = GetNextDlgTabItem(Ctl(PageId(c.from)), nullptr, FALSE);
+        SetFocus(first != nullptr && IsChild(Ctl(PageId(c.from)), first) ? first : Ctl(IDC_PAGE_TABS));
+        HoldKeys(c.held);
+        EXPECT_TRUE(PressThroughLoop(WM_KEYDOWN, c.key));
+        HoldKeys({});
+        EXPECT_EQ(SelectedTab(), c.to);
+        ExpectOnlyPageOfSelectedTab(c.keys);
+        EXPECT_FALSE(IsChild(Ctl(PageId(c.from)), GetFocus()));
+    }
+    // Without Ctrl, Tab still moves the focus and PageDown does not change the page.
+    ShowPage(0);
+    SetFocus(Ctl(IDC_PAGE_TABS));
+    PressThroughLoop(WM_KEYDOWN, VK_TAB);
+    EXPECT_EQ(SelectedTab(), 0);
+    EXPECT_NE(GetFocus(), Ctl(IDC_PAGE_TABS));
 }
 
 // Wine's strip takes the focus on a click; Windows' does not, so change it without.

@@ -1,0 +1,29 @@
+// TOLVANI's command line: one optional switch, for scripts and shortcuts. A running
+// copy is handed the command (command_channel.h); with none running, /settings and
+// /pause start one, the others start nothing.
+#pragma once
+
+#include <string>
+
+enum class StartCommand {
+    None,      // no arguments: start, or show the running copy's window
+    Settings,  // /settings
+    Pause,     // /pause
+    Resume,    // /resume
+    Reload,    // /reload: the file and the list read again and handed to the engine
+    Exit,      // /exit: the ordinary exit, clearing included
+    Usage,     // /?
+    Unknown,   // anything else, or more than one argument
+};
+
+// The arguments after the program's name, as the system passes them; case ignored.
+StartCommand ParseCommandLine(const std::wstring& arguments);
+
+// What /? and an unknown argument show.
+extern const wchar_t kUsageText[];
+
+// Exit codes of a start that hands a command on or refuses one.
+constexpr int kExitDone = 0;
+constexpr int kExitNoCopyRunning = 1;
+constexpr int kExitUnknownArgument = 2;
+constexpr int kExitNotInTime = 3;

@@ -1,0 +1,92 @@
+#include "app/second_start.h"
+
+#include "app/command_channel.h"
+#include "ground/shell_calls.h"
+#include "window/settings_window.h"
+
+namespace {
+
+constexpr DWORD kPollMs = 50;
+
+struct CommandRow {
+    StartCommand start;
+    ChannelCommand channel;
+};
+
+const CommandRow kCommands[] = {
+    {StartCommand::None, ChannelCommand::Show},     {StartCommand::Settings, ChannelCommand::Show},
+    {StartCommand::Pause, ChannelCommand::Pause},   {StartCommand::Resume, ChannelCommand::Resume},
+    {StartCommand::Reload, ChannelCommand::Reload}, {StartCommand::Exit, ChannelCommand::Exit},
+};
+
+class Deadline {
+public:
+    Deadline() : start_(GetTickCount()) {}
+    DWORD remaining() const {
+        const DWORD spent = GetTickCount() - start_;
+        return spent >= kHandOverBoundMs ? 0 : kHandOverBoundMs - spent;
+    }
+
+private:
+    DWORD start_;
+};
+
+intptr_t Send(HWND window, const ChannelRequest& request, DWORD timeoutMs) {
+    COPYDATASTRUCT data{kChannelTag, sizeof request, const_cast<ChannelRequest*>(&request)};
+    DWORD_PTR result = 0;
+    if (SendMessageTimeoutW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, timeoutMs,
+                            &result) == 0)
+        return kChannelRefused;
+    return static_cast<intptr_t>(result);
+}
+
+// The running copy makes its window before anything else of its start; one that has
+// only just taken the mutex gets the bound to make it.
+HWND FindRunningCopy(const Deadline& deadline) {
+    for (;;) {
+        if (HWND window = FindWindowW(settings_window::kMainClassName, nullptr)) return window;
+        if (deadline.remaining() == 0) return nullptr;
+        Sleep(kPollMs);
+    }
+}
+
+bool Ended(HANDLE process, HWND window, const Deadline& deadline) {
+    if (process != nullptr) return WaitForSingleObject(process, deadline.remaining()) == WAIT_OBJECT_0;
+    while (IsWindow(window)) {
+        if (deadline.remaining() == 0) return false;
+        Sleep(kPollMs);
+    }
+    return true;
+}
+
+bool Done(HWND window, uint32_t ticket, const Deadline& deadline) {
+    for (;;) {
+        if (Send(window, ChannelRequest{ChannelCommand::Query, ticket}, deadline.remaining()) == 1) return true;
+        if (deadline.remaining() == 0) return false;
+        Sleep(kPollMs);
+    }
+}
+
+}  // namespace
+
+int HandToRunningCopy(StartCommand start) {
+    ChannelCommand command = ChannelCommand::Show;
+    for (const CommandRow& row : kCommands) {
+        if (row.start == start) command = row.channel;
+    }
+    const Deadline deadline;
+    HWND window = FindRunningCopy(deadline);
+    if (window == nullptr) return kExitNotInTime;
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    Shell().allowSetForeground(processId);
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
+    const intptr_t ticket = Send(window, ChannelRequest{command, 0}, deadline.remaining());
+    bool done = false;
+    if (ticket != kChannelRefused) {
+        done = command == ChannelCommand::Exit ? Ended(process, window, deadline)
+                                               : Done(window, static_cast<uint32_t>(ticket), deadline);
+    }
+    if (process != nullptr) CloseHandle(process);
+    return done ? kExitDone : kExitNotInTime;
+}
