@@ -51,4 +51,13 @@ HWND windowOfThread(DWORD threadId) {
     return found;
 }
 
+bool takeForeground(HWND window) {
+    for (int attempt = 0; attempt < 5; ++attempt) {
+        SetForegroundWindow(window);
+        Sleep(200);
+        if (GetForegroundWindow() == window) return true;
+    }
+    return false;
+}
+
 }  // namespace e2e

@@ -17,4 +17,9 @@ HWND visibleTopWindow(DWORD threadId, const char* windowClass);
 // has none.
 HWND windowOfThread(DWORD threadId);
 
+// Makes `window` (this process's) the foreground window and checks that it still is a
+// while on: Wine hands a window the activation X gives it some time after the call,
+// and another program's may still come late.
+bool takeForeground(HWND window);
+
 }  // namespace e2e

@@ -70,7 +70,9 @@ TolvaniRun::~TolvaniRun() {
 
 bool TolvaniRun::launch() { return launchCopy(process_); }
 
-bool TolvaniRun::launchCopy(e2e::ChildProcess& copy) const { return copy.start(L"\"" + exe() + L"\""); }
+bool TolvaniRun::launchCopy(e2e::ChildProcess& copy, const std::wstring& arguments) const {
+    return copy.start(L"\"" + exe() + L"\"" + (arguments.empty() ? L"" : L" " + arguments));
+}
 
 // The process counts as waiting for input as soon as any of its threads waits for
 // messages, and the hooking thread and the UI thread's wait for it do so before the

@@ -42,8 +42,8 @@ public:
 
     // Starts the program and returns at once.
     bool launch();
-    // Starts one more copy of the same program file.
-    bool launchCopy(e2e::ChildProcess& copy) const;
+    // Starts one more copy of the same program file, with `arguments` after its name.
+    bool launchCopy(e2e::ChildProcess& copy, const std::wstring& arguments = L"") const;
     // Launches and returns true once the settings window exists, the program waits for
     // input and its tray icon is there.
     bool start();

@@ -78,21 +78,34 @@ TEST(Start, WithAFileStaysInTheTrayAndHooksWithTheRecordAsRead) {
     }
 }
 
-TEST(Start, ASecondCopyEndsAtOnceWithoutATrace) {
+// A user who cannot find the icon starts the program again: the running copy's
+// window comes up, in front of another program's, and the second copy ends.
+TEST(Start, ASecondCopyShowsTheRunningOnesWindowAndEnds) {
     TolvaniRun first(L"second-copy");
+    first.writeSettings(kZeros);
     ASSERT_TRUE(first.start());
-    ASSERT_TRUE(e2e::waitUntil([&] { return first.shownNormal(); }));
+    ASSERT_TRUE(first.hidden());
     ASSERT_EQ(first.trayIconsAdded(), 1);
+    HWND other = CreateWindowExW(0, L"STATIC", L"another program", WS_POPUP | WS_VISIBLE, 0, 0, 80, 80, nullptr,
+                                 nullptr, GetModuleHandleW(nullptr), nullptr);
+    ASSERT_TRUE(e2e::takeForeground(other));
 
-    e2e::ChildProcess second;
-    ASSERT_TRUE(first.launchCopy(second));
-    EXPECT_NE(second.waitExit(10000), -1) << "the second copy is still running";
+    for (int start = 0; start < 2; ++start) {  // hidden, then shown behind another window
+        SCOPED_TRACE(start == 0 ? "hidden" : "shown");
+        e2e::ChildProcess second;
+        ASSERT_TRUE(first.launchCopy(second));
+        EXPECT_EQ(second.waitExit(20000), 0) << "the second copy's exit code";
+        EXPECT_TRUE(first.shownNormal()) << "the running copy's window is not shown";
+        EXPECT_TRUE(e2e::waitUntil([&] { return GetForegroundWindow() == first.window(); }))
+            << "not brought to the front";
+        ASSERT_TRUE(e2e::takeForeground(other));
+    }
+    DestroyWindow(other);
 
     const std::vector<ZarvoCall> calls = first.log();
     EXPECT_EQ(calls.size(), kStartCalls) << Describe(calls);
     EXPECT_EQ(SettingsWindowCount(), 1);
     EXPECT_EQ(first.trayIconsAdded(), 1);
-    EXPECT_TRUE(first.shownNormal()) << "the first copy's window changed";
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 
 #include "control_probe.h"
+#include "find_window.h"
 #include "menu_probe.h"
 #include "tolvani_run.h"
 #include "tray_area.h"
@@ -77,14 +78,13 @@ TEST(Tray, WhileShownAClickBringsTheWindowToTheFrontAndTheRightButtonOpensTheMen
                                  nullptr, GetModuleHandleW(nullptr), nullptr);
     for (const TrayCase& c : kTrayEvents) {
         SCOPED_TRACE(c.what);
-        SetForegroundWindow(other);
-        ASSERT_TRUE(e2e::waitUntil([&] { return GetForegroundWindow() == other; }));
+        ASSERT_TRUE(e2e::takeForeground(other));
         switch (c.whileShown) {
             case Effect::Nothing:
                 EXPECT_TRUE(run.trayEvent(c.message)) << "the handler did not return (a menu?)";
                 EXPECT_FALSE(PopupMenuOpen(run.threadId()));
                 EXPECT_TRUE(run.shownNormal());
-                EXPECT_EQ(GetForegroundWindow(), other);
+                EXPECT_NE(GetForegroundWindow(), run.window()) << "brought to the front";
                 break;
             case Effect::ShowsWindow:
                 EXPECT_TRUE(run.trayEvent(c.message));

@@ -13,6 +13,8 @@ namespace {
 const Fields kStored = {0, 2, 1, 0, 0, 0, 0, 0x100, 0x3, 5, 0, 0x82, 0, 0, 0, 0, 0, 1, -1};
 // The same after ticking IDC_TREE_VIEW_ON and IDC_HD_HOT_TRACK in the window.
 const Fields kShownPlusTicks = {1, 1, 1, 0, 0, 0, 0, 0x100, 0x1, 0, 0, 0x82, 0, 4, 0, 0, 0, 1, 1};
+// kStored as the window shows it and an Apply writes it.
+const Fields kShown = {0, 1, 1, 0, 0, 0, 0, 0x100, 0x1, 0, 0, 0x82, 0, 0, 0, 0, 0, 1, 1};
 
 class Commands : public testing::Test {
 protected:
@@ -62,7 +64,9 @@ TEST_F(Commands, OkAppliesAndGoesBackToTheTray) {
     EXPECT_EQ(run.trayIconsAdded(), 1);
 }
 
-TEST_F(Commands, CancelHidesKeepingThePendingChangesAndAppliesNothing) {
+// The window shows nothing that is not in force: Cancel puts the file's values back
+// before it hides, so a later Apply writes nothing the user cancelled.
+TEST_F(Commands, CancelPutsTheFilesValuesBackHidesAndAppliesNothing) {
     TolvaniRun run(L"cancel");
     StartShownAndTick(run);
     const std::string before = FileBytes(run.settingsPath());
@@ -73,15 +77,19 @@ TEST_F(Commands, CancelHidesKeepingThePendingChangesAndAppliesNothing) {
 
     run.command(IDM_SETTINGS);
     ASSERT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); }));
-    EXPECT_TRUE(run.checked(IDC_TREE_VIEW_ON) && run.checked(IDC_HD_HOT_TRACK)) << "the pending changes were put back";
-    run.click(IDC_APPLY_BUTTON);  // and a later Apply applies them
-    ExpectAppliedInOrder(run, kShownPlusTicks, kStartCalls + 1);
+    EXPECT_FALSE(run.checked(IDC_TREE_VIEW_ON) || run.checked(IDC_HD_HOT_TRACK)) << "the cancelled ticks are shown";
+    run.click(IDC_APPLY_BUTTON);
+    ExpectAppliedInOrder(run, kShown, kStartCalls + 1);
 
     // The minimize button goes back to the tray the same way, applying nothing.
+    run.setCheck(IDC_TREE_VIEW_ON, true);
     DWORD_PTR result = 0;
     SendMessageTimeoutW(run.window(), WM_SYSCOMMAND, SC_MINIMIZE, 0, SMTO_NORMAL, 10000, &result);
     EXPECT_TRUE(e2e::waitUntil([&] { return run.hidden(); })) << "minimized but not hidden";
     EXPECT_EQ(run.log().size(), kStartCalls + 1) << Describe(run.log());
+    run.command(IDM_SETTINGS);
+    ASSERT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); }));
+    EXPECT_FALSE(run.checked(IDC_TREE_VIEW_ON)) << "the minimize button kept the tick";
 }
 
 // Keys reach the window through the program's own message loop and dialog manager.
@@ -101,6 +109,9 @@ TEST_F(Commands, EscPressesCancelAndEnterPressesOk) {
 
     run.command(IDM_SETTINGS);
     ASSERT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); }));
+    EXPECT_FALSE(run.checked(IDC_TREE_VIEW_ON)) << "Esc kept the tick";
+    run.setCheck(IDC_TREE_VIEW_ON, true);
+    run.setCheck(IDC_HD_HOT_TRACK, true);
     PressKey(run, VK_RETURN);
     EXPECT_TRUE(e2e::waitUntil([&] { return run.hidden(); })) << "Enter did not hide the window";
     ExpectAppliedInOrder(run, kShownPlusTicks, kStartCalls + 1);

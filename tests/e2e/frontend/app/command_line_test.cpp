@@ -1,0 +1,162 @@
+// The command line, handed by a second start to the running copy, and what each
+// switch does when no copy runs; the usage for /? and for what is no switch.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "dialog_probe.h"
+#include "find_window.h"
+#include "tolvani_run.h"
+#include "wait_until.h"
+
+namespace {
+
+constexpr DWORD kCommandMs = 20000;  // over the program's own bound of 15 s
+
+Fields StoredFields() {
+    Fields fields(kStyleSettingsFieldCount, 0);
+    fields[1] = 1;     // boLVFlag
+    fields[8] = 0x01;  // dwLVExStyle: grid lines
+    return fields;
+}
+
+// Runs TOLVANI.exe `arguments` beside `run` to its end and returns its exit code.
+long RunSecond(const TolvaniRun& run, const std::wstring& arguments) {
+    e2e::ChildProcess second;
+    if (!run.launchCopy(second, arguments)) return -2;
+    return second.waitExit(kCommandMs);
+}
+
+std::vector<std::string> NamesFrom(const std::vector<ZarvoCall>& calls, size_t first) {
+    std::vector<std::string> names;
+    for (size_t i = first; i < calls.size(); ++i) names.push_back(calls[i].name);
+    return names;
+}
+
+TEST(CommandLine, EachSwitchIsDoneByTheRunningCopyBeforeTheSecondStartEnds) {
+    using Names = std::vector<std::string>;
+    struct Step {
+        const wchar_t* arguments;
+        Names engineCalls;  // what the running copy hands the engine for it
+    };
+    const Step steps[] = {
+        {L"/pause", {"ZARVOSetData", "ZARVOUnsetHook"}},
+        {L"/pause", {}},  // already paused
+        {L"/reload", {"ZARVOSetExcludedPrograms"}},  // paused: the list only
+        {L"/resume", {"ZARVOSetExcludedPrograms", "ZARVOSetHook"}},
+        {L"/resume", {}},
+        {L"/RELOAD", {"ZARVOSetExcludedPrograms", "ZARVOSetData"}},
+        {L"/settings", {}},
+    };
+    TolvaniRun run(L"command-line");
+    run.writeSettings(StoredFields());
+    ASSERT_TRUE(run.start());
+    for (const Step& step : steps) {
+        SCOPED_TRACE(std::string(step.arguments, step.arguments + wcslen(step.arguments)));
+        const size_t before = run.log().size();
+        EXPECT_EQ(RunSecond(run, step.arguments), 0);
+        EXPECT_EQ(NamesFrom(run.log(), before), step.engineCalls) << Describe(run.log());
+    }
+    EXPECT_TRUE(run.shownNormal()) << "/settings did not show the window";
+    EXPECT_EQ(RunSecond(run, L"/exit"), 0);
+    EXPECT_NE(run.waitExit(0), -1) << "the running copy had not ended when /exit returned";
+}
+
+// /reload reads the file again: the record goes to the engine and a shown window shows it.
+TEST(CommandLine, ReloadHandsTheEngineTheFileAndPutsItInTheShownWindow) {
+    TolvaniRun run(L"command-reload");
+    run.writeSettings(StoredFields());
+    ASSERT_TRUE(run.start());
+    run.command(IDM_SETTINGS);
+    ASSERT_TRUE(run.checked(IDC_LV_GRID_LINES));
+    Fields changed = StoredFields();
+    changed[8] = 0x20;  // full-row select instead of grid lines
+    run.writeSettings(changed);
+    EXPECT_EQ(RunSecond(run, L"/reload"), 0);
+    const std::vector<ZarvoCall> calls = run.log();
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls.back().name, "ZARVOSetData");
+    EXPECT_EQ(calls.back().values, changed);
+    EXPECT_FALSE(run.checked(IDC_LV_GRID_LINES));
+    EXPECT_TRUE(run.checked(IDC_LV_FULL_ROW_SELECT));
+}
+
+// The exit a second start asks for is the ordinary one: the clearing record first.
+TEST(CommandLine, ExitClearsWhenTheFileSaysSoAndEndsTheRunningCopy) {
+    TolvaniRun run(L"command-exit");
+    Fields fields = StoredFields();
+    fields[kStyleSettingsFieldCount - 1] = 1;  // boExitFlag
+    run.writeSettings(fields);
+    ASSERT_TRUE(run.start());
+    EXPECT_EQ(RunSecond(run, L"/exit"), 0);
+    EXPECT_NE(run.waitExit(0), -1);
+    EXPECT_EQ(NamesFrom(run.log(), kStartCalls), (std::vector<std::string>{"ZARVOSetData", "ZARVOUnsetHook"}))
+        << Describe(run.log());
+}
+
+TEST(CommandLine, WithNoCopyRunningSettingsAndPauseStartOneTheOthersEndWithOne) {
+    const struct {
+        const wchar_t* arguments;
+        const wchar_t* folder;
+    } alone[] = {{L"/resume", L"alone-resume"}, {L"/reload", L"alone-reload"}, {L"/exit", L"alone-exit"}};
+    for (const auto& c : alone) {
+        SCOPED_TRACE(std::string(c.arguments, c.arguments + wcslen(c.arguments)));
+        TolvaniRun run(c.folder);
+        run.writeSettings(StoredFields());
+        e2e::ChildProcess alone;
+        ASSERT_TRUE(run.launchCopy(alone, c.arguments));
+        EXPECT_EQ(alone.waitExit(kCommandMs), 1);
+        EXPECT_TRUE(run.log().empty()) << Describe(run.log());
+    }
+    {
+        TolvaniRun run(L"command-settings");
+        run.writeSettings(StoredFields());
+        e2e::ChildProcess started;
+        ASSERT_TRUE(run.launchCopy(started, L"/settings"));
+        HWND window = e2e::waitForTopWindow(started.threadId(), kSettingsWindowClass, kCommandMs);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(e2e::waitUntil([&] { return IsWindowVisible(window) != 0; })) << "not shown";
+        EXPECT_EQ(NamesFrom(run.log(), 0), (std::vector<std::string>{"ZARVOSetExcludedPrograms", "ZARVOSetHook"}));
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        EXPECT_NE(started.waitExit(kCommandMs), -1);
+    }
+    {
+        TolvaniRun run(L"command-paused");
+        run.writeSettings(StoredFields());
+        e2e::ChildProcess started;
+        ASSERT_TRUE(run.launchCopy(started, L"/pause"));
+        HWND window = e2e::waitForTopWindow(started.threadId(), kSettingsWindowClass, kCommandMs);
+        ASSERT_NE(window, nullptr);
+        ASSERT_EQ(WaitForInputIdle(started.handle(), kCommandMs), 0u);
+        EXPECT_FALSE(IsWindowVisible(window)) << "a paused start with a file stays in the tray";
+        EXPECT_EQ(NamesFrom(run.log(), 0), (std::vector<std::string>{"ZARVOSetExcludedPrograms"}))
+            << "a paused start installs no hooks";
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        EXPECT_NE(started.waitExit(kCommandMs), -1);
+    }
+}
+
+TEST(CommandLine, QuestionMarkShowsTheUsageAnUnknownArgumentTooWithExitCodeTwo) {
+    const struct {
+        const wchar_t* arguments;
+        long exitCode;
+        const wchar_t* folder;
+    } cases[] = {{L"/?", 0, L"usage-asked"}, {L"/bogus", 2, L"usage-bogus"}, {L"/pause /exit", 2, L"usage-two"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.arguments, c.arguments + wcslen(c.arguments)));
+        TolvaniRun run(c.folder);
+        e2e::ChildProcess shown;
+        ASSERT_TRUE(run.launchCopy(shown, c.arguments));
+        HWND box = WaitForDialog(shown.threadId(), kCommandMs);
+        ASSERT_NE(box, nullptr) << "no usage";
+        const std::wstring text = MessageBoxText(box);
+        for (const wchar_t* name : {L"/settings", L"/pause", L"/resume", L"/reload", L"/exit", L"/?"})
+            EXPECT_NE(text.find(name), std::wstring::npos);
+        ASSERT_TRUE(CloseDialog(box));
+        EXPECT_EQ(shown.waitExit(kCommandMs), c.exitCode);
+        EXPECT_TRUE(run.log().empty()) << "the usage starts nothing";
+        EXPECT_EQ(FindWindowA(kSettingsWindowClass, nullptr), nullptr);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,87 @@
+// The command line's one switch, and the channel's check of what another program hands
+// the running copy.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <string>
+
+#include "app/command_channel.h"
+#include "app/command_line.h"
+
+namespace {
+
+TEST(CommandLine, OneSwitchCaseIgnoredBlanksAroundAnythingElseUnknown) {
+    const struct {
+        const wchar_t* arguments;
+        StartCommand command;
+    } cases[] = {
+        {L"", StartCommand::None},
+        {L"  \t ", StartCommand::None},
+        {L"/settings", StartCommand::Settings},
+        {L"/SETTINGS", StartCommand::Settings},
+        {L" /Pause ", StartCommand::Pause},
+        {L"/resume", StartCommand::Resume},
+        {L"/reload", StartCommand::Reload},
+        {L"/exit", StartCommand::Exit},
+        {L"/?", StartCommand::Usage},
+        {L"/exit /pause", StartCommand::Unknown},  // one switch at a time
+        {L"/exitnow", StartCommand::Unknown},
+        {L"/exi", StartCommand::Unknown},
+        {L"-exit", StartCommand::Unknown},
+        {L"exit", StartCommand::Unknown},
+        {L"\"/exit\"", StartCommand::Unknown},
+        {L"/", StartCommand::Unknown},
+        {L"/h", StartCommand::Unknown},
+    };
+    for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
+        EXPECT_EQ(ParseCommandLine(cases[i].arguments), cases[i].command) << "case " << i;
+    }
+}
+
+TEST(CommandLine, TheUsageNamesEverySwitch) {
+    const std::wstring usage = kUsageText;
+    for (const wchar_t* name : {L"/settings", L"/pause", L"/resume", L"/reload", L"/exit", L"/?"}) {
+        EXPECT_NE(usage.find(name), std::wstring::npos);
+    }
+}
+
+TEST(CommandChannel, TakesOnlyOneWellFormedRequestUnderItsTag) {
+    struct Case {
+        const char* what;
+        uintptr_t tag;
+        size_t size;
+        uint32_t command;
+        uint32_t ticket;
+        bool taken;
+    };
+    const size_t kSize = sizeof(ChannelRequest);
+    const Case cases[] = {
+        {"show", kChannelTag, kSize, 1, 0, true},
+        {"exit", kChannelTag, kSize, 5, 0, true},
+        {"query with a ticket", kChannelTag, kSize, 6, 3, true},
+        {"query without a ticket", kChannelTag, kSize, 6, 0, false},
+        {"a command with a ticket", kChannelTag, kSize, 2, 3, false},
+        {"command 0", kChannelTag, kSize, 0, 0, false},
+        {"command past the last", kChannelTag, kSize, 7, 0, false},
+        {"a huge command", kChannelTag, kSize, 0xFFFFFFFFu, 0, false},
+        {"another tag", kChannelTag + 1, kSize, 1, 0, false},
+        {"one byte short", kChannelTag, kSize - 1, 1, 0, false},
+        {"one byte over", kChannelTag, kSize + 1, 1, 0, false},
+        {"empty", kChannelTag, 0, 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        unsigned char bytes[sizeof(ChannelRequest) + 1] = {};
+        std::memcpy(bytes, &c.command, sizeof c.command);
+        std::memcpy(bytes + sizeof c.command, &c.ticket, sizeof c.ticket);
+        ChannelRequest request{};
+        EXPECT_EQ(ReadChannelRequest(c.tag, c.size, bytes, request), c.taken) << c.what;
+        if (c.taken) {
+            EXPECT_EQ(static_cast<uint32_t>(request.command), c.command) << c.what;
+            EXPECT_EQ(request.ticket, c.ticket) << c.what;
+        }
+    }
+    ChannelRequest request{};
+    EXPECT_FALSE(ReadChannelRequest(kChannelTag, sizeof request, nullptr, request)) << "no bytes";
+}
+
+}  // namespace
