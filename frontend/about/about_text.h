@@ -1,6 +1,5 @@
-// Texts of the about page and the about box, built from the version numbers.
-// Platform-free: wide text here is UTF-16 on Windows; the caller converts to the
-// ANSI code page where an ANSI shell function takes it.
+// Texts of the about page, the about box and the help's failure, built from the version
+// numbers and the shell's answer. Platform-free: wide text here is UTF-16 on Windows.
 #pragma once
 
 #include <string>
@@ -10,3 +9,7 @@ std::wstring VersionLabel(int major, int minor, int revision);
 
 // ShellAbout's application text: "<title>のバージョン情報#<title> v0.81".
 std::wstring AboutApplicationText(const std::wstring& title, int major, int minor);
+
+// The warning when the shell cannot open the help document: what failed, the file and
+// why (from ShellExecute's result, 32 or below), and the offer of Notepad.
+std::wstring HelpFailureText(const std::wstring& path, int shellResult);

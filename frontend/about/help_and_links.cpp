@@ -4,6 +4,7 @@
 
 #include <string>
 
+#include "about/about_text.h"
 #include "ground/file_exists.h"
 #include "ground/own_program_file.h"
 #include "ground/product.h"
@@ -12,8 +13,21 @@
 
 namespace {
 
-void OpenWithShell(HWND owner, const std::wstring& file) {
-    Shell().execute(owner, L"open", file.c_str(), nullptr, L"", SW_SHOW);
+// ShellExecute's answer: above 32 for success, else the reason.
+int OpenWithShell(HWND owner, const std::wstring& file) {
+    return static_cast<int>(
+        reinterpret_cast<INT_PTR>(Shell().execute(owner, L"open", file.c_str(), nullptr, L"", SW_SHOW)));
+}
+
+// By its full path in the system folder: a notepad.exe that the search order would
+// find first elsewhere is not ours to start.
+void OpenInNotepad(HWND owner, const std::wstring& path) {
+    wchar_t folder[MAX_PATH];
+    const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+    if (length == 0 || length >= MAX_PATH) return;
+    const std::wstring notepad = std::wstring(folder, length) + L"\\notepad.exe";
+    const std::wstring parameters = L"\"" + path + L"\"";
+    Shell().execute(owner, L"open", notepad.c_str(), parameters.c_str(), L"", SW_SHOW);
 }
 
 }  // namespace
@@ -21,7 +35,11 @@ void OpenWithShell(HWND owner, const std::wstring& file) {
 void OpenHelpDocument(HWND owner) {
     const std::wstring path = SiblingPath(OwnProgramFile(), L".TXT");
     if (FileExists(path)) {
-        OpenWithShell(owner, path);
+        const int result = OpenWithShell(owner, path);
+        if (result > 32) return;
+        const std::wstring text = HelpFailureText(path, result);
+        if (Shell().messageBox(owner, text.c_str(), L"" TOLVANI_TITLE, MB_YESNO | MB_ICONWARNING) == IDYES)
+            OpenInNotepad(owner, path);
         return;
     }
     Shell().messageBox(owner, L"ドキュメントファイルが見つかりません.", L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);

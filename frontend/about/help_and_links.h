@@ -3,7 +3,9 @@
 
 #include <windows.h>
 
-// The .TXT next to the program in its associated viewer, or a warning that it is missing.
+// The .TXT next to the program in its associated viewer, or a warning that it is
+// missing. When the shell cannot open it, a warning that names the file and the reason
+// offers Notepad, which every Windows has.
 void OpenHelpDocument(HWND owner);
 
 void OpenHomePage(HWND owner);

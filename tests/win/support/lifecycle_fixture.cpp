@@ -29,18 +29,24 @@ HINSTANCE WINAPI RecordExecute(HWND owner, LPCWSTR operation, LPCWSTR file, LPCW
                                LPCWSTR directory, INT show) {
     Recorded().execute.push_back(
         {owner, operation ? operation : L"(null)", file ? file : L"(null)", parameters == nullptr,
-         directory ? directory : L"(null)", show});
-    return reinterpret_cast<HINSTANCE>(42);
+         directory ? directory : L"(null)", show, parameters ? parameters : L""});
+    std::vector<INT_PTR>& results = Recorded().executeResults;
+    INT_PTR result = 42;
+    if (!results.empty()) {
+        result = results.front();
+        results.erase(results.begin());
+    }
+    return reinterpret_cast<HINSTANCE>(result);
 }
 
-INT WINAPI RecordAbout(HWND owner, LPCSTR application, LPCSTR other, HICON icon) {
+INT WINAPI RecordAbout(HWND owner, LPCWSTR application, LPCWSTR other, HICON icon) {
     Recorded().about.push_back({owner, application, other, icon});
-    return Recorded().realAbout ? ShellAboutA(owner, application, other, icon) : 7;
+    return Recorded().realAbout ? ShellAboutW(owner, application, other, icon) : 7;
 }
 
 int WINAPI RecordMessageBox(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type) {
     Recorded().messageBox.push_back({owner, text, caption, type});
-    return IDOK;
+    return Recorded().messageBoxAnswer;
 }
 
 BOOL WINAPI RecordAllowForeground(DWORD processId) {

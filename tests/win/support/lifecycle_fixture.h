@@ -24,10 +24,11 @@ struct ExecuteCall {
     bool nullParameters;
     std::wstring directory;
     int show;
+    std::wstring parameters;
 };
 struct AboutCall {
     HWND owner;
-    std::string application, other;
+    std::wstring application, other;
     HICON icon;
 };
 struct MessageBoxCall {
@@ -42,7 +43,10 @@ struct ShellRecord {
     std::vector<AboutCall> about;
     std::vector<MessageBoxCall> messageBox;
     std::vector<DWORD> allowForeground;  // the processes let come to the front
-    bool realAbout = false;  // pass ShellAboutA on to the system
+    bool realAbout = false;  // pass ShellAboutW on to the system
+    // What the next shell executions answer, in order; 42 (success) once they run out.
+    std::vector<INT_PTR> executeResults;
+    int messageBoxAnswer = IDOK;
     // Run once inside the next NIM_DELETE, where the shell's send lets sent messages in.
     std::function<void()> duringIconDeletion;
 };

@@ -12,28 +12,9 @@ namespace {
 
 void SendCommand(HWND window, int id) { SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
 
-// The about box's title and version line in the bytes of the ANSI code page in force:
-// Shift-JIS on a Japanese system, a question mark for each Japanese character where
-// the code page has none.
-struct AnsiAboutText {
-    UINT codePage;
-    const char* application;
-};
-const AnsiAboutText kAboutTexts[] = {
-    {932, "TOLVANI\x82\xCC\x83\x6F\x81\x5B\x83\x57\x83\x87\x83\x93\x8F\xEE\x95\xF1" "#TOLVANI v0.90"},
-    {1252, "TOLVANI????????#TOLVANI v0.90"},
-};
-
-const char* AboutTextInThisCodePage() {
-    for (const AnsiAboutText& text : kAboutTexts) {
-        if (text.codePage == GetACP()) return text.application;
-    }
-    return nullptr;
-}
-
+// Wide, so the Japanese title shows on every code page (the same bytes on 932 and 1252),
+// with '#' parting the title bar's text from the version line.
 TEST(AboutBox, TitleVersionCopyrightAndIconOfTheWindowShownOrHidden) {
-    const char* const application = AboutTextInThisCodePage();
-    ASSERT_NE(application, nullptr) << "no expected bytes for code page " << GetACP();
     for (bool shown : {false, true}) {
         SCOPED_TRACE(shown ? "shown" : "hidden");
         LiveForm form(nullptr);
@@ -42,8 +23,8 @@ TEST(AboutBox, TitleVersionCopyrightAndIconOfTheWindowShownOrHidden) {
         ASSERT_EQ(Recorded().about.size(), 1u);
         const AboutCall& call = Recorded().about[0];
         EXPECT_EQ(call.owner, form.window());
-        EXPECT_EQ(call.application, application);
-        EXPECT_EQ(call.other, "Copyright (C) 2026 TOLVANI Project");
+        EXPECT_EQ(call.application, L"TOLVANIのバージョン情報#TOLVANI v0.90");
+        EXPECT_EQ(call.other, L"Copyright (C) 2026 TOLVANI Project");
         EXPECT_EQ(call.icon, form.icon());
         EXPECT_EQ(ShowAboutBox(form.window()), 7) << "the shell's result comes back";
         EXPECT_EQ(EngineLog().size(), kStartCalls);
@@ -138,6 +119,45 @@ TEST_F(HelpDocument, MissingItWarnsAndOpensNothingPutInPlaceItOpensWithoutAResta
     SendCommand(form.window(), IDC_HELP_BUTTON);
     EXPECT_EQ(Recorded().execute.size(), 1u);
     EXPECT_EQ(Recorded().messageBox.size(), 1u);
+}
+
+// A system with no viewer for .txt files: the shell's failure is said, with the file
+// and the reason, and Notepad from the system folder opens it if the user wants.
+TEST_F(HelpDocument, WhenTheShellCannotOpenItTheWarningNamesFileAndReasonAndOffersNotepad) {
+    struct Case {
+        const char* what;
+        INT_PTR shellResult;
+        const wchar_t* reason;
+        int answer;
+    } cases[] = {
+        {"no program for .txt, Notepad chosen", SE_ERR_NOASSOC, L"この種類のファイルを開くプログラムが関連付けられていません。", IDYES},
+        {"access denied, Notepad refused", SE_ERR_ACCESSDENIED, L"アクセスが拒否されました。", IDNO},
+        {"an unlisted answer", 17, L"エラー 17 が返されました。", IDNO},
+    };
+    HANDLE file = CreateFileW(DocumentName(L".TXT").c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    CloseHandle(file);
+    wchar_t system[MAX_PATH];
+    const std::wstring notepad = std::wstring(system, GetSystemDirectoryW(system, MAX_PATH)) + L"\\notepad.exe";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        LiveForm form(nullptr);
+        Recorded().executeResults = {c.shellResult};
+        Recorded().messageBoxAnswer = c.answer;
+        SendCommand(form.window(), IDC_HELP_BUTTON);
+        ASSERT_EQ(Recorded().messageBox.size(), 1u);
+        const MessageBoxCall& box = Recorded().messageBox[0];
+        EXPECT_EQ(box.owner, form.window());
+        EXPECT_EQ(box.text, L"ヘルプを開けませんでした。\n" + DocumentName(L".TXT") + L"\n" + c.reason +
+                                L"\n\nメモ帳で開きますか?");
+        EXPECT_EQ(box.type, static_cast<UINT>(MB_YESNO | MB_ICONWARNING));
+        ASSERT_EQ(Recorded().execute.size(), c.answer == IDYES ? 2u : 1u);
+        if (c.answer == IDYES) {
+            const ExecuteCall& call = Recorded().execute[1];
+            EXPECT_EQ(call.file, notepad);
+            EXPECT_EQ(call.parameters, L"\"" + DocumentName(L".TXT") + L"\"");
+            EXPECT_EQ(call.operation, L"open");
+        }
+    }
 }
 
 TEST(Links, ALeftPressOnALinkOpensItsAddressOtherButtonsNothing) {
