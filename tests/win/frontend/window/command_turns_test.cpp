@@ -6,9 +6,10 @@
 #include <string>
 #include <vector>
 
-#include "tray/tray_notify.h"
+#include "app/command_channel.h"
 #include "lifecycle_fixture.h"
 #include "settings/cleared_styles.h"
+#include "tray/tray_notify.h"
 #include "window/settings_window.h"
 
 namespace {
@@ -72,6 +73,53 @@ TEST(CommandTurns, PauseChosenFromTheMenuWhileAPauseClearsResumesAfterItWithOneH
     EXPECT_EQ(log[7].thread, log[5].thread);
     EXPECT_NE(log[5].thread, GetCurrentThreadId());
     EXPECT_TRUE(PauseIsChecked());
+}
+
+LRESULT SendRequest(HWND window, ChannelCommand command, uint32_t ticket = 0) {
+    ChannelRequest request{command, ticket};
+    COPYDATASTRUCT data{kChannelTag, sizeof request, &request};
+    return SendMessageW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data));
+}
+
+// Another program's /pause that comes while an Apply hands the engine its record takes
+// its turn after the Apply, and is reported done only then.
+TEST(CommandTurns, AChannelCommandDuringAnApplyRunsAfterItAndIsDoneOnlyThen) {
+    const StyleSettings file = UnusualRecord(0);
+    LiveForm form(&file);
+    LRESULT ticket = 0;
+    LRESULT doneInside = -1;
+    Names callsInside;
+    DuringNextCall("ZARVOSetData", [&] {
+        ticket = SendRequest(form.window(), ChannelCommand::Pause);
+        doneInside = SendRequest(form.window(), ChannelCommand::Query, static_cast<uint32_t>(ticket));
+        callsInside = CallNames();
+    });
+    SendCommand(form.window(), IDC_APPLY_BUTTON);
+    Pump();
+    ASSERT_GT(ticket, 0) << "the request was refused";
+    EXPECT_EQ(doneInside, 0) << "reported done while the Apply still ran";
+    EXPECT_EQ(callsInside, (Names{"ZARVOSetExcludedPrograms", "ZARVOSetHook", "ZARVOSetData"}));
+    EXPECT_EQ(SendRequest(form.window(), ChannelCommand::Query, static_cast<uint32_t>(ticket)), 1);
+    EXPECT_EQ(CallNames(), (Names{"ZARVOSetExcludedPrograms", "ZARVOSetHook", "ZARVOSetData", "ZARVOSetData",
+                                  "ZARVOUnsetHook"}));
+    EXPECT_TRUE(PauseIsChecked());
+}
+
+// Only a well-formed request under the channel's tag does anything.
+TEST(CommandTurns, AMalformedChannelRequestIsRefusedAndRunsNothing) {
+    LiveForm form(nullptr);
+    uint32_t bytes[3] = {static_cast<uint32_t>(ChannelCommand::Exit), 0, 0};
+    const COPYDATASTRUCT requests[] = {
+        {kChannelTag + 1, 2 * sizeof(uint32_t), bytes},  // another tag
+        {kChannelTag, 3 * sizeof(uint32_t), bytes},      // too long
+        {kChannelTag, sizeof(uint32_t), bytes},          // too short
+        {kChannelTag, 2 * sizeof(uint32_t), nullptr},    // no bytes
+    };
+    for (const COPYDATASTRUCT& request : requests)
+        EXPECT_EQ(SendMessageW(form.window(), WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&request)), 0);
+    Pump();
+    EXPECT_TRUE(IsWindow(form.window())) << "a malformed exit ran";
+    EXPECT_EQ(EngineLog().size(), kStartCalls);
 }
 
 TEST(CommandTurns, ExitChosenFromTheMenuWhileAResumeHooksRunsOnceTheHooksAreIn) {
