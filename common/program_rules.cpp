@@ -1,0 +1,72 @@
+#include "program_rules.h"
+
+const FeatureName kFeatureNames[kFeatureCount] = {
+    {L"TV", kFeatureTreeView},        {L"LV", kFeatureListView},        {L"TB", kFeatureToolBar},
+    {L"TC", kFeatureTab},             {L"HD", kFeatureHeader},          {L"PB", kFeatureProgressBar},
+    {L"TR", kFeatureTrackBar},        {L"CLICK", kFeatureSingleClick},  {L"MENU", kFeatureMenu},
+    {L"WIDTH", kFeatureAutoWidth},
+};
+
+namespace {
+
+bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
+
+wchar_t Upper(wchar_t c) { return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c; }
+
+void Trim(const wchar_t*& text, size_t& length) {
+    while (length > 0 && IsBlank(*text)) {
+        ++text;
+        --length;
+    }
+    while (length > 0 && IsBlank(text[length - 1])) --length;
+}
+
+// The feature a name stands for, or 0 for none.
+uint32_t FeatureNamed(const wchar_t* name, size_t length) {
+    for (const FeatureName& row : kFeatureNames) {
+        size_t i = 0;
+        while (i < length && row.name[i] != 0 && Upper(name[i]) == row.name[i]) ++i;
+        if (i == length && row.name[i] == 0) return row.feature;
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool ParseRuleEntry(const wchar_t* entry, size_t length, RuleEntry& rule) {
+    size_t mark = 0;
+    while (mark < length && entry[mark] != kRuleFeaturesMark) ++mark;
+    if (mark == length) return false;
+    const wchar_t* pattern = entry;
+    size_t patternLength = mark;
+    Trim(pattern, patternLength);
+    if (patternLength == 0) return false;
+
+    const wchar_t* names = entry + mark + 1;
+    size_t namesLength = length - mark - 1;
+    Trim(names, namesLength);
+    uint32_t features = 0;
+    size_t start = 0;
+    while (namesLength > 0 && start <= namesLength) {
+        size_t end = start;
+        while (end < namesLength && names[end] != L',') ++end;
+        const wchar_t* name = names + start;
+        size_t nameLength = end - start;
+        Trim(name, nameLength);
+        const uint32_t feature = FeatureNamed(name, nameLength);
+        if (feature == 0) return false;
+        features |= feature;
+        start = end + 1;
+    }
+    rule = RuleEntry{pattern, patternLength, features};
+    return true;
+}
+
+size_t TakenRulesLength(const wchar_t* value, size_t length) {
+    if (length <= static_cast<size_t>(kProgramRulesCapacity)) return length;
+    size_t cut = kProgramRulesCapacity;
+    // A separator right after the limit ends a whole entry there.
+    if (value[cut] == kRuleSeparator) return cut;
+    while (cut > 0 && value[cut - 1] != kRuleSeparator) --cut;
+    return cut > 0 ? cut - 1 : 0;
+}

@@ -1,0 +1,51 @@
+// Which features apply in which program: the ProgramRules value, as the settings file
+// keeps it and the engines take it. Entries in order, apart by '|', each a program
+// pattern (as in the excluded programs), '>' and the features that apply there,
+// comma-separated by name, case ignored; nothing after '>' means none. The last entry
+// that matches a program decides its whole set; a program none matches gets every
+// feature. A malformed entry (no '>', an empty pattern, an unknown name) is skipped
+// alone. Nothing here allocates or reads past a length, so the engines use it too.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+
+enum ProgramFeature : uint32_t {
+    kFeatureTreeView = 1u << 0,
+    kFeatureListView = 1u << 1,
+    kFeatureToolBar = 1u << 2,
+    kFeatureTab = 1u << 3,
+    kFeatureHeader = 1u << 4,
+    kFeatureProgressBar = 1u << 5,
+    kFeatureTrackBar = 1u << 6,
+    kFeatureSingleClick = 1u << 7,
+    kFeatureMenu = 1u << 8,
+    kFeatureAutoWidth = 1u << 9,
+};
+constexpr uint32_t kAllFeatures = (1u << 10) - 1;
+constexpr int kFeatureCount = 10;
+
+struct FeatureName {
+    const wchar_t* name;  // as the value writes it
+    uint32_t feature;
+};
+// In the order the value and the editor list them.
+extern const FeatureName kFeatureNames[kFeatureCount];
+
+// Bounded like the excluded programs: a longer value counts up to its last whole entry.
+constexpr int kProgramRulesCapacity = 4096;
+constexpr wchar_t kRuleSeparator = L'|';
+constexpr wchar_t kRuleFeaturesMark = L'>';
+
+struct RuleEntry {
+    const wchar_t* pattern;  // inside the entry, spaces and tabs trimmed
+    size_t patternLength;
+    uint32_t features;
+};
+
+// One entry (between separators); false when malformed.
+bool ParseRuleEntry(const wchar_t* entry, size_t length, RuleEntry& rule);
+
+// The length of `value` an engine or the file takes: at most kProgramRulesCapacity
+// characters, cut only at a separator, so no entry is ever taken in part.
+size_t TakenRulesLength(const wchar_t* value, size_t length);
