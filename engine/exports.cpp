@@ -4,6 +4,7 @@
 #include "control_sweep.h"
 #include "excluded_programs.h"
 #include "hook_installation.h"
+#include "record_generation.h"
 #include "settings_store.h"
 #include "shared_block.h"
 #include "window_refresh.h"
@@ -15,6 +16,7 @@
 int32_t ZARVO_CALL ZARVOSetData(const StyleSettings* settings) {
     const bool clearing = IsClearingRecord(*settings);
     StoreSettings(g_sharedBlock.settings, *settings);
+    CountNewRecord();
     RefreshAllWindows();
     if (clearing) SweepEveryProgram();
     return 0;

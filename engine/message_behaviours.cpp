@@ -3,6 +3,7 @@
 #include "column_widths.h"
 #include "control_kind.h"
 #include "paint_rules.h"
+#include "settled_windows.h"
 #include "window_messages.h"
 
 // Each behaviour asks whether the window is this thread's before it touches it: a
@@ -19,6 +20,14 @@ void DispatchHookMessage(const StyleSettings& settings, WindowHandle window, uin
             break;
         case kWmPaint:
             if (PlatformIsOwnThreadWindow(window)) ApplyPaintRules(settings, window);
+            break;
+        // The window's last message, and a program's own change of a list view's
+        // extended style (the engine's too, which settles it again after): the next
+        // paint asks. The number means something else to other classes, whose windows
+        // are never remembered.
+        case kWmNcDestroy:
+        case kLvmSetExtendedListViewStyle:
+            ForgetSettled(window);
             break;
         case kWmNcMouseMove:
             if (settings.boMenuHotTrack != 0 && wParam == kHtMenu && PlatformIsOwnThreadWindow(window)) {

@@ -3,6 +3,7 @@
 #include "control_kind.h"
 #include "given_check_boxes.h"
 #include "settings_fields.h"
+#include "settled_windows.h"
 #include "style_word.h"
 #include "window_messages.h"
 
@@ -24,20 +25,23 @@ struct PaintRule {
     int32_t StyleSettings::*extendedWanted;
     // Told of each change the row is about to make to the style word; may be null.
     void (*beforeStyleWrite)(WindowHandle window, uint32_t current, uint32_t merged);
+    // Whether a control in line is remembered (settled_windows.h), so that its next
+    // paints send nothing.
+    bool remembersSettled;
 };
 
 const PaintRule kPaintRules[] = {
     {kListView, &StyleSettings::boLVFlag, 0, 0, nullptr, 0, kLvmGetExtendedListViewStyle,
-     kLvmSetExtendedListViewStyle, kAllBits, &StyleSettings::dwLVExStyle, nullptr},
+     kLvmSetExtendedListViewStyle, kAllBits, &StyleSettings::dwLVExStyle, nullptr, true},
     {kTreeView, &StyleSettings::boTVFlag, 0, kTreeViewRuleBits, &StyleSettings::dwTVExStyle, kControlStyleBits, 0, 0,
-     0, nullptr, FollowGivenCheckBoxes},
+     0, nullptr, FollowGivenCheckBoxes, false},
     {kToolbar, &StyleSettings::boTBFlag, 0, kTbstyleFlat, &StyleSettings::dwTBExStyle, kControlStyleBits, 0, 0,
-     0, nullptr, nullptr},
+     0, nullptr, nullptr, false},
     {kTabControl, &StyleSettings::boTCFlag, kTcsButtons, kTcsFlatButtons, &StyleSettings::dwTCExStyle,
      kTcsFlatButtons, kTcmGetExtendedStyle, kTcmSetExtendedStyle, kTcsExFlatSeparators,
-     &StyleSettings::dwTCExStyle2, nullptr},
+     &StyleSettings::dwTCExStyle2, nullptr, false},
     {kHeader, &StyleSettings::boHDFlag, 0, kHdsHotTrack, &StyleSettings::dwHDExStyle, kControlStyleBits, 0, 0, 0,
-     nullptr, nullptr},
+     nullptr, nullptr, false},
 };
 
 const PaintRule* FindPaintRule(ControlKind kind) {
@@ -45,6 +49,11 @@ const PaintRule* FindPaintRule(ControlKind kind) {
         if (rule.kind == kind) return &rule;
     }
     return nullptr;
+}
+
+void SetExtendedStyle(const PaintRule& rule, WindowHandle window, uint32_t wanted) {
+    const uint32_t current = static_cast<uint32_t>(PlatformSend(window, rule.getMessage, 0, 0));
+    if ((current & rule.compareMask) != wanted) PlatformSend(window, rule.setMessage, 0, static_cast<intptr_t>(wanted));
 }
 
 void ApplyPaintRule(const StyleSettings& settings, WindowHandle window, ControlKind kind) {
@@ -60,13 +69,17 @@ void ApplyPaintRule(const StyleSettings& settings, WindowHandle window, ControlK
             PlatformSetStyle(window, merged);
         }
     }
-    if (rule->getMessage != 0) {
-        const uint32_t wanted = SettingBits(settings, rule->extendedWanted);
-        const uint32_t current = static_cast<uint32_t>(PlatformSend(window, rule->getMessage, 0, 0));
-        if ((current & rule->compareMask) != wanted) {
-            PlatformSend(window, rule->setMessage, 0, static_cast<intptr_t>(wanted));
-        }
+    if (rule->getMessage == 0) return;
+    if (!rule->remembersSettled) {
+        SetExtendedStyle(*rule, window, SettingBits(settings, rule->extendedWanted));
+        return;
     }
+    // The epoch before the wanted value, so that an entry never claims a newer record.
+    const SettledEpoch epoch = CurrentSettledEpoch();
+    const uint32_t wanted = SettingBits(settings, rule->extendedWanted);
+    if (IsSettled(window, wanted, epoch)) return;
+    SetExtendedStyle(*rule, window, wanted);
+    RememberSettled(window, wanted, epoch);
 }
 
 }  // namespace

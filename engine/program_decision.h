@@ -28,6 +28,9 @@ constexpr uint32_t kDecisionBurst = 8;
 
 extern ProgramDecision g_programDecision;
 
+// The generation decided for and the answer, which change with each list decided for.
+inline uint32_t DecisionWord() { return __atomic_load_n(&g_programDecision.decidedFor, __ATOMIC_RELAXED); }
+
 // The program's path is read this many characters at most, its terminating zero
 // included; a longer path is never excluded.
 constexpr uint32_t kProgramPathCapacity = 1024;

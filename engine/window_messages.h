@@ -6,6 +6,7 @@
 
 constexpr uint32_t kWmSetFocus = 0x0007;
 constexpr uint32_t kWmPaint = 0x000F;
+constexpr uint32_t kWmNcDestroy = 0x0082;
 constexpr uint32_t kWmNcMouseMove = 0x00A0;
 constexpr uint32_t kWmSysCommand = 0x0112;
 constexpr uint32_t kWmMouseMove = 0x0200;

@@ -174,12 +174,13 @@ TEST_F(CallCountsTest, AListCostsOneDecisionPerGenerationAndNothingPerMessage) {
     FakeSetProgramPath(L"C:\\Tools\\viewer.exe");
     const WindowHandle listView = AddWindow("SysListView32", kLvsReport);
     FakeWindowAt(listView).extendedStyle = 0x21;
+    const int firstPaint = CostOf(listView, kWmPaint);
     const int paint = CostOf(listView, kWmPaint);
     const int ignored = CostOf(listView, 0x0200);
     StoreExcludedPrograms(g_excludedPrograms,
                           L"a.exe|b.exe|c.exe|d.exe|e.exe|f*.exe|g?.exe|C:\\Games\\*|i.exe|j.exe");
     size_t from = FakeCalls().size();
-    EXPECT_EQ(CostOf(listView, kWmPaint), paint + 4);
+    EXPECT_EQ(CostOf(listView, kWmPaint), firstPaint + 4) << "decided, and asked again after the decision";
     EXPECT_EQ(Count(FakeCall::kGetProgramPath, from), 1);
     EXPECT_EQ(Count(FakeCall::kFoldCase, from), 2);
     for (int i = 0; i < 3; ++i) {

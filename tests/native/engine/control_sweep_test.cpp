@@ -130,7 +130,9 @@ TEST_F(ControlSweepTest, OwnControlsUnderTheWindowAreSweptWhateverTheirVisibilit
         {"in a hidden or minimised window", false, true, true},
     };
     for (const auto& c : cases) {
+        // New windows at the handles of the last case's, whose end no hook saw.
         FakeReset();
+        g_settledWindows = SettledWindows();
         const WindowHandle window = AddTopLevel(c.windowVisible);
         const WindowHandle page = AddChild(window, "Page", 0, c.pageVisible);
         const ManagedControls controls(page, c.controlsVisible);

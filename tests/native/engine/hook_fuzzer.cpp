@@ -10,6 +10,7 @@
 #include "fake_platform.h"
 #include "hook_procedures.h"
 #include "hook_records.h"
+#include "settled_windows.h"
 #include "shared_block.h"
 
 namespace {
@@ -17,7 +18,8 @@ namespace {
 const char* const kClassNames[] = {"SysListView32", "SysTreeView32",   "ToolbarWindow32",
                                    "SysTabControl32", "SysHeader32",   "msctls_progress32",
                                    "msctls_trackbar32", "syslistview32", "Button", ""};
-const uint32_t kMessages[] = {0x0007, 0x000F, 0x00A0, 0x0201, 0x0202, 0x0001, 0x0203, 0x1012, kFakeSweepMessage};
+const uint32_t kMessages[] = {0x0007, 0x000F, 0x00A0, 0x0201, 0x0202, 0x0001, 0x0203, 0x1012, kFakeSweepMessage,
+                              0x0082, 0x1036};
 
 template <typename T, size_t N>
 T Pick(FuzzedDataProvider& in, const T (&values)[N]) {
@@ -118,6 +120,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FakeReset();
     g_sharedBlock = SharedBlock();
     g_clickMemory = ClickMemory();
+    g_settledWindows = SettledWindows();
     FillSettings(in);
     const std::vector<WindowHandle> windows = AddWindows(in);
     for (int i = 0; i < 16 && in.remaining_bytes() > 0; ++i) CallOneHook(in, windows);

@@ -1,6 +1,6 @@
-// A clean fake window system, zeroed shared sections, nothing remembered of clicks,
-// no decision about the program yet and a zeroed record of the test's own for every
-// test.
+// A clean fake window system, zeroed shared sections, nothing remembered of clicks or
+// of settled windows, no decision about the program yet and a zeroed record of the
+// test's own for every test.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,6 +12,8 @@
 #include "excluded_programs.h"
 #include "fake_platform.h"
 #include "program_decision.h"
+#include "record_generation.h"
+#include "settled_windows.h"
 #include "shared_block.h"
 
 typedef int32_t StyleSettings::*SettingsField;
@@ -27,6 +29,8 @@ protected:
         g_clickMemory = ClickMemory();
         g_excludedPrograms = ExcludedProgramsBlock();
         g_programDecision = ProgramDecision();
+        g_recordGeneration = 0;
+        g_settledWindows = SettledWindows();
     }
 
     // Tests of the rules and the dispatcher store into `settings` and hand it over;

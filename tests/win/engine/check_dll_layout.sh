@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The built engine: exactly the five undecorated exports at their ordinals, the two
-# shared data sections of the given sizes (the settings block, 88 bytes for ZARVO.dll;
-# the list of excluded programs), each zero in the file, no thread-local storage (its
-# callbacks would run on every thread of every hooked process), and exactly the
-# system functions the engine calls, so no C run-time comes along.
+# The built engine: exactly the five undecorated exports at their ordinals, the three
+# shared data sections (the settings block of the given size, 88 bytes for ZARVO.dll;
+# the list of excluded programs of the given size; the count of records, one word),
+# each zero in the file, no thread-local storage (its callbacks would run on every
+# thread of every hooked process), and exactly the system functions the engine calls,
+# so no C run-time comes along.
 #   check_dll_layout.sh ENGINE.dll BLOCK-SIZE LIST-SIZE OBJDUMP
 set -euo pipefail
 dll=$1
@@ -40,6 +41,7 @@ check_shared_section() {
 }
 check_shared_section .MYDATA "$block_size"
 check_shared_section .EXCLUDE "$list_size"
+check_shared_section .RECGEN 4
 
 imports=$(printf '%s\n' "$private" | awk '
     /DLL Name:/ { dll = toupper($3) }
@@ -61,4 +63,4 @@ $(diff <(echo "$expected_imports") <(echo "$imports") | grep '^[<>]')"
 
 tls=$(printf '%s\n' "$private" | awk '/Thread Storage Directory/ { print $3 $4 }')
 [[ $tls =~ ^0+$ ]] || fail "has a TLS directory: $tls"
-echo "ok: 5 exports, .MYDATA $block_size and .EXCLUDE $list_size bytes shared and zero, no TLS, imports: $(echo $imports)"
+echo "ok: 5 exports, .MYDATA $block_size, .EXCLUDE $list_size and .RECGEN 4 bytes shared and zero, no TLS, imports: $(echo $imports)"

@@ -37,6 +37,66 @@ TEST_F(HookedEngineTest, ListViewTakesTheExtendedStyleWhenItPaints) {
     EXPECT_EQ(SendMessageA(listView, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0), LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT);
 }
 
+// Counts the extended-style queries that reach one list view while it repaints.
+class QueryCounter {
+public:
+    explicit QueryCounter(HWND listView) : listView_(listView) {
+        original_ = reinterpret_cast<WNDPROC>(
+            SetWindowLongPtrA(listView, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Count)));
+    }
+    ~QueryCounter() { SetWindowLongPtrA(listView_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_)); }
+
+    int QueriesOfARepaint() {
+        queries_ = 0;
+        RedrawWindow(listView_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
+        return queries_;
+    }
+
+private:
+    static LRESULT CALLBACK Count(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message == LVM_GETEXTENDEDLISTVIEWSTYLE) ++queries_;
+        return CallWindowProcA(original_, window, message, wParam, lParam);
+    }
+
+    HWND listView_;
+    static WNDPROC original_;
+    static int queries_;
+};
+
+WNDPROC QueryCounter::original_ = nullptr;
+int QueryCounter::queries_ = 0;
+
+// The engine's own change passes through its hooks too: it must leave the list view
+// settled all the same.
+TEST_F(HookedEngineTest, ASettledListViewPaintsWithoutAQueryUntilItsProgramChangesItOrARecordComes) {
+    StyleSettings settings = {};
+    settings.boLVFlag = 1;
+    settings.dwLVExStyle = LVS_EX_GRIDLINES | LVS_EX_FULLROWSELECT;
+    Hook(settings);
+    HWND listView = Create(WC_LISTVIEWA, LVS_REPORT);
+    QueryCounter counter(listView);
+    const struct {
+        const char* what;
+        void (*happen)(HWND listView, const StyleSettings& settings);
+        int queries;
+    } rows[] = {
+        {"the program's own style", [](HWND list, const StyleSettings&) {
+             SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_CHECKBOXES);
+         }, 1},
+        {"nothing", [](HWND, const StyleSettings&) {}, 0},
+        {"the program's change of one bit", [](HWND list, const StyleSettings&) {
+             SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_GRIDLINES, 0);
+         }, 1},
+        {"the same record again", [](HWND, const StyleSettings& record) { setData_(&record); }, 1},
+    };
+    for (const auto& row : rows) {
+        row.happen(listView, settings);
+        EXPECT_EQ(counter.QueriesOfARepaint(), row.queries) << row.what;
+        EXPECT_EQ(SendMessageA(listView, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0), settings.dwLVExStyle) << row.what;
+        EXPECT_EQ(counter.QueriesOfARepaint(), 0) << row.what << ": settled";
+    }
+}
+
 TEST_F(HookedEngineTest, HiddenListViewKeepsItsExtendedStyle) {
     StyleSettings settings = {};
     settings.boLVFlag = 1;
