@@ -49,9 +49,10 @@ static_assert(offsetof(StyleSettings, boExitFlag) == 72, "field 18 at offset 72"
 
 // The list of excluded programs, as the settings file keeps it: entries apart by '|',
 // matched without regard to case, '*' and '?' as in file patterns. An entry with a
-// backslash is matched against the program's whole path ('*' spans folders), one
-// without against its file name. Every reader takes at most this many characters:
-// the settings file's value, the editor, the host's channel and the engine's section.
+// backslash (or a slash, which stands for one) is matched against the program's whole
+// path ('*' spans folders), one without against its file name. Every reader takes at
+// most this many characters: the settings file's value, the editor, the host's channel
+// and the engine's section.
 constexpr int kExcludedProgramsCapacity = 4096;
 
 // The window handle is passed as an opaque pointer, ABI-identical to HWND.
