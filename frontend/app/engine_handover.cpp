@@ -15,6 +15,6 @@ void HandEngineTheFile(Handover what) {
         engine_calls::SendSettings(&cleared);
         return;
     }
-    engine_calls::SendExcludedPrograms(JoinExcludedValue(LoadExcludedPrograms()).c_str());
+    engine_calls::SendExcludedPrograms(JoinExcludedValue(LoadExcludedPrograms().entries).c_str());
     if (what == Handover::ListAndHooks) engine_calls::InstallHooks(&settings);
 }

@@ -125,7 +125,7 @@ LRESULT CALLBACK EditorProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     }
 }
 
-void CreateEditor(HWND owner) {
+void CreateEditor(HWND owner, const std::vector<std::wstring>& entries) {
     const HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
     RegisterDialogClass(instance, kEditorClassName, EditorProc);
     const ScreenDpi dpi = ReadScreenDpi();
@@ -145,17 +145,27 @@ void CreateEditor(HWND owner) {
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), instance, nullptr);
         SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(g_editor.font), FALSE);
     }
-    SetWindowTextW(Item(kEditorList), JoinEditorLines(LoadExcludedPrograms()).c_str());
+    SetWindowTextW(Item(kEditorList), JoinEditorLines(entries).c_str());
+}
+
+// OK writes what the list shows, so the user hears of what it left out.
+void SayValueWasCut() {
+    const std::wstring text = L"設定ファイルの一覧が " + std::to_wstring(kExcludedProgramsCapacity) +
+                              L" 文字を超えているため、収まる名前だけを読み込みました。";
+    Shell().messageBox(g_editor.dialog.window, text.c_str(), kEditorTitle, MB_OK | MB_ICONWARNING);
 }
 
 }  // namespace
 
 void OpenExcludedEditor(HWND owner, void (*saved)(const std::wstring& value)) {
-    if (g_editor.dialog.window == nullptr) CreateEditor(owner);
+    const bool opening = g_editor.dialog.window == nullptr;
+    const StoredExcludedPrograms stored = opening ? LoadExcludedPrograms() : StoredExcludedPrograms{{}, false};
+    if (opening) CreateEditor(owner, stored.entries);
     g_editor.saved = saved;
     ShowWindow(g_editor.dialog.window, SW_SHOW);
     SetForegroundWindow(g_editor.dialog.window);
     RestoreDialogFocus(g_editor.dialog, Item(kEditorList));
+    if (stored.cut) SayValueWasCut();
 }
 
 HWND ExcludedEditor() { return g_editor.dialog.window; }

@@ -7,11 +7,13 @@
 #include "settings/logon_name.h"
 #include "settings/settings_file.h"
 
-std::vector<std::wstring> LoadExcludedProgramsFrom(const std::wstring& path, const std::wstring& section) {
-    std::wstring value(kExcludedProgramsCapacity + 1, L'\0');
+// One character past the capacity, and its zero: the character there says whether
+// the value is longer and whether the entry at the limit ends there.
+StoredExcludedPrograms LoadExcludedProgramsFrom(const std::wstring& path, const std::wstring& section) {
+    std::wstring value(kExcludedProgramsCapacity + 2, L'\0');
     value.resize(GetPrivateProfileStringW(section.c_str(), kExcludedProgramsKey, L"", &value[0],
                                           static_cast<DWORD>(value.size()), path.c_str()));
-    return SplitExcludedValue(value);
+    return StoredExcludedPrograms{SplitExcludedValue(value), value.size() > kExcludedProgramsCapacity};
 }
 
 void SaveExcludedProgramsTo(const std::wstring& path, const std::wstring& section,
@@ -21,7 +23,7 @@ void SaveExcludedProgramsTo(const std::wstring& path, const std::wstring& sectio
                                path.c_str());
 }
 
-std::vector<std::wstring> LoadExcludedPrograms() {
+StoredExcludedPrograms LoadExcludedPrograms() {
     return LoadExcludedProgramsFrom(GetIniPath(), FromAnsi(GetLogonName()));
 }
 

@@ -26,14 +26,24 @@ TEST(ExcludedList, TheFileValueSplitsAtTheSeparatorTrimmedWithoutBlankEntries) {
     }
 }
 
-TEST(ExcludedList, OnlyTheFirst4096CharactersOfTheFileValueCount) {
-    const std::wstring value = std::wstring(4090, L'a') + L"|b.exe|c.exe";
-    const Entries entries = SplitExcludedValue(value);
-    ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0], std::wstring(4090, L'a'));
-    EXPECT_EQ(entries[1], L"b.exe") << "character 4096 is the 'e', so the entry is whole";
-    EXPECT_EQ(SplitExcludedValue(std::wstring(100000, L'x')), Entries{std::wstring(4096, L'x')});
-    EXPECT_EQ(SplitExcludedValue(std::wstring(100000, L'|')), Entries{});
+// An entry that crosses the limit is left out whole: its first characters would be a
+// pattern of their own.
+TEST(ExcludedList, OnlyTheWholeEntriesInTheFirst4096CharactersOfTheFileValueCount) {
+    const std::wstring filler(4094, L'a');
+    const struct {
+        const char* what;
+        std::wstring value;
+        Entries entries;
+    } cases[] = {
+        {"character 4096 ends an entry", std::wstring(4090, L'a') + L"|b.exe|c.exe", {std::wstring(4090, L'a'), L"b.exe"}},
+        {"a star crossing the limit", filler + L"|*tool.exe|calc.exe", {filler}},
+        {"one entry of 100,000 characters", std::wstring(100000, L'x'), {}},
+        {"separators only", std::wstring(100000, L'|'), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(SplitExcludedValue(c.value), c.entries);
+    }
 }
 
 TEST(ExcludedList, EditorLinesSplitAtAnyLineEndTrimmedWithoutBlankLines) {

@@ -13,6 +13,7 @@
 #include "excluded_programs/running_programs.h"
 #include "ground/ansi_text.h"
 #include "lifecycle_fixture.h"
+#include "settings/excluded_programs_value.h"
 #include "settings/logon_name.h"
 #include "window/settings_window.h"
 #include "window/window_showing.h"
@@ -110,6 +111,45 @@ TEST(ExcludedEditor, OkWritesTheKeyThenHandsTheListToTheEngineAtOnce) {
         EXPECT_EQ(log.back().text, c.engine);
         const std::string text = ReadBytes(IniPath());
         EXPECT_NE(text.find("boExitFlag=0"), std::string::npos) << "the other keys stay";
+    }
+}
+
+// A value longer than the limit keeps its whole entries, at the start as in the
+// editor, whose OK then writes no part of an entry; opening says the rest was left out.
+TEST(ExcludedEditor, AValueOverTheLimitKeepsItsWholeEntriesAndTheEditorSaysSo) {
+    const std::wstring filler(4094, L'a');
+    const struct {
+        const char* name;
+        std::wstring value;
+        std::wstring shown;
+        bool cut;
+    } cases[] = {
+        {"a star crossing the limit", filler + L"|*tool.exe|calc.exe", filler, true},
+        {"a separator just past the limit", filler + L"aa|calc.exe", filler + L"aa", true},
+        {"exactly the limit", filler + L"|b", filler + L"\r\nb", false},
+    };
+    const StyleSettings file{};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LiveForm form(&file, c.value.c_str());
+        const std::wstring kept = JoinExcludedValue(SplitEditorLines(c.shown));
+        ASSERT_EQ(EngineLog().size(), kStartCalls);
+        EXPECT_EQ(EngineLog()[0].text, kept) << "the start's list";
+        HWND editor = OpenFromMenu();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(ListText(), c.shown);
+        ASSERT_EQ(Recorded().messageBox.size(), c.cut ? 1u : 0u);
+        if (c.cut) {
+            const MessageBoxCall& shown = Recorded().messageBox[0];
+            EXPECT_EQ(shown.owner, editor);
+            EXPECT_EQ(shown.caption, L"除外するプログラム");
+            EXPECT_NE(shown.text.find(L"4096"), std::wstring::npos) << testing::PrintToString(shown.text);
+        }
+        ClickItem(kEditorOk);
+        Pump();
+        EXPECT_EQ(ExcludedEditor(), nullptr);
+        EXPECT_EQ(StoredValue(), kept);
+        EXPECT_EQ(EngineLog().back().text, kept);
     }
 }
 
