@@ -60,6 +60,7 @@ std::wstring RefusalText(const std::vector<std::wstring>& entries) {
     const ExcludedListCheck check = CheckExcludedEntries(entries);
     if (check.fault == ExcludedListFault::Separator)
         return L"名前に「|」は使えません:\n" + entries[check.entry];
+    if (check.fault == ExcludedListFault::Quote) return L"名前の途中に「\"」は使えません:\n" + entries[check.entry];
     for (const std::wstring& entry : entries) {
         if (!FitsSettingsCodePage(entry))
             return L"この名前には設定ファイルの文字コードで書けない文字があるため、保存できません:\n" + entry;

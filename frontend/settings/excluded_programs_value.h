@@ -18,7 +18,9 @@
 std::vector<std::wstring> SplitExcludedValue(const std::wstring& value);
 std::wstring JoinExcludedValue(const std::vector<std::wstring>& entries);
 
-// The editor's text, lines ending in CR LF, LF or CR.
+// The editor's text, lines ending in CR LF, LF or CR. A line in one pair of double
+// quotes, as a path copied from the shell comes, is taken without them and trimmed
+// again; any other quote stays, for the check to refuse.
 std::vector<std::wstring> SplitEditorLines(const std::wstring& text);
 std::wstring JoinEditorLines(const std::vector<std::wstring>& entries);
 
@@ -28,15 +30,16 @@ std::wstring EditorTextWithEntry(const std::wstring& text, const std::wstring& e
 enum class ExcludedListFault {
     None,
     Separator,  // an entry holds '|'
+    Quote,      // an entry holds '"': the profile functions take a pair around the value away
     TooLong,    // the joined value is over kExcludedProgramsCapacity
 };
 
 struct ExcludedListCheck {
     ExcludedListFault fault;
-    std::size_t entry;   // the faulty entry, for Separator
+    std::size_t entry;   // the faulty entry, for Separator and Quote
     std::size_t length;  // the joined value's length
 };
 
 // What keeps the editor's entries from being written; the first fault found, in
-// entry order, a separator before the length.
+// entry order, a separator or a quote before the length.
 ExcludedListCheck CheckExcludedEntries(const std::vector<std::wstring>& entries);

@@ -93,6 +93,8 @@ TEST(ExcludedEditor, OkWritesTheKeyThenHandsTheListToTheEngineAtOnce) {
         {"trimmed, blank lines dropped", L"  a.exe \r\n\r\n\tC:\\Games\\*\r\nMy Tool.exe\r\n", L"a.exe|C:\\Games\\*|My Tool.exe",
          L"a.exe|C:\\Games\\*|My Tool.exe"},
         {"case as typed", L"NotePad.EXE", L"NotePad.EXE", L"NotePad.EXE"},
+        {"paths in quotes, as copied", L"\"C:\\Tools\\a.exe\"\r\n\"C:\\b.exe\"", L"C:\\Tools\\a.exe|C:\\b.exe",
+         L"C:\\Tools\\a.exe|C:\\b.exe"},
         {"emptied", L"\r\n  \r\n", L"(none)", L""},
     };
     const StyleSettings file{};
@@ -218,6 +220,7 @@ TEST(ExcludedEditor, RefusesWithAMessageWhatTheFileCannotHold) {
     } cases[] = {
         {"a separator", L"a.exe\r\nb|c.exe", L"b|c.exe"},
         {"a Japanese name", L"a.exe\r\nメモ帳.exe", L"メモ帳.exe"},
+        {"a quote inside", L"a.exe\r\n\"my\"tool.exe\"", L"my\"tool.exe"},
         {"over 4096 characters", std::wstring(2048, L'a') + L"\r\n" + std::wstring(2048, L'b'), L"4097"},
     };
     const StyleSettings file{};
