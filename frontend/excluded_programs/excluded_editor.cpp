@@ -11,6 +11,7 @@
 #include "ground/window_font.h"
 #include "settings/excluded_programs_value.h"
 #include "settings/excluded_programs.h"
+#include "settings/settings_file.h"
 
 namespace {
 
@@ -71,16 +72,23 @@ std::wstring RefusalText(const std::vector<std::wstring>& entries) {
     return std::wstring();
 }
 
-// The file first, the engine second, as for the settings.
+void Warn(const std::wstring& text) {
+    Shell().messageBox(g_editor.dialog.window, text.c_str(), kEditorTitle, MB_OK | MB_ICONWARNING);
+}
+
+// The file first, the engine second, as for the settings. A list the file did not take
+// would be gone at the next start, so the engine does not get it either and the editor
+// stays open with it.
 void OnOk() {
     const std::vector<std::wstring> entries = SplitEditorLines(ListText());
-    const std::wstring refusal = RefusalText(entries);
-    if (!refusal.empty()) {
-        Shell().messageBox(g_editor.dialog.window, refusal.c_str(), kEditorTitle, MB_OK | MB_ICONWARNING);
+    std::wstring failure = RefusalText(entries);
+    if (failure.empty() && !SaveExcludedPrograms(entries))
+        failure = L"一覧を設定ファイルに保存できませんでした:\n" + GetIniPath();
+    if (!failure.empty()) {
+        Warn(failure);
         SetFocus(Item(kEditorList));
         return;
     }
-    SaveExcludedPrograms(entries);
     g_editor.saved(JoinExcludedValue(entries));
     DestroyWindow(g_editor.dialog.window);
 }
@@ -151,9 +159,8 @@ void CreateEditor(HWND owner, const std::vector<std::wstring>& entries) {
 
 // OK writes what the list shows, so the user hears of what it left out.
 void SayValueWasCut() {
-    const std::wstring text = L"設定ファイルの一覧が " + std::to_wstring(kExcludedProgramsCapacity) +
-                              L" 文字を超えているため、収まる名前だけを読み込みました。";
-    Shell().messageBox(g_editor.dialog.window, text.c_str(), kEditorTitle, MB_OK | MB_ICONWARNING);
+    Warn(L"設定ファイルの一覧が " + std::to_wstring(kExcludedProgramsCapacity) +
+         L" 文字を超えているため、収まる名前だけを読み込みました。");
 }
 
 }  // namespace

@@ -16,19 +16,19 @@ StoredExcludedPrograms LoadExcludedProgramsFrom(const std::wstring& path, const 
     return StoredExcludedPrograms{SplitExcludedValue(value), value.size() > kExcludedProgramsCapacity};
 }
 
-void SaveExcludedProgramsTo(const std::wstring& path, const std::wstring& section,
+bool SaveExcludedProgramsTo(const std::wstring& path, const std::wstring& section,
                             const std::vector<std::wstring>& entries) {
     const std::wstring value = JoinExcludedValue(entries);
-    WritePrivateProfileStringW(section.c_str(), kExcludedProgramsKey, value.empty() ? nullptr : value.c_str(),
-                               path.c_str());
+    return WritePrivateProfileStringW(section.c_str(), kExcludedProgramsKey, value.empty() ? nullptr : value.c_str(),
+                                      path.c_str()) != FALSE;
 }
 
 StoredExcludedPrograms LoadExcludedPrograms() {
     return LoadExcludedProgramsFrom(GetIniPath(), FromAnsi(GetLogonName()));
 }
 
-void SaveExcludedPrograms(const std::vector<std::wstring>& entries) {
-    SaveExcludedProgramsTo(GetIniPath(), FromAnsi(GetLogonName()), entries);
+bool SaveExcludedPrograms(const std::vector<std::wstring>& entries) {
+    return SaveExcludedProgramsTo(GetIniPath(), FromAnsi(GetLogonName()), entries);
 }
 
 // A UTF-8 code page holds every character, and refuses to report a default one.

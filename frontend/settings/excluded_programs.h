@@ -15,12 +15,12 @@ struct StoredExcludedPrograms {
 
 // A missing or empty key leaves nothing out.
 StoredExcludedPrograms LoadExcludedPrograms();
-// No entries remove the key.
-void SaveExcludedPrograms(const std::vector<std::wstring>& entries);
+// No entries remove the key. False when the file was not written.
+bool SaveExcludedPrograms(const std::vector<std::wstring>& entries);
 
 // The same on a given file and section.
 StoredExcludedPrograms LoadExcludedProgramsFrom(const std::wstring& path, const std::wstring& section);
-void SaveExcludedProgramsTo(const std::wstring& path, const std::wstring& section,
+bool SaveExcludedProgramsTo(const std::wstring& path, const std::wstring& section,
                             const std::vector<std::wstring>& entries);
 
 // Whether the settings file's code page (the system's ANSI one) holds every character

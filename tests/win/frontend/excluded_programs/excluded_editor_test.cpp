@@ -245,6 +245,68 @@ TEST(ExcludedEditor, RefusesWithAMessageWhatTheFileCannotHold) {
     }
 }
 
+// The settings file made unwritable while the program runs, as another program or the
+// user might, and put back at the end. A read-only file would not do: Wine run as root
+// writes it all the same.
+class UnwritableSettingsFile {
+public:
+    enum Kind { HeldWithoutSharing, FolderInItsPlace };
+    explicit UnwritableSettingsFile(Kind kind) {
+        if (kind == HeldWithoutSharing) {
+            held_ = CreateFileW(IniPath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        } else {
+            DeleteFileW(IniPath().c_str());
+            folder_ = CreateDirectoryW(IniPath().c_str(), nullptr) != FALSE;
+        }
+    }
+    ~UnwritableSettingsFile() {
+        if (held_ != INVALID_HANDLE_VALUE) CloseHandle(held_);
+        if (folder_) RemoveDirectoryW(IniPath().c_str());
+    }
+    UnwritableSettingsFile(const UnwritableSettingsFile&) = delete;
+    UnwritableSettingsFile& operator=(const UnwritableSettingsFile&) = delete;
+
+    bool made() const { return held_ != INVALID_HANDLE_VALUE || folder_; }
+
+private:
+    HANDLE held_ = INVALID_HANDLE_VALUE;
+    bool folder_ = false;
+};
+
+// A list that did not reach the file would be gone at the next start: the editor
+// stays open with it, says which file, and the engine keeps the list it has.
+TEST(ExcludedEditor, AFailedWriteKeepsTheEditorOpenNamesTheFileAndHandsTheEngineNothing) {
+    const struct {
+        const char* name;
+        UnwritableSettingsFile::Kind kind;
+    } cases[] = {
+        {"held by another program without sharing", UnwritableSettingsFile::HeldWithoutSharing},
+        {"a folder in its place", UnwritableSettingsFile::FolderInItsPlace},
+    };
+    const StyleSettings file{};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LiveForm form(&file, L"old.exe");
+        HWND editor = OpenFromMenu();
+        ASSERT_NE(editor, nullptr);
+        UnwritableSettingsFile unwritable(c.kind);
+        ASSERT_TRUE(unwritable.made());
+        SetWindowTextW(Item(kEditorList), L"new.exe");
+        ClickItem(kEditorOk);
+        Pump();
+        ASSERT_EQ(Recorded().messageBox.size(), 1u);
+        const MessageBoxCall& shown = Recorded().messageBox[0];
+        EXPECT_EQ(shown.owner, editor);
+        EXPECT_EQ(shown.caption, L"除外するプログラム");
+        EXPECT_EQ(shown.text, L"一覧を設定ファイルに保存できませんでした:\n" + IniPath());
+        EXPECT_EQ(shown.type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
+        EXPECT_EQ(ExcludedEditor(), editor) << "still open, the text as typed";
+        EXPECT_EQ(ListText(), L"new.exe");
+        EXPECT_EQ(GetFocus(), Item(kEditorList));
+        EXPECT_EQ(EngineLog().size(), kStartCalls);
+    }
+}
+
 TEST(ExcludedEditor, TheSettingsWindowsOkAndApplyLeaveTheKeyAsItIs) {
     const StyleSettings file{};
     LiveForm form(&file, L"keep.exe|C:\\Games\\*");
