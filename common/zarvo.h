@@ -49,9 +49,10 @@ static_assert(offsetof(StyleSettings, boExitFlag) == 72, "field 18 at offset 72"
 
 // The list of excluded programs, as the settings file keeps it: entries apart by '|',
 // matched without regard to case, '*' and '?' as in file patterns. An entry with a
-// backslash is matched against the program's whole path ('*' spans folders), one
-// without against its file name. Every reader takes at most this many characters:
-// the settings file's value, the editor, the host's channel and the engine's section.
+// backslash (or a slash, which stands for one) is matched against the program's whole
+// path ('*' spans folders), one without against its file name. Every reader takes at
+// most this many characters: the settings file's value, the editor, the host's channel
+// and the engine's section; a longer list is cut at a separator (excluded_list_cut.h).
 constexpr int kExcludedProgramsCapacity = 4096;
 
 // The window handle is passed as an opaque pointer, ABI-identical to HWND.
@@ -60,8 +61,9 @@ int32_t ZARVO_CALL ZARVOSetData(const StyleSettings* settings);
 int32_t ZARVO_CALL ZARVOSetHook(const StyleSettings* settings);
 int32_t ZARVO_CALL ZARVOUnsetHook();
 int32_t ZARVO_CALL ZARVOSetHeaderWidth(void* window, int32_t width);
-// The programs the engine leaves alone: UTF-16, zero-terminated, at most
-// kExcludedProgramsCapacity characters taken; null stands for the empty list.
+// The programs the engine leaves alone: UTF-16, zero-terminated, a longer list than
+// kExcludedProgramsCapacity characters taken up to its last whole entry that fits; null
+// stands for the empty list.
 int32_t ZARVO_CALL ZARVOSetExcludedPrograms(const wchar_t* list);
 }
 

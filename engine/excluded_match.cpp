@@ -3,15 +3,20 @@
 namespace {
 
 constexpr wchar_t kSeparator = L'|';
-constexpr wchar_t kFolderMark = L'\\';
 constexpr size_t kNoStar = static_cast<size_t>(-1);
+
+// A slash is taken for a backslash, as the file system takes it: paths pasted from
+// elsewhere often have them.
+bool IsFolderMark(wchar_t c) { return c == L'\\' || c == L'/'; }
 
 bool HasFolderMark(const wchar_t* text, size_t length) {
     for (size_t i = 0; i < length; ++i) {
-        if (text[i] == kFolderMark) return true;
+        if (IsFolderMark(text[i])) return true;
     }
     return false;
 }
+
+bool SameCharacter(wchar_t a, wchar_t b) { return a == b || (IsFolderMark(a) && IsFolderMark(b)); }
 
 }  // namespace
 
@@ -25,7 +30,7 @@ bool MatchesPattern(const wchar_t* pattern, size_t patternLength, const wchar_t*
             star = p++;
             starText = t;
         } else if (p < patternLength &&
-                   (pattern[p] == text[t] || (pattern[p] == L'?' && text[t] != kFolderMark))) {
+                   (SameCharacter(pattern[p], text[t]) || (pattern[p] == L'?' && !IsFolderMark(text[t])))) {
             ++p;
             ++t;
         } else if (star != kNoStar) {
@@ -41,7 +46,7 @@ bool MatchesPattern(const wchar_t* pattern, size_t patternLength, const wchar_t*
 
 bool IsExcludedProgram(const wchar_t* list, size_t listLength, const wchar_t* path, size_t pathLength) {
     size_t nameStart = pathLength;
-    while (nameStart > 0 && path[nameStart - 1] != kFolderMark) --nameStart;
+    while (nameStart > 0 && !IsFolderMark(path[nameStart - 1])) --nameStart;
     size_t entry = 0;
     while (entry < listLength) {
         size_t end = entry;

@@ -2,6 +2,8 @@
 
 #include <cstddef>
 
+#include "excluded_list_cut.h"
+
 #if defined(_WIN32)
 // The same on both bitnesses: two 32-bit words and 4,096 UTF-16 characters. All zero
 // in the file: generation 0 is the empty list, which every process starts out with.
@@ -12,14 +14,15 @@ ExcludedProgramsBlock g_excludedPrograms = {};
 #endif
 static_assert(offsetof(ExcludedProgramsBlock, characters) == 8, "the characters follow the two words");
 
-// Character by character: the library has no run-time to lend it a copy loop.
+// Character by character: the library has no run-time to lend it a copy loop. One
+// character past the capacity is read, to see whether the entry there ends at it.
 void StoreExcludedPrograms(ExcludedProgramsBlock& to, const wchar_t* list) {
-    uint32_t length = 0;
+    uint32_t given = 0;
     if (list != nullptr) {
-        for (; length < kExcludedProgramsCapacity && list[length] != L'\0'; ++length) {
-            __atomic_store_n(&to.characters[length], list[length], __ATOMIC_RELAXED);
-        }
+        while (given <= kExcludedProgramsCapacity && list[given] != L'\0') ++given;
     }
+    const uint32_t length = static_cast<uint32_t>(ExcludedListKept(list, given));
+    for (uint32_t i = 0; i < length; ++i) __atomic_store_n(&to.characters[i], list[i], __ATOMIC_RELAXED);
     __atomic_store_n(&to.length, length, __ATOMIC_RELAXED);
     __atomic_fetch_add(&to.generation, 1, __ATOMIC_RELEASE);
 }

@@ -15,7 +15,7 @@ void HandEngineTheFile(Handover what) {
         engine_calls::SendSettings(&cleared);
         return;
     }
-    engine_calls::SendExcludedPrograms(JoinExcludedValue(LoadExcludedPrograms()).c_str());
+    engine_calls::SendExcludedPrograms(JoinExcludedValue(LoadExcludedPrograms().entries).c_str());
     if (what == Handover::ListAndHooks) engine_calls::InstallHooks(&settings);
     if (what == Handover::ListAndRecord) engine_calls::SendSettings(&settings);
 }

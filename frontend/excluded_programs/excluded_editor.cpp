@@ -11,6 +11,7 @@
 #include "ground/window_font.h"
 #include "settings/excluded_programs_value.h"
 #include "settings/excluded_programs.h"
+#include "settings/settings_file.h"
 
 namespace {
 
@@ -60,6 +61,7 @@ std::wstring RefusalText(const std::vector<std::wstring>& entries) {
     const ExcludedListCheck check = CheckExcludedEntries(entries);
     if (check.fault == ExcludedListFault::Separator)
         return L"名前に「|」は使えません:\n" + entries[check.entry];
+    if (check.fault == ExcludedListFault::Quote) return L"名前の途中に「\"」は使えません:\n" + entries[check.entry];
     for (const std::wstring& entry : entries) {
         if (!FitsSettingsCodePage(entry))
             return L"この名前には設定ファイルの文字コードで書けない文字があるため、保存できません:\n" + entry;
@@ -70,16 +72,23 @@ std::wstring RefusalText(const std::vector<std::wstring>& entries) {
     return std::wstring();
 }
 
-// The file first, the engine second, as for the settings.
+void Warn(const std::wstring& text) {
+    Shell().messageBox(g_editor.dialog.window, text.c_str(), kEditorTitle, MB_OK | MB_ICONWARNING);
+}
+
+// The file first, the engine second, as for the settings. A list the file did not take
+// would be gone at the next start, so the engine does not get it either and the editor
+// stays open with it.
 void OnOk() {
     const std::vector<std::wstring> entries = SplitEditorLines(ListText());
-    const std::wstring refusal = RefusalText(entries);
-    if (!refusal.empty()) {
-        Shell().messageBox(g_editor.dialog.window, refusal.c_str(), kEditorTitle, MB_OK | MB_ICONWARNING);
+    std::wstring failure = RefusalText(entries);
+    if (failure.empty() && !SaveExcludedPrograms(entries))
+        failure = L"一覧を設定ファイルに保存できませんでした:\n" + GetIniPath();
+    if (!failure.empty()) {
+        Warn(failure);
         SetFocus(Item(kEditorList));
         return;
     }
-    SaveExcludedPrograms(entries);
     g_editor.saved(JoinExcludedValue(entries));
     DestroyWindow(g_editor.dialog.window);
 }
@@ -125,7 +134,7 @@ LRESULT CALLBACK EditorProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     }
 }
 
-void CreateEditor(HWND owner) {
+void CreateEditor(HWND owner, const std::vector<std::wstring>& entries) {
     const HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
     RegisterDialogClass(instance, kEditorClassName, EditorProc);
     const ScreenDpi dpi = ReadScreenDpi();
@@ -145,17 +154,26 @@ void CreateEditor(HWND owner) {
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), instance, nullptr);
         SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(g_editor.font), FALSE);
     }
-    SetWindowTextW(Item(kEditorList), JoinEditorLines(LoadExcludedPrograms()).c_str());
+    SetWindowTextW(Item(kEditorList), JoinEditorLines(entries).c_str());
+}
+
+// OK writes what the list shows, so the user hears of what it left out.
+void SayValueWasCut() {
+    Warn(L"設定ファイルの一覧が " + std::to_wstring(kExcludedProgramsCapacity) +
+         L" 文字を超えているため、収まる名前だけを読み込みました。");
 }
 
 }  // namespace
 
 void OpenExcludedEditor(HWND owner, void (*saved)(const std::wstring& value)) {
-    if (g_editor.dialog.window == nullptr) CreateEditor(owner);
+    const bool opening = g_editor.dialog.window == nullptr;
+    const StoredExcludedPrograms stored = opening ? LoadExcludedPrograms() : StoredExcludedPrograms{{}, false};
+    if (opening) CreateEditor(owner, stored.entries);
     g_editor.saved = saved;
     ShowWindow(g_editor.dialog.window, SW_SHOW);
     SetForegroundWindow(g_editor.dialog.window);
     RestoreDialogFocus(g_editor.dialog, Item(kEditorList));
+    if (stored.cut) SayValueWasCut();
 }
 
 HWND ExcludedEditor() { return g_editor.dialog.window; }

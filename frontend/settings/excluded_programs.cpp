@@ -7,26 +7,28 @@
 #include "settings/logon_name.h"
 #include "settings/settings_file.h"
 
-std::vector<std::wstring> LoadExcludedProgramsFrom(const std::wstring& path, const std::wstring& section) {
-    std::wstring value(kExcludedProgramsCapacity + 1, L'\0');
+// One character past the capacity, and its zero: the character there says whether
+// the value is longer and whether the entry at the limit ends there.
+StoredExcludedPrograms LoadExcludedProgramsFrom(const std::wstring& path, const std::wstring& section) {
+    std::wstring value(kExcludedProgramsCapacity + 2, L'\0');
     value.resize(GetPrivateProfileStringW(section.c_str(), kExcludedProgramsKey, L"", &value[0],
                                           static_cast<DWORD>(value.size()), path.c_str()));
-    return SplitExcludedValue(value);
+    return StoredExcludedPrograms{SplitExcludedValue(value), value.size() > kExcludedProgramsCapacity};
 }
 
-void SaveExcludedProgramsTo(const std::wstring& path, const std::wstring& section,
+bool SaveExcludedProgramsTo(const std::wstring& path, const std::wstring& section,
                             const std::vector<std::wstring>& entries) {
     const std::wstring value = JoinExcludedValue(entries);
-    WritePrivateProfileStringW(section.c_str(), kExcludedProgramsKey, value.empty() ? nullptr : value.c_str(),
-                               path.c_str());
+    return WritePrivateProfileStringW(section.c_str(), kExcludedProgramsKey, value.empty() ? nullptr : value.c_str(),
+                                      path.c_str()) != FALSE;
 }
 
-std::vector<std::wstring> LoadExcludedPrograms() {
+StoredExcludedPrograms LoadExcludedPrograms() {
     return LoadExcludedProgramsFrom(GetIniPath(), FromAnsi(GetLogonName()));
 }
 
-void SaveExcludedPrograms(const std::vector<std::wstring>& entries) {
-    SaveExcludedProgramsTo(GetIniPath(), FromAnsi(GetLogonName()), entries);
+bool SaveExcludedPrograms(const std::vector<std::wstring>& entries) {
+    return SaveExcludedProgramsTo(GetIniPath(), FromAnsi(GetLogonName()), entries);
 }
 
 // A UTF-8 code page holds every character, and refuses to report a default one.

@@ -8,14 +8,19 @@
 
 constexpr wchar_t kExcludedProgramsKey[] = L"ExcludedPrograms";
 
+struct StoredExcludedPrograms {
+    std::vector<std::wstring> entries;
+    bool cut;  // the value is longer than kExcludedProgramsCapacity: what follows is left out
+};
+
 // A missing or empty key leaves nothing out.
-std::vector<std::wstring> LoadExcludedPrograms();
-// No entries remove the key.
-void SaveExcludedPrograms(const std::vector<std::wstring>& entries);
+StoredExcludedPrograms LoadExcludedPrograms();
+// No entries remove the key. False when the file was not written.
+bool SaveExcludedPrograms(const std::vector<std::wstring>& entries);
 
 // The same on a given file and section.
-std::vector<std::wstring> LoadExcludedProgramsFrom(const std::wstring& path, const std::wstring& section);
-void SaveExcludedProgramsTo(const std::wstring& path, const std::wstring& section,
+StoredExcludedPrograms LoadExcludedProgramsFrom(const std::wstring& path, const std::wstring& section);
+bool SaveExcludedProgramsTo(const std::wstring& path, const std::wstring& section,
                             const std::vector<std::wstring>& entries);
 
 // Whether the settings file's code page (the system's ANSI one) holds every character

@@ -4,6 +4,8 @@ namespace {
 
 bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
 
+constexpr wchar_t kQuote = L'"';
+
 std::wstring Trimmed(const std::wstring& text, std::size_t begin, std::size_t end) {
     while (begin < end && IsBlank(text[begin])) ++begin;
     while (end > begin && IsBlank(text[end - 1])) --end;
@@ -30,6 +32,11 @@ std::vector<std::wstring> Pieces(const std::wstring& text, BreakLength breakLeng
     return pieces;
 }
 
+std::size_t LineEndLength(const std::wstring& text, std::size_t i) {
+    if (text[i] == L'\r') return i + 1 < text.size() && text[i + 1] == L'\n' ? 2 : 1;
+    return text[i] == L'\n';
+}
+
 std::wstring Joined(const std::vector<std::wstring>& entries, const wchar_t* separator) {
     std::wstring joined;
     for (const std::wstring& entry : entries) {
@@ -42,7 +49,7 @@ std::wstring Joined(const std::vector<std::wstring>& entries, const wchar_t* sep
 }  // namespace
 
 std::vector<std::wstring> SplitExcludedValue(const std::wstring& value) {
-    return Pieces(value.substr(0, kExcludedProgramsCapacity),
+    return Pieces(value.substr(0, ExcludedListKept(value.data(), value.size())),
                   [](const std::wstring& text, std::size_t i) -> std::size_t { return text[i] == kExcludedSeparator; });
 }
 
@@ -52,10 +59,13 @@ std::wstring JoinExcludedValue(const std::vector<std::wstring>& entries) {
 }
 
 std::vector<std::wstring> SplitEditorLines(const std::wstring& text) {
-    return Pieces(text, [](const std::wstring& t, std::size_t i) -> std::size_t {
-        if (t[i] == L'\r') return i + 1 < t.size() && t[i + 1] == L'\n' ? 2 : 1;
-        return t[i] == L'\n';
-    });
+    std::vector<std::wstring> entries;
+    for (const std::wstring& line : Pieces(text, LineEndLength)) {
+        const bool quoted = line.size() >= 2 && line.front() == kQuote && line.back() == kQuote;
+        std::wstring entry = quoted ? Trimmed(line, 1, line.size() - 1) : line;
+        if (!entry.empty()) entries.push_back(std::move(entry));
+    }
+    return entries;
 }
 
 std::wstring JoinEditorLines(const std::vector<std::wstring>& entries) { return Joined(entries, L"\r\n"); }
@@ -70,6 +80,7 @@ ExcludedListCheck CheckExcludedEntries(const std::vector<std::wstring>& entries)
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (entries[i].find(kExcludedSeparator) != std::wstring::npos)
             return ExcludedListCheck{ExcludedListFault::Separator, i, 0};
+        if (entries[i].find(kQuote) != std::wstring::npos) return ExcludedListCheck{ExcludedListFault::Quote, i, 0};
         length += entries[i].size() + (i == 0 ? 0 : 1);
     }
     const ExcludedListFault fault = length > kExcludedProgramsCapacity ? ExcludedListFault::TooLong

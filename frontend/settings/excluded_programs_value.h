@@ -7,20 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "zarvo.h"
+#include "excluded_list_cut.h"
 
 // The longest value the settings file and the engine take is kExcludedProgramsCapacity
-// UTF-16 units, without the terminating zero; a longer value in the file counts up to
-// there only.
+// UTF-16 units, without the terminating zero; of a longer value in the file only the
+// entries that end within it count.
 
-constexpr wchar_t kExcludedSeparator = L'|';
-
-// The value as read from the file: the first kExcludedProgramsCapacity characters,
-// split at the separators.
+// The value as read from the file: its whole entries within the first
+// kExcludedProgramsCapacity characters (excluded_list_cut.h), split at the separators.
 std::vector<std::wstring> SplitExcludedValue(const std::wstring& value);
 std::wstring JoinExcludedValue(const std::vector<std::wstring>& entries);
 
-// The editor's text, lines ending in CR LF, LF or CR.
+// The editor's text, lines ending in CR LF, LF or CR. A line in one pair of double
+// quotes, as a path copied from the shell comes, is taken without them and trimmed
+// again; any other quote stays, for the check to refuse.
 std::vector<std::wstring> SplitEditorLines(const std::wstring& text);
 std::wstring JoinEditorLines(const std::vector<std::wstring>& entries);
 
@@ -30,15 +30,16 @@ std::wstring EditorTextWithEntry(const std::wstring& text, const std::wstring& e
 enum class ExcludedListFault {
     None,
     Separator,  // an entry holds '|'
+    Quote,      // an entry holds '"': the profile functions take a pair around the value away
     TooLong,    // the joined value is over kExcludedProgramsCapacity
 };
 
 struct ExcludedListCheck {
     ExcludedListFault fault;
-    std::size_t entry;   // the faulty entry, for Separator
+    std::size_t entry;   // the faulty entry, for Separator and Quote
     std::size_t length;  // the joined value's length
 };
 
 // What keeps the editor's entries from being written; the first fault found, in
-// entry order, a separator before the length.
+// entry order, a separator or a quote before the length.
 ExcludedListCheck CheckExcludedEntries(const std::vector<std::wstring>& entries);

@@ -18,6 +18,11 @@ constexpr char kExcludedName[] = "excluded_gallery.exe";
 
 std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
 
+std::string Slashed(std::string path) {
+    for (char& c : path) c = c == '\\' ? '/' : c;
+    return path;
+}
+
 class ExcludedPrograms : public testing::Test {
 protected:
     // The list is stored before the copy starts and before the hooks go in, as TOLVANI
@@ -132,6 +137,8 @@ TEST_F(ExcludedPrograms, EntriesNameTheProgramByFileNameOrByWholePath) {
         {"another folder", folder + "\\other\\*", 0x10, false},
         {"a star spanning its folders", drive + "*\\EXCLUDED_GALLERY.EXE", 0x21, true},
         {"its name as a whole path elsewhere", drive + kExcludedName, 0x19FD, false},
+        {"its folder with slashes and a star", Slashed(folder) + "/*", 0x15, true},
+        {"another folder with slashes", Slashed(folder) + "/other/*", 0x25, false},
     };
     DWORD held = reportAfterPaint();
     for (const Case& c : cases) {

@@ -101,6 +101,22 @@ TEST_F(HostLinkTest, TheLatestRecordBeforeTheAnnouncementIsTheHostsFirst) {
     EXPECT_EQ(LoggedCalls(), (Calls{"ZARVOSetHook 2", "ZARVOUnsetHook"}));
 }
 
+// A longer list reaches the host cut as ZARVO.dll cuts it, at a separator: the "*"
+// of an entry that crosses the limit would leave out every 64-bit program.
+TEST_F(HostLinkTest, ALongerListReachesTheHostUpToItsLastWholeEntry) {
+    const std::wstring filler(kExcludedProgramsCapacity - 2, L'a');
+    engine_host::HostLink link;
+    EXPECT_FALSE(link.SetExcludedPrograms(filler + L"|*tool.exe|calc.exe")) << "kept for the host to come";
+    ASSERT_TRUE(link.SetHook(HostPath(), NumberedRecord(1)));
+    ASSERT_TRUE(PumpUntil([&] { return link.announced(); }));
+    link.UnsetHook();
+    const std::vector<ZarvoCall> calls = ReadZarvoLog(LogPath());
+    ASSERT_FALSE(calls.empty());
+    EXPECT_EQ(calls[0].name, "ZARVOSetExcludedPrograms");
+    const std::wstring& got = calls[0].text;
+    EXPECT_TRUE(got == filler) << "ends in " << testing::PrintToString(got.substr(got.size() < 12 ? 0 : got.size() - 12));
+}
+
 // One host at a time; after its end (a pause) nothing reaches a host until the next
 // SetHook (the resume) starts a new one.
 TEST_F(HostLinkTest, ALinkRunsOneHostAtATimeAndANewOneAfterItsEnd) {

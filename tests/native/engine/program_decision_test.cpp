@@ -91,18 +91,18 @@ TEST_F(ProgramDecisionTest, TheSectionIsReadUpToItsCapacityTheLengthOrTheFirstZe
     }
 }
 
-// The source buffer is exactly the capacity long, with no zero: the sanitizer
-// reports a read one character beyond it.
+// The source buffer is one past the capacity long, with no zero: the sanitizer
+// reports a read beyond it. The character there says whether the last entry is whole.
 TEST_F(ProgramDecisionTest, StoringTakesAtMostTheCapacityAndCountsTheGenerationUp) {
-    std::vector<wchar_t> exact(kExcludedProgramsCapacity, L'a');
+    std::vector<wchar_t> exact(kExcludedProgramsCapacity + 1, L'a');
+    exact.back() = L'|';
     StoreExcludedPrograms(g_excludedPrograms, exact.data());
     EXPECT_EQ(g_excludedPrograms.length, static_cast<uint32_t>(kExcludedProgramsCapacity));
     EXPECT_EQ(g_excludedPrograms.generation, 1u);
 
-    const std::wstring longer = std::wstring(100000, L'b');
-    StoreList(longer);
-    EXPECT_EQ(g_excludedPrograms.length, static_cast<uint32_t>(kExcludedProgramsCapacity));
-    EXPECT_EQ(g_excludedPrograms.characters[kExcludedProgramsCapacity - 1], L'b');
+    StoreList(std::wstring(kExcludedProgramsCapacity - 1, L'b') + L"|notepad.exe");
+    EXPECT_EQ(g_excludedPrograms.length, static_cast<uint32_t>(kExcludedProgramsCapacity - 1));
+    EXPECT_EQ(g_excludedPrograms.characters[kExcludedProgramsCapacity - 2], L'b');
     EXPECT_EQ(g_excludedPrograms.generation, 2u);
 
     StoreExcludedPrograms(g_excludedPrograms, nullptr);
@@ -111,6 +111,29 @@ TEST_F(ProgramDecisionTest, StoringTakesAtMostTheCapacityAndCountsTheGenerationU
     StoreList(L"notepad.exe");
     EXPECT_EQ(g_excludedPrograms.length, 11u);
     EXPECT_EQ(std::wstring(g_excludedPrograms.characters, 11), L"notepad.exe");
+}
+
+// The first characters of an entry that crosses the limit are never stored as an
+// entry of their own: "*" of "*tool.exe" would leave out every program.
+TEST_F(ProgramDecisionTest, ALongerListIsStoredUpToItsLastWholeEntry) {
+    const std::wstring filler(kExcludedProgramsCapacity - 2, L'x');
+    const struct {
+        const char* what;
+        std::wstring list;
+        uint32_t stored;
+        bool excluded;
+    } cases[] = {
+        {"a star crossing the limit", filler + L"|*tool.exe|calc.exe", kExcludedProgramsCapacity - 2, false},
+        {"the name ending at the limit, a separator after it", filler.substr(10) + L"|notepad.exe|*",
+         kExcludedProgramsCapacity, true},
+        {"one entry of 100,000 stars", std::wstring(100000, L'*'), 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        StoreList(c.list);
+        EXPECT_EQ(g_excludedPrograms.length, c.stored);
+        EXPECT_EQ(IsThisProgramExcluded(), c.excluded);
+    }
 }
 
 TEST_F(ProgramDecisionTest, APathThatCannotBeReadWholeIsNeverExcluded) {

@@ -26,17 +26,27 @@ TEST(ExcludedList, TheFileValueSplitsAtTheSeparatorTrimmedWithoutBlankEntries) {
     }
 }
 
-TEST(ExcludedList, OnlyTheFirst4096CharactersOfTheFileValueCount) {
-    const std::wstring value = std::wstring(4090, L'a') + L"|b.exe|c.exe";
-    const Entries entries = SplitExcludedValue(value);
-    ASSERT_EQ(entries.size(), 2u);
-    EXPECT_EQ(entries[0], std::wstring(4090, L'a'));
-    EXPECT_EQ(entries[1], L"b.exe") << "character 4096 is the 'e', so the entry is whole";
-    EXPECT_EQ(SplitExcludedValue(std::wstring(100000, L'x')), Entries{std::wstring(4096, L'x')});
-    EXPECT_EQ(SplitExcludedValue(std::wstring(100000, L'|')), Entries{});
+// An entry that crosses the limit is left out whole: its first characters would be a
+// pattern of their own.
+TEST(ExcludedList, OnlyTheWholeEntriesInTheFirst4096CharactersOfTheFileValueCount) {
+    const std::wstring filler(4094, L'a');
+    const struct {
+        const char* what;
+        std::wstring value;
+        Entries entries;
+    } cases[] = {
+        {"character 4096 ends an entry", std::wstring(4090, L'a') + L"|b.exe|c.exe", {std::wstring(4090, L'a'), L"b.exe"}},
+        {"a star crossing the limit", filler + L"|*tool.exe|calc.exe", {filler}},
+        {"one entry of 100,000 characters", std::wstring(100000, L'x'), {}},
+        {"separators only", std::wstring(100000, L'|'), {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        EXPECT_EQ(SplitExcludedValue(c.value), c.entries);
+    }
 }
 
-TEST(ExcludedList, EditorLinesSplitAtAnyLineEndTrimmedWithoutBlankLines) {
+TEST(ExcludedList, EditorLinesSplitAtAnyLineEndTrimmedUnquotedWithoutBlankLines) {
     const struct {
         const wchar_t* text;
         Entries entries;
@@ -48,6 +58,11 @@ TEST(ExcludedList, EditorLinesSplitAtAnyLineEndTrimmedWithoutBlankLines) {
         {L"a.exe\nb.exe\rc.exe\r\n", {L"a.exe", L"b.exe", L"c.exe"}},
         {L"\r\n  a.exe  \r\n\t\r\n My Tool.exe\r\n\r\n", {L"a.exe", L"My Tool.exe"}},
         {L"a|b.exe", {L"a|b.exe"}},  // kept for the check to refuse
+        {L"\"C:\\Tools\\a.exe\"\r\n\"C:\\b.exe\"", {L"C:\\Tools\\a.exe", L"C:\\b.exe"}},  // copied as paths
+        {L"  \" My Tool.exe \"\t", {L"My Tool.exe"}},  // trimmed inside the quotes too
+        {L"\"\"\r\n\" \"", {}},
+        {L"\"\"a.exe\"\"", {L"\"a.exe\""}},  // one pair only
+        {L"\"a.exe\r\na.exe\"\r\nmy\"tool.exe\r\n\"", {L"\"a.exe", L"a.exe\"", L"my\"tool.exe", L"\""}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(c.text)));
@@ -72,7 +87,7 @@ TEST(ExcludedList, AnAddedEntryGoesOnALineOfItsOwn) {
     EXPECT_EQ(EditorTextWithEntry(L"a.exe\n", L"b.exe"), L"a.exe\nb.exe");
 }
 
-TEST(ExcludedList, TheCheckRefusesASeparatorFirstThenALengthOver4096) {
+TEST(ExcludedList, TheCheckRefusesASeparatorOrAQuoteFirstThenALengthOver4096) {
     const std::wstring half(2047, L'a');
     const struct {
         const char* name;
@@ -90,6 +105,9 @@ TEST(ExcludedList, TheCheckRefusesASeparatorFirstThenALengthOver4096) {
         {"a separator", {L"a.exe", L"b|c.exe"}, ExcludedListFault::Separator, 1, 0},
         {"only a separator", {L"|"}, ExcludedListFault::Separator, 0, 0},
         {"a separator in a long list", {std::wstring(5000, L'c'), L"|"}, ExcludedListFault::Separator, 1, 0},
+        {"a quote", {L"a.exe", L"my\"tool.exe"}, ExcludedListFault::Quote, 1, 0},
+        {"an opening quote alone", {L"\"a.exe"}, ExcludedListFault::Quote, 0, 0},
+        {"a quote before a separator", {L"a\".exe", L"b|c.exe"}, ExcludedListFault::Quote, 0, 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);

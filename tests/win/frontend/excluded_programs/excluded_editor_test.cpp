@@ -13,6 +13,7 @@
 #include "excluded_programs/running_programs.h"
 #include "ground/ansi_text.h"
 #include "lifecycle_fixture.h"
+#include "settings/excluded_programs_value.h"
 #include "settings/logon_name.h"
 #include "window/settings_window.h"
 #include "window/window_showing.h"
@@ -92,6 +93,8 @@ TEST(ExcludedEditor, OkWritesTheKeyThenHandsTheListToTheEngineAtOnce) {
         {"trimmed, blank lines dropped", L"  a.exe \r\n\r\n\tC:\\Games\\*\r\nMy Tool.exe\r\n", L"a.exe|C:\\Games\\*|My Tool.exe",
          L"a.exe|C:\\Games\\*|My Tool.exe"},
         {"case as typed", L"NotePad.EXE", L"NotePad.EXE", L"NotePad.EXE"},
+        {"paths in quotes, as copied", L"\"C:\\Tools\\a.exe\"\r\n\"C:\\b.exe\"", L"C:\\Tools\\a.exe|C:\\b.exe",
+         L"C:\\Tools\\a.exe|C:\\b.exe"},
         {"emptied", L"\r\n  \r\n", L"(none)", L""},
     };
     const StyleSettings file{};
@@ -110,6 +113,45 @@ TEST(ExcludedEditor, OkWritesTheKeyThenHandsTheListToTheEngineAtOnce) {
         EXPECT_EQ(log.back().text, c.engine);
         const std::string text = ReadBytes(IniPath());
         EXPECT_NE(text.find("boExitFlag=0"), std::string::npos) << "the other keys stay";
+    }
+}
+
+// A value longer than the limit keeps its whole entries, at the start as in the
+// editor, whose OK then writes no part of an entry; opening says the rest was left out.
+TEST(ExcludedEditor, AValueOverTheLimitKeepsItsWholeEntriesAndTheEditorSaysSo) {
+    const std::wstring filler(4094, L'a');
+    const struct {
+        const char* name;
+        std::wstring value;
+        std::wstring shown;
+        bool cut;
+    } cases[] = {
+        {"a star crossing the limit", filler + L"|*tool.exe|calc.exe", filler, true},
+        {"a separator just past the limit", filler + L"aa|calc.exe", filler + L"aa", true},
+        {"exactly the limit", filler + L"|b", filler + L"\r\nb", false},
+    };
+    const StyleSettings file{};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LiveForm form(&file, c.value.c_str());
+        const std::wstring kept = JoinExcludedValue(SplitEditorLines(c.shown));
+        ASSERT_EQ(EngineLog().size(), kStartCalls);
+        EXPECT_EQ(EngineLog()[0].text, kept) << "the start's list";
+        HWND editor = OpenFromMenu();
+        ASSERT_NE(editor, nullptr);
+        EXPECT_EQ(ListText(), c.shown);
+        ASSERT_EQ(Recorded().messageBox.size(), c.cut ? 1u : 0u);
+        if (c.cut) {
+            const MessageBoxCall& shown = Recorded().messageBox[0];
+            EXPECT_EQ(shown.owner, editor);
+            EXPECT_EQ(shown.caption, L"除外するプログラム");
+            EXPECT_NE(shown.text.find(L"4096"), std::wstring::npos) << testing::PrintToString(shown.text);
+        }
+        ClickItem(kEditorOk);
+        Pump();
+        EXPECT_EQ(ExcludedEditor(), nullptr);
+        EXPECT_EQ(StoredValue(), kept);
+        EXPECT_EQ(EngineLog().back().text, kept);
     }
 }
 
@@ -178,6 +220,7 @@ TEST(ExcludedEditor, RefusesWithAMessageWhatTheFileCannotHold) {
     } cases[] = {
         {"a separator", L"a.exe\r\nb|c.exe", L"b|c.exe"},
         {"a Japanese name", L"a.exe\r\nメモ帳.exe", L"メモ帳.exe"},
+        {"a quote inside", L"a.exe\r\n\"my\"tool.exe\"", L"my\"tool.exe"},
         {"over 4096 characters", std::wstring(2048, L'a') + L"\r\n" + std::wstring(2048, L'b'), L"4097"},
     };
     const StyleSettings file{};
@@ -198,6 +241,68 @@ TEST(ExcludedEditor, RefusesWithAMessageWhatTheFileCannotHold) {
         EXPECT_EQ(ExcludedEditor(), editor) << "still open, the text as typed";
         EXPECT_EQ(ListText(), c.typed);
         EXPECT_EQ(ReadBytes(IniPath()), before);
+        EXPECT_EQ(EngineLog().size(), kStartCalls);
+    }
+}
+
+// The settings file made unwritable while the program runs, as another program or the
+// user might, and put back at the end. A read-only file would not do: Wine run as root
+// writes it all the same.
+class UnwritableSettingsFile {
+public:
+    enum Kind { HeldWithoutSharing, FolderInItsPlace };
+    explicit UnwritableSettingsFile(Kind kind) {
+        if (kind == HeldWithoutSharing) {
+            held_ = CreateFileW(IniPath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
+        } else {
+            DeleteFileW(IniPath().c_str());
+            folder_ = CreateDirectoryW(IniPath().c_str(), nullptr) != FALSE;
+        }
+    }
+    ~UnwritableSettingsFile() {
+        if (held_ != INVALID_HANDLE_VALUE) CloseHandle(held_);
+        if (folder_) RemoveDirectoryW(IniPath().c_str());
+    }
+    UnwritableSettingsFile(const UnwritableSettingsFile&) = delete;
+    UnwritableSettingsFile& operator=(const UnwritableSettingsFile&) = delete;
+
+    bool made() const { return held_ != INVALID_HANDLE_VALUE || folder_; }
+
+private:
+    HANDLE held_ = INVALID_HANDLE_VALUE;
+    bool folder_ = false;
+};
+
+// A list that did not reach the file would be gone at the next start: the editor
+// stays open with it, says which file, and the engine keeps the list it has.
+TEST(ExcludedEditor, AFailedWriteKeepsTheEditorOpenNamesTheFileAndHandsTheEngineNothing) {
+    const struct {
+        const char* name;
+        UnwritableSettingsFile::Kind kind;
+    } cases[] = {
+        {"held by another program without sharing", UnwritableSettingsFile::HeldWithoutSharing},
+        {"a folder in its place", UnwritableSettingsFile::FolderInItsPlace},
+    };
+    const StyleSettings file{};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LiveForm form(&file, L"old.exe");
+        HWND editor = OpenFromMenu();
+        ASSERT_NE(editor, nullptr);
+        UnwritableSettingsFile unwritable(c.kind);
+        ASSERT_TRUE(unwritable.made());
+        SetWindowTextW(Item(kEditorList), L"new.exe");
+        ClickItem(kEditorOk);
+        Pump();
+        ASSERT_EQ(Recorded().messageBox.size(), 1u);
+        const MessageBoxCall& shown = Recorded().messageBox[0];
+        EXPECT_EQ(shown.owner, editor);
+        EXPECT_EQ(shown.caption, L"除外するプログラム");
+        EXPECT_EQ(shown.text, L"一覧を設定ファイルに保存できませんでした:\n" + IniPath());
+        EXPECT_EQ(shown.type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
+        EXPECT_EQ(ExcludedEditor(), editor) << "still open, the text as typed";
+        EXPECT_EQ(ListText(), L"new.exe");
+        EXPECT_EQ(GetFocus(), Item(kEditorList));
         EXPECT_EQ(EngineLog().size(), kStartCalls);
     }
 }
@@ -250,6 +355,17 @@ protected:
         EnumWindows(FindNotepad, reinterpret_cast<LPARAM>(&found));
         return found;
     }
+    static BOOL CALLBACK CountNotepads(HWND window, LPARAM count) {
+        HWND found = nullptr;
+        FindNotepad(window, reinterpret_cast<LPARAM>(&found));
+        if (found != nullptr) ++*reinterpret_cast<int*>(count);
+        return TRUE;
+    }
+    static int NotepadCount() {
+        int count = 0;
+        EnumWindows(CountNotepads, reinterpret_cast<LPARAM>(&count));
+        return count;
+    }
     static std::wstring NotepadTitle() {
         wchar_t title[256] = {};
         GetWindowTextW(Notepad(), title, 256);
@@ -280,6 +396,20 @@ TEST_F(BesideNotepad, ListedByWindowTitleWithItsProgramFileButNotThisProcess) {
     ASSERT_EQ(GetMenuItemCount(none), 1);
     EXPECT_NE(GetMenuState(none, 0, MF_BYPOSITION) & MF_GRAYED, 0u) << "nothing to choose";
     DestroyMenu(none);
+}
+
+// A second Notepad is a second process of the same program file: one item for both.
+TEST_F(BesideNotepad, AProgramRunningTwiceIsListedOnce) {
+    e2e::ChildProcess second;
+    ASSERT_TRUE(second.start("notepad.exe"));
+    const DWORD start = GetTickCount();
+    while (NotepadCount() < 2 && GetTickCount() - start < 10000) Sleep(20);
+    ASSERT_EQ(NotepadCount(), 2);
+    int listed = 0;
+    for (const RunningProgram& program : RunningPrograms())
+        listed += lstrcmpiW(program.exeFile.c_str(), L"notepad.exe") == 0 ? 1 : 0;
+    EXPECT_EQ(listed, 1);
+    second.terminate();
 }
 
 // The menu that opens on the test thread is answered by keys once it waits for

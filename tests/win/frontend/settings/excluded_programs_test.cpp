@@ -39,7 +39,7 @@ TEST(ExcludedProgramsFile, ListsRoundTripAndAnEmptyOneLeavesNoKey) {
         ScratchFolder folder;
         const std::wstring path = folder / L"TOLVANI.INI";
         SaveExcludedProgramsTo(path, kSection, entries);
-        EXPECT_EQ(LoadExcludedProgramsFrom(path, kSection), entries);
+        EXPECT_EQ(LoadExcludedProgramsFrom(path, kSection).entries, entries);
         const std::string text = ReadTextFile(folder / L"TOLVANI.INI");
         EXPECT_EQ(text.find("ExcludedPrograms=") != std::string::npos, !entries.empty()) << text;
     }
@@ -57,20 +57,26 @@ TEST(ExcludedProgramsFile, WritingTheKeyKeepsEveryOtherLine) {
               "ExcludedPrograms=a.exe|b.exe\r\n");
     SaveExcludedProgramsTo(ini, kSection, {});
     EXPECT_EQ(ReadTextFile(ini), before);
-    EXPECT_EQ(LoadExcludedProgramsFrom(ini, L"other"), Entries{L"theirs.exe"});
+    EXPECT_EQ(LoadExcludedProgramsFrom(ini, L"other").entries, Entries{L"theirs.exe"});
 }
 
-TEST(ExcludedProgramsFile, AHostileValueReadsAsAtMost4096Characters) {
+// Of a longer value only the whole entries within 4,096 characters are read, and the
+// reading says that it left the rest out.
+TEST(ExcludedProgramsFile, AHostileValueReadsAsItsWholeEntriesWithin4096Characters) {
     const struct {
         const char* name;
         std::string value;
         Entries entries;
+        bool cut;
     } cases[] = {
-        {"100,000 characters, no separator", std::string(100000, 'x'), {std::wstring(4096, L'x')}},
-        {"only separators", std::string(100000, '|'), {}},
-        {"entries past the limit", std::string(4090, 'a') + "|b.exe|c.exe", {std::wstring(4090, L'a'), L"b.exe"}},
-        {"blank entries", "  | a.exe ||\t|", {L"a.exe"}},
-        {"missing", "", {}},
+        {"100,000 characters, no separator", std::string(100000, 'x'), {}, true},
+        {"only separators", std::string(100000, '|'), {}, true},
+        {"entries past the limit", std::string(4090, 'a') + "|b.exe|c.exe", {std::wstring(4090, L'a'), L"b.exe"}, true},
+        {"a star crossing the limit", std::string(4094, 'a') + "|*tool.exe|calc.exe", {std::wstring(4094, L'a')}, true},
+        {"a separator just past the limit", std::string(4096, 'a') + "|c.exe", {std::wstring(4096, L'a')}, true},
+        {"exactly 4096 characters", std::string(4090, 'a') + "|b.exe", {std::wstring(4090, L'a'), L"b.exe"}, false},
+        {"blank entries", "  | a.exe ||\t|", {L"a.exe"}, false},
+        {"missing", "", {}, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -78,7 +84,9 @@ TEST(ExcludedProgramsFile, AHostileValueReadsAsAtMost4096Characters) {
         const std::wstring ini = folder / L"TOLVANI.INI";
         WriteTextFile(ini, c.value.empty() ? "[someone]\r\nboLVFlag=1\r\n"
                                            : "[someone]\r\nExcludedPrograms=" + c.value + "\r\nboLVFlag=1\r\n");
-        EXPECT_EQ(LoadExcludedProgramsFrom(ini, kSection), c.entries);
+        const StoredExcludedPrograms stored = LoadExcludedProgramsFrom(ini, kSection);
+        EXPECT_EQ(stored.entries, c.entries);
+        EXPECT_EQ(stored.cut, c.cut);
         StyleSettings settings{};
         LoadSettingsFrom(ini, "someone", settings);
         EXPECT_EQ(settings.boLVFlag, 1) << "the key after it is still read";
@@ -111,7 +119,7 @@ TEST(ExcludedProgramsFile, ANameFitsWhenTheCodePageHoldsItAsItIs) {
         ScratchFolder folder;
         const std::wstring path = folder / L"TOLVANI.INI";
         SaveExcludedProgramsTo(path, kSection, {c.name, L"b.exe"});
-        EXPECT_EQ(LoadExcludedProgramsFrom(path, kSection), (Entries{c.name, L"b.exe"}));
+        EXPECT_EQ(LoadExcludedProgramsFrom(path, kSection).entries, (Entries{c.name, L"b.exe"}));
         EXPECT_EQ(ReadTextFile(folder / L"TOLVANI.INI").substr(0, 2), "[s") << "written in the code page, not UTF-16";
     }
 }
