@@ -21,7 +21,7 @@ std::map<DWORD, std::wstring> ProgramFilesByProcess() {
 
 struct Collection {
     std::map<DWORD, std::wstring> files;
-    std::vector<RunningProgram> programs;
+    std::vector<RunningProgram> windows;
 };
 
 BOOL CALLBACK Collect(HWND window, LPARAM param) {
@@ -31,9 +31,10 @@ BOOL CALLBACK Collect(HWND window, LPARAM param) {
     GetWindowThreadProcessId(window, &process);
     if (process == GetCurrentProcessId()) return TRUE;
     const auto file = collection.files.find(process);
+    if (file == collection.files.end()) return TRUE;
     wchar_t title[256];
-    if (file == collection.files.end() || GetWindowTextW(window, title, 256) == 0) return TRUE;
-    collection.programs.push_back(RunningProgram{title, file->second});
+    const int length = GetWindowTextW(window, title, 256);
+    collection.windows.push_back(RunningProgram{std::wstring(title, static_cast<size_t>(length)), file->second});
     return TRUE;
 }
 
@@ -42,5 +43,5 @@ BOOL CALLBACK Collect(HWND window, LPARAM param) {
 std::vector<RunningProgram> RunningPrograms() {
     Collection collection{ProgramFilesByProcess(), {}};
     EnumWindows(Collect, reinterpret_cast<LPARAM>(&collection));
-    return collection.programs;
+    return ProgramChoices(collection.windows);
 }

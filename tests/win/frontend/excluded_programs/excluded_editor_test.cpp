@@ -355,6 +355,17 @@ protected:
         EnumWindows(FindNotepad, reinterpret_cast<LPARAM>(&found));
         return found;
     }
+    static BOOL CALLBACK CountNotepads(HWND window, LPARAM count) {
+        HWND found = nullptr;
+        FindNotepad(window, reinterpret_cast<LPARAM>(&found));
+        if (found != nullptr) ++*reinterpret_cast<int*>(count);
+        return TRUE;
+    }
+    static int NotepadCount() {
+        int count = 0;
+        EnumWindows(CountNotepads, reinterpret_cast<LPARAM>(&count));
+        return count;
+    }
     static std::wstring NotepadTitle() {
         wchar_t title[256] = {};
         GetWindowTextW(Notepad(), title, 256);
@@ -385,6 +396,20 @@ TEST_F(BesideNotepad, ListedByWindowTitleWithItsProgramFileButNotThisProcess) {
     ASSERT_EQ(GetMenuItemCount(none), 1);
     EXPECT_NE(GetMenuState(none, 0, MF_BYPOSITION) & MF_GRAYED, 0u) << "nothing to choose";
     DestroyMenu(none);
+}
+
+// A second Notepad is a second process of the same program file: one item for both.
+TEST_F(BesideNotepad, AProgramRunningTwiceIsListedOnce) {
+    e2e::ChildProcess second;
+    ASSERT_TRUE(second.start("notepad.exe"));
+    const DWORD start = GetTickCount();
+    while (NotepadCount() < 2 && GetTickCount() - start < 10000) Sleep(20);
+    ASSERT_EQ(NotepadCount(), 2);
+    int listed = 0;
+    for (const RunningProgram& program : RunningPrograms())
+        listed += lstrcmpiW(program.exeFile.c_str(), L"notepad.exe") == 0 ? 1 : 0;
+    EXPECT_EQ(listed, 1);
+    second.terminate();
 }
 
 // The menu that opens on the test thread is answered by keys once it waits for
