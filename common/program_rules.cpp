@@ -61,12 +61,3 @@ bool ParseRuleEntry(const wchar_t* entry, size_t length, RuleEntry& rule) {
     rule = RuleEntry{pattern, patternLength, features};
     return true;
 }
-
-size_t TakenRulesLength(const wchar_t* value, size_t length) {
-    if (length <= static_cast<size_t>(kProgramRulesCapacity)) return length;
-    size_t cut = kProgramRulesCapacity;
-    // A separator right after the limit ends a whole entry there.
-    if (value[cut] == kRuleSeparator) return cut;
-    while (cut > 0 && value[cut - 1] != kRuleSeparator) --cut;
-    return cut > 0 ? cut - 1 : 0;
-}

@@ -10,6 +10,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "zarvo.h"
+
 enum ProgramFeature : uint32_t {
     kFeatureTreeView = 1u << 0,
     kFeatureListView = 1u << 1,
@@ -32,8 +34,9 @@ struct FeatureName {
 // In the order the value and the editor list them.
 extern const FeatureName kFeatureNames[kFeatureCount];
 
-// Bounded like the excluded programs: a longer value counts up to its last whole entry.
-constexpr int kProgramRulesCapacity = 4096;
+// Bounded like the excluded programs: a longer value counts up to its last whole entry
+// (list_cut.h).
+constexpr int kProgramRulesCapacity = kExcludedProgramsCapacity;
 constexpr wchar_t kRuleSeparator = L'|';
 constexpr wchar_t kRuleFeaturesMark = L'>';
 
@@ -45,7 +48,3 @@ struct RuleEntry {
 
 // One entry (between separators); false when malformed.
 bool ParseRuleEntry(const wchar_t* entry, size_t length, RuleEntry& rule);
-
-// The length of `value` an engine or the file takes: at most kProgramRulesCapacity
-// characters, cut only at a separator, so no entry is ever taken in part.
-size_t TakenRulesLength(const wchar_t* value, size_t length);

@@ -52,7 +52,7 @@ static_assert(offsetof(StyleSettings, boExitFlag) == 72, "field 18 at offset 72"
 // backslash (or a slash, which stands for one) is matched against the program's whole
 // path ('*' spans folders), one without against its file name. Every reader takes at
 // most this many characters: the settings file's value, the editor, the host's channel
-// and the engine's section; a longer list is cut at a separator (excluded_list_cut.h).
+// and the engine's section; a longer list is cut at a separator (list_cut.h).
 constexpr int kExcludedProgramsCapacity = 4096;
 
 // The window handle is passed as an opaque pointer, ABI-identical to HWND.

@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "excluded_list_cut.h"
+#include "list_cut.h"
 
 #if defined(_WIN32)
 // The same on both bitnesses: two 32-bit words and 4,096 UTF-16 characters. All zero
@@ -21,7 +21,7 @@ void StoreExcludedPrograms(ExcludedProgramsBlock& to, const wchar_t* list) {
     if (list != nullptr) {
         while (given <= kExcludedProgramsCapacity && list[given] != L'\0') ++given;
     }
-    const uint32_t length = static_cast<uint32_t>(ExcludedListKept(list, given));
+    const uint32_t length = static_cast<uint32_t>(WholeEntriesLength(list, given));
     for (uint32_t i = 0; i < length; ++i) __atomic_store_n(&to.characters[i], list[i], __ATOMIC_RELAXED);
     __atomic_store_n(&to.length, length, __ATOMIC_RELAXED);
     __atomic_fetch_add(&to.generation, 1, __ATOMIC_RELEASE);

@@ -16,6 +16,6 @@ struct ExcludedProgramsBlock {
 extern ExcludedProgramsBlock g_excludedPrograms;
 
 // Copies `list` (null: none) up to its zero, a longer one than kExcludedProgramsCapacity
-// up to its last whole entry that fits (excluded_list_cut.h), then counts the generation
+// up to its last whole entry that fits (list_cut.h), then counts the generation
 // up: a reader that meets the new generation finds the new list complete.
 void StoreExcludedPrograms(ExcludedProgramsBlock& to, const wchar_t* list);

@@ -1,7 +1,7 @@
 #include "engine_link/host_link.h"
 
 #include "clearing_record.h"
-#include "excluded_list_cut.h"
+#include "list_cut.h"
 #include "host_arguments.h"
 #include "message_waits.h"
 #include "message_window.h"
@@ -45,7 +45,7 @@ bool HostLink::SetData(const StyleSettings& settings) {
 // The host takes at most kExcludedProgramsCapacity characters and the zero; a longer
 // list is cut as ZARVO.dll cuts it.
 bool HostLink::SetExcludedPrograms(const std::wstring& list) {
-    excluded_ = list.substr(0, ExcludedListKept(list.data(), list.size()));
+    excluded_ = list.substr(0, WholeEntriesLength(list.data(), list.size()));
     if (window_) return SendExcludedPrograms();
     excludedOwed_ = !started_ || process_;
     return false;

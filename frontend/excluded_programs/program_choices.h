@@ -12,6 +12,7 @@ struct RunningProgram {
 
 // `windows`: one for each visible top-level window of another process, in the
 // desktop's order from the top. Untitled ones are passed over; each program file
-// (ASCII case aside, as file names compare) comes once, with its first window's title,
-// and the programs are sorted by title, ASCII case aside, ties in desktop order.
+// (ASCII case aside, as file names compare) comes once, with the title of its first
+// titled window, and the programs are sorted by title, ASCII case aside, ties in
+// desktop order.
 std::vector<RunningProgram> ProgramChoices(const std::vector<RunningProgram>& windows);

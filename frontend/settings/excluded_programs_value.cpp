@@ -49,7 +49,7 @@ std::wstring Joined(const std::vector<std::wstring>& entries, const wchar_t* sep
 }  // namespace
 
 std::vector<std::wstring> SplitExcludedValue(const std::wstring& value) {
-    return Pieces(value.substr(0, ExcludedListKept(value.data(), value.size())),
+    return Pieces(value.substr(0, WholeEntriesLength(value.data(), value.size())),
                   [](const std::wstring& text, std::size_t i) -> std::size_t { return text[i] == kExcludedSeparator; });
 }
 

@@ -7,14 +7,14 @@
 #include <string>
 #include <vector>
 
-#include "excluded_list_cut.h"
+#include "list_cut.h"
 
 // The longest value the settings file and the engine take is kExcludedProgramsCapacity
 // UTF-16 units, without the terminating zero; of a longer value in the file only the
 // entries that end within it count.
 
 // The value as read from the file: its whole entries within the first
-// kExcludedProgramsCapacity characters (excluded_list_cut.h), split at the separators.
+// kExcludedProgramsCapacity characters (list_cut.h), split at the separators.
 std::vector<std::wstring> SplitExcludedValue(const std::wstring& value);
 std::wstring JoinExcludedValue(const std::vector<std::wstring>& entries);
 

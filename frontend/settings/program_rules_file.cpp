@@ -3,6 +3,7 @@
 #include <windows.h>
 
 #include "ground/ansi_text.h"
+#include "list_cut.h"
 #include "program_rules.h"
 #include "settings/logon_name.h"
 #include "settings/settings_file.h"
@@ -13,7 +14,7 @@ std::wstring LoadProgramRulesFrom(const std::wstring& path, const std::wstring& 
     std::wstring value(kProgramRulesCapacity + 2, L'\0');
     value.resize(GetPrivateProfileStringW(section.c_str(), kProgramRulesKey, L"", &value[0],
                                           static_cast<DWORD>(value.size()), path.c_str()));
-    value.resize(TakenRulesLength(value.data(), value.size()));
+    value.resize(WholeEntriesLength(value.data(), value.size()));
     return value;
 }
 

@@ -54,26 +54,4 @@ TEST(ProgramRules, TheNamesAreTheTenFeaturesEachOneBit) {
     EXPECT_EQ(all, kAllFeatures);
 }
 
-// Never part of an entry: `*tool.exe` cut to `*` would give every program the rule.
-TEST(ProgramRules, AValueOverTheCapacityIsCutAtTheLastWholeEntry) {
-    const size_t cap = kProgramRulesCapacity;
-    const struct {
-        const char* what;
-        size_t fill;          // characters of a first entry
-        std::wstring rest;    // what follows it
-        size_t taken;
-    } cases[] = {
-        {"short", 10, L"|b>LV", 15},
-        {"exactly the capacity", cap, L"", cap},
-        {"a separator right after the limit", cap, L"|b>LV", cap},
-        {"an entry crossing the limit", cap - 2, L"|*tool.exe>|c.exe>", cap - 2},
-        {"one entry longer than the capacity", cap + 5, L"", 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.what);
-        const std::wstring value = std::wstring(c.fill, L'a') + c.rest;
-        EXPECT_EQ(TakenRulesLength(value.data(), value.size()), c.taken);
-    }
-}
-
 }  // namespace

@@ -1,4 +1,4 @@
-#include "excluded_list_cut.h"
+#include "list_cut.h"
 
 #include <gtest/gtest.h>
 
@@ -26,7 +26,7 @@ TEST(ExcludedListCut, ALongListIsCutAtTheLastSeparatorThatFits) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(ExcludedListKept(c.list.data(), c.list.size()), c.kept);
+        EXPECT_EQ(WholeEntriesLength(c.list.data(), c.list.size()), c.kept);
     }
 }
 
@@ -34,7 +34,7 @@ TEST(ExcludedListCut, ALongListIsCutAtTheLastSeparatorThatFits) {
 TEST(ExcludedListCut, ReadsNoFurtherThanOnePastTheCapacity) {
     std::vector<wchar_t> list(kExcludedProgramsCapacity + 1, L'a');
     list[10] = kExcludedSeparator;
-    EXPECT_EQ(ExcludedListKept(list.data(), 100000), 10u);
+    EXPECT_EQ(WholeEntriesLength(list.data(), 100000), 10u);
 }
 
 }  // namespace
