@@ -1,5 +1,7 @@
 #include "program_rules.h"
 
+#include "program_match.h"
+
 const FeatureName kFeatureNames[kFeatureCount] = {
     {L"TV", kFeatureTreeView},        {L"LV", kFeatureListView},        {L"TB", kFeatureToolBar},
     {L"TC", kFeatureTab},             {L"HD", kFeatureHeader},          {L"PB", kFeatureProgressBar},
@@ -60,4 +62,24 @@ bool ParseRuleEntry(const wchar_t* entry, size_t length, RuleEntry& rule) {
     }
     rule = RuleEntry{pattern, patternLength, features};
     return true;
+}
+
+uint32_t FeaturesForProgram(const wchar_t* rules, size_t length, const wchar_t* path, size_t pathLength,
+                            int* decidingEntry) {
+    uint32_t features = kAllFeatures;
+    int decided = -1;
+    int index = 0;
+    for (size_t entry = 0; entry <= length; ++index) {
+        size_t end = entry;
+        while (end < length && rules[end] != kRuleSeparator) ++end;
+        RuleEntry rule{};
+        if (ParseRuleEntry(rules + entry, end - entry, rule) &&
+            PatternMatchesProgram(rule.pattern, rule.patternLength, path, pathLength)) {
+            features = rule.features;
+            decided = index;
+        }
+        entry = end + 1;
+    }
+    if (decidingEntry != nullptr) *decidingEntry = decided;
+    return features;
 }

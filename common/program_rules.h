@@ -48,3 +48,10 @@ struct RuleEntry {
 
 // One entry (between separators); false when malformed.
 bool ParseRuleEntry(const wchar_t* entry, size_t length, RuleEntry& rule);
+
+// The features that apply in the program at `path`, both it and `rules` folded to one
+// letter case (program_match.h): those of the last well-formed entry whose pattern
+// matches, or kAllFeatures when none does. `decidingEntry`, unless null, gets that
+// entry's index among all the value's entries (malformed and empty ones counted), or -1.
+uint32_t FeaturesForProgram(const wchar_t* rules, size_t length, const wchar_t* path, size_t pathLength,
+                            int* decidingEntry);

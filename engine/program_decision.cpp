@@ -2,7 +2,7 @@
 
 #include "excluded_programs.h"
 #include "platform.h"
-#include "excluded_match.h"
+#include "program_match.h"
 
 ProgramDecision g_programDecision = {};
 

@@ -54,4 +54,35 @@ TEST(ProgramRules, TheNamesAreTheTenFeaturesEachOneBit) {
     EXPECT_EQ(all, kAllFeatures);
 }
 
+// Rules and paths folded to upper case, as the engines hand them.
+TEST(ProgramRules, TheLastMatchingEntryDecidesTheWholeSetNoneMatchingGivesEveryFeature) {
+    const uint32_t kLV = kFeatureListView, kClick = kFeatureSingleClick;
+    const struct {
+        const char* what;
+        const wchar_t* rules;
+        const wchar_t* path;
+        uint32_t features;
+        int deciding;
+    } cases[] = {
+        {"no rules", L"", L"C:\\A\\NOTEPAD.EXE", kAllFeatures, -1},
+        {"only in Notepad: Notepad", L"*>|NOTEPAD.EXE>LV,CLICK", L"C:\\WINDOWS\\NOTEPAD.EXE", kLV | kClick, 1},
+        {"only in Notepad: another", L"*>|NOTEPAD.EXE>LV,CLICK", L"C:\\WINDOWS\\REGEDIT.EXE", 0, 0},
+        {"the order reversed", L"NOTEPAD.EXE>LV,CLICK|*>", L"C:\\WINDOWS\\NOTEPAD.EXE", 0, 1},
+        {"no rule matches", L"WINEFILE.EXE>LV", L"C:\\WINDOWS\\NOTEPAD.EXE", kAllFeatures, -1},
+        {"a folder pattern", L"C:\\GAMES\\*>LV", L"C:\\GAMES\\X\\A.EXE", kLV, 0},
+        {"a folder pattern elsewhere", L"C:\\GAMES\\*>LV", L"D:\\GAMES\\A.EXE", kAllFeatures, -1},
+        {"a malformed later entry", L"*>LV|NOTEPAD.EXE>BOGUS", L"C:\\NOTEPAD.EXE", kLV, 0},
+        {"a malformed entry counts in the index", L"BAD|NOTEPAD.EXE>CLICK", L"C:\\NOTEPAD.EXE", kClick, 1},
+        {"empty entries count too", L"||NOTEPAD.EXE>", L"C:\\NOTEPAD.EXE", 0, 2},
+        {"spaces around the pattern", L" NOTEPAD.EXE > LV ", L"C:\\NOTEPAD.EXE", kLV, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::wstring rules = c.rules, path = c.path;
+        int deciding = 99;
+        EXPECT_EQ(FeaturesForProgram(rules.data(), rules.size(), path.data(), path.size(), &deciding), c.features);
+        EXPECT_EQ(deciding, c.deciding);
+    }
+}
+
 }  // namespace

@@ -1,4 +1,4 @@
-#include "excluded_match.h"
+#include "program_match.h"
 
 namespace {
 
@@ -44,20 +44,19 @@ bool MatchesPattern(const wchar_t* pattern, size_t patternLength, const wchar_t*
     return p == patternLength;
 }
 
-bool IsExcludedProgram(const wchar_t* list, size_t listLength, const wchar_t* path, size_t pathLength) {
+bool PatternMatchesProgram(const wchar_t* pattern, size_t patternLength, const wchar_t* path, size_t pathLength) {
+    if (HasFolderMark(pattern, patternLength)) return MatchesPattern(pattern, patternLength, path, pathLength);
     size_t nameStart = pathLength;
     while (nameStart > 0 && !IsFolderMark(path[nameStart - 1])) --nameStart;
+    return MatchesPattern(pattern, patternLength, path + nameStart, pathLength - nameStart);
+}
+
+bool IsExcludedProgram(const wchar_t* list, size_t listLength, const wchar_t* path, size_t pathLength) {
     size_t entry = 0;
     while (entry < listLength) {
         size_t end = entry;
         while (end < listLength && list[end] != kSeparator) ++end;
-        const size_t length = end - entry;
-        if (length != 0) {
-            const bool wholePath = HasFolderMark(list + entry, length);
-            const wchar_t* text = wholePath ? path : path + nameStart;
-            const size_t textLength = wholePath ? pathLength : pathLength - nameStart;
-            if (MatchesPattern(list + entry, length, text, textLength)) return true;
-        }
+        if (end != entry && PatternMatchesProgram(list + entry, end - entry, path, pathLength)) return true;
         entry = end + 1;
     }
     return false;
