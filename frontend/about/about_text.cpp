@@ -29,13 +29,6 @@ const ShellFailureRow kShellFailures[] = {
     {32, L"必要なライブラリが見つかりません。"},                  // SE_ERR_DLLNOTFOUND
 };
 
-std::wstring ShellFailureReason(int shellResult) {
-    for (const ShellFailureRow& row : kShellFailures) {
-        if (row.result == shellResult) return row.reason;
-    }
-    return L"エラー " + std::to_wstring(shellResult) + L" が返されました。";
-}
-
 }  // namespace
 
 std::wstring VersionLabel(int major, int minor, int revision) {
@@ -46,6 +39,13 @@ std::wstring VersionLabel(int major, int minor, int revision) {
 std::wstring AboutApplicationText(const std::wstring& title, int major, int minor) {
     return title + L"のバージョン情報#" + title + L" v" + std::to_wstring(major) + L"." +
            ZeroPadded(minor, 2);
+}
+
+std::wstring ShellFailureReason(int shellResult) {
+    for (const ShellFailureRow& row : kShellFailures) {
+        if (row.result == shellResult) return row.reason;
+    }
+    return L"エラー " + std::to_wstring(shellResult) + L" が返されました。";
 }
 
 std::wstring HelpFailureText(const std::wstring& path, int shellResult) {

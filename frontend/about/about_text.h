@@ -10,6 +10,9 @@ std::wstring VersionLabel(int major, int minor, int revision);
 // ShellAbout's application text: "<title>のバージョン情報#<title> v0.81".
 std::wstring AboutApplicationText(const std::wstring& title, int major, int minor);
 
+// Why ShellExecute failed, from its result of 32 or below.
+std::wstring ShellFailureReason(int shellResult);
+
 // The warning when the shell cannot open the help document: what failed, the file and
 // why (from ShellExecute's result, 32 or below), and the offer of Notepad.
 std::wstring HelpFailureText(const std::wstring& path, int shellResult);

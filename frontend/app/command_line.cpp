@@ -40,15 +40,35 @@ const wchar_t kUsageText[] =
     L"起動中の TOLVANI に送られます。起動していなければ /settings と /pause は TOLVANI を起動し、"
     L"ほかは何もせずに終わります。";
 
-StartCommand ParseCommandLine(const std::wstring& arguments) {
+// Decimal digits only, no sign, above 0 and within 32 bits.
+bool ParseProcessId(const std::wstring& digits, uint32_t& processId) {
+    if (digits.empty() || digits.size() > 10) return false;
+    uint64_t value = 0;
+    for (wchar_t c : digits) {
+        if (c < L'0' || c > L'9') return false;
+        value = value * 10 + static_cast<uint64_t>(c - L'0');
+    }
+    if (value == 0 || value > 0xFFFFFFFFu) return false;
+    processId = static_cast<uint32_t>(value);
+    return true;
+}
+
+CommandLine ParseCommandLine(const std::wstring& arguments) {
     size_t begin = 0;
     size_t end = arguments.size();
     while (begin < end && IsBlank(arguments[begin])) ++begin;
     while (end > begin && IsBlank(arguments[end - 1])) --end;
-    if (begin == end) return StartCommand::None;
+    if (begin == end) return CommandLine{StartCommand::None, 0};
     const std::wstring word = arguments.substr(begin, end - begin);
     for (const SwitchRow& row : kSwitches) {
-        if (SameIgnoringCase(word, row.name)) return row.command;
+        if (SameIgnoringCase(word, row.name)) return CommandLine{row.command, 0};
     }
-    return StartCommand::Unknown;
+    const std::wstring kTakeOver = L"/takeover ";
+    uint32_t processId = 0;
+    if (word.size() > kTakeOver.size() && SameIgnoringCase(word.substr(0, kTakeOver.size()), kTakeOver.c_str()) &&
+        ParseProcessId(word.substr(kTakeOver.size()), processId))
+        return CommandLine{StartCommand::TakeOver, processId};
+    return CommandLine{StartCommand::Unknown, 0};
 }
+
+std::wstring TakeOverArguments(uint32_t processId) { return L"/takeover " + std::to_wstring(processId); }

@@ -3,6 +3,7 @@
 // /pause start one, the others start nothing.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 enum class StartCommand {
@@ -13,11 +14,20 @@ enum class StartCommand {
     Reload,    // /reload: the file and the list read again and handed to the engine
     Exit,      // /exit: the ordinary exit, clearing included
     Usage,     // /?
+    TakeOver,  // /takeover <process id>: the elevated restart of the copy with that id
     Unknown,   // anything else, or more than one argument
 };
 
+struct CommandLine {
+    StartCommand command;
+    uint32_t processId;  // TakeOver's; 0 otherwise
+};
+
 // The arguments after the program's name, as the system passes them; case ignored.
-StartCommand ParseCommandLine(const std::wstring& arguments);
+CommandLine ParseCommandLine(const std::wstring& arguments);
+
+// What the copy that restarts elevated hands the new one.
+std::wstring TakeOverArguments(uint32_t processId);
 
 // What /? and an unknown argument show.
 extern const wchar_t kUsageText[];

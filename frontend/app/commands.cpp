@@ -3,12 +3,16 @@
 #include <string>
 
 #include "about/about_box.h"
+#include "about/about_text.h"
 #include "about/help_and_links.h"
+#include "app/command_line.h"
 #include "app/engine_handover.h"
 #include "app/program_state.h"
 #include "engine_link/engine_calls.h"
 #include "excluded_programs/excluded_editor.h"
+#include "ground/own_program_file.h"
 #include "ground/product.h"
+#include "ground/program_path.h"
 #include "ground/shell_calls.h"
 #include "settings/settings_file.h"
 #include "startup/startup_shortcut.h"
@@ -89,6 +93,24 @@ void ReloadFromFile() {
     HandEngineTheFile(Program().paused ? Handover::ListOnly : Handover::ListAndRecord);
 }
 
+// The elevated copy waits for this one to end (main.cpp); a declined prompt changes
+// nothing and says nothing (ShellExecute answers it as access denied).
+void RestartAsAdministrator() {
+    HWND window = settings_window::Window();
+    const std::wstring arguments = TakeOverArguments(GetCurrentProcessId());
+    const std::wstring file = OwnProgramFile();
+    const int result = static_cast<int>(reinterpret_cast<INT_PTR>(
+        Shell().execute(window, L"runas", file.c_str(), arguments.c_str(), FolderOf(file).c_str(), SW_SHOWNORMAL)));
+    if (result > 32) {
+        Program().handingOver = true;
+        DestroyWindow(window);
+        return;
+    }
+    if (result == SE_ERR_ACCESSDENIED) return;
+    const std::wstring text = L"管理者として再起動できませんでした。\n" + ShellFailureReason(result);
+    Shell().messageBox(window, text.c_str(), L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);
+}
+
 void OpenHomePageLink() { OpenHomePage(settings_window::Window()); }
 void OpenMailLinkLabel() { OpenMailLink(settings_window::Window()); }
 
@@ -102,6 +124,7 @@ const CommandRow kCommands[] = {
     {IDM_EXCLUDED_PROGRAMS, EditExcludedPrograms, false},
     {IDM_PAUSE, TogglePause, true},
     {IDM_START_WITH_WINDOWS, ToggleStartupShortcut, false},
+    {IDM_RESTART_AS_ADMIN, RestartAsAdministrator, true},
     {IDM_EXIT, ExitProgram, true},
     {IDC_HOME_PAGE_LINK, OpenHomePageLink, false},
     {IDC_MAIL_LINK, OpenMailLinkLabel, false},

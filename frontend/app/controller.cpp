@@ -5,6 +5,7 @@
 #include "app/engine_handover.h"
 #include "app/program_state.h"
 #include "engine_link/engine_calls.h"
+#include "ground/shell_calls.h"
 #include "settings/settings_file.h"
 #include "tray/tray_icon.h"
 #include "tray/tray_notify.h"
@@ -31,7 +32,8 @@ void OnSessionEnd(bool ending) {
 }
 
 // The file decides, not the controls; it is not written. The hooks go last, so the
-// cleared record still reaches every control. Paused, nothing is hooked to undo.
+// cleared record still reaches every control. Paused, nothing is hooked to undo; handing
+// over to an elevated copy, nothing is cleared: the styles stay on through it.
 void RunExitSequence() {
     Program().exiting = true;
     if (Program().paused) {
@@ -40,7 +42,7 @@ void RunExitSequence() {
     }
     StyleSettings settings{};
     LoadSettings(settings);
-    if (settings.boExitFlag != 0) HandEngineTheFile(Handover::ClearedRecord);
+    if (settings.boExitFlag != 0 && !Program().handingOver) HandEngineTheFile(Handover::ClearedRecord);
     DeleteTrayIcon();
     engine_calls::RemoveHooks();
 }
@@ -72,13 +74,22 @@ HWND Start(HINSTANCE instance, bool paused) {
     Program().paused = paused;
     HWND window = settings_window::Create(instance, kEvents);
     settings_window::ShowPaused(paused);
+    const DWORD token = Shell().tokenElevation();
+    Program().elevated = token == kElevatedToken;
+    if (token != kFilteredAdministratorToken) settings_window::RemoveMenuItem(IDM_RESTART_AS_ADMIN);
+    // An elevated window takes nothing from the user's unelevated programs unless let:
+    // the shell's restarted taskbar and a second start's commands must still reach it.
+    if (Program().elevated) {
+        Shell().allowLowerMessage(window, settings_window::TaskbarCreatedMessage());
+        Shell().allowLowerMessage(window, WM_COPYDATA);
+    }
     StyleSettings settings{};
     LoadSettings(settings);
     settings_window::SettingsToControls(settings);
     RunInTurn(kStartEngine);
     // After the engine's turn: the shell's send takes what others send meanwhile, and
     // a command or close that comes once the icon is there runs at once.
-    if (!Exiting()) AddTrayIcon(window, Program().paused);
+    if (!Exiting()) AddTrayIcon(window, Program().paused, Program().elevated);
     return window;
 }
 

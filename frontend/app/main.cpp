@@ -1,5 +1,5 @@
 // The program's outline: the command line read; one copy only, a second start handing
-// its command to the running one; the start (controller.h), with the settings window
+// its command to the running one, an elevated restart waiting for the copy it replaces; the start (controller.h), with the settings window
 // shown at once for /settings, when there is no settings file yet or when Shift is
 // held (a start that touches no program, to change settings that harm one); then the
 // window's messages until the exit has unloaded it.
@@ -26,6 +26,16 @@ bool AnotherCopyRuns() {
     return running == nullptr ? error == ERROR_ACCESS_DENIED : error == ERROR_ALREADY_EXISTS;
 }
 
+// The copy that restarts elevated ends once this one has started; its mutex goes with it.
+constexpr DWORD kTakeOverWaitMs = 20000;
+
+void WaitForTheOldCopy(DWORD processId) {
+    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
+    if (process == nullptr) return;  // already gone
+    WaitForSingleObject(process, kTakeOverWaitMs);
+    CloseHandle(process);
+}
+
 // What only a running copy can do.
 bool NeedsRunningCopy(StartCommand command) {
     return command == StartCommand::Resume || command == StartCommand::Reload || command == StartCommand::Exit;
@@ -34,13 +44,20 @@ bool NeedsRunningCopy(StartCommand command) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int) {
-    const StartCommand command = ParseCommandLine(arguments != nullptr ? arguments : L"");
+    const CommandLine commandLine = ParseCommandLine(arguments != nullptr ? arguments : L"");
+    const StartCommand command = commandLine.command;
     if (command == StartCommand::Usage || command == StartCommand::Unknown) {
         const bool asked = command == StartCommand::Usage;
         Shell().messageBox(nullptr, kUsageText, L"" TOLVANI_TITLE, MB_OK | (asked ? MB_ICONINFORMATION : MB_ICONWARNING));
         return asked ? kExitDone : kExitUnknownArgument;
     }
-    if (AnotherCopyRuns()) return HandToRunningCopy(command);
+    if (command == StartCommand::TakeOver) WaitForTheOldCopy(commandLine.processId);
+    if (AnotherCopyRuns()) {
+        if (command != StartCommand::TakeOver) return HandToRunningCopy(command);
+        Shell().messageBox(nullptr, L"前の TOLVANI が終了しないため、管理者として起動できませんでした。",
+                           L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);
+        return kExitNotInTime;
+    }
     if (NeedsRunningCopy(command)) return kExitNoCopyRunning;
     const std::wstring iniPath = GetIniPath();
     // The key as it is now, not as this thread's queue has seen it: the thread has

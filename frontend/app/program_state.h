@@ -8,6 +8,10 @@ struct ProgramState {
     // Set by the exit sequence's first step: its engine and shell calls let sent
     // messages in, and a tray event or command then must not act on the window.
     bool exiting = false;
+    // Runs with an administrator's full token: its hooks reach elevated programs too.
+    bool elevated = false;
+    // The exit hands over to an elevated copy: the styles stay, nothing is cleared.
+    bool handingOver = false;
 };
 
 ProgramState& Program();

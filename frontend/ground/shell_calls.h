@@ -15,7 +15,16 @@ struct ShellCalls {
     int(WINAPI* messageBox)(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
     // A second start lets the running copy come to the front.
     BOOL(WINAPI* allowSetForeground)(DWORD processId);
+    // This process's TokenElevationType: 1 an ordinary token, 2 elevated, 3 the filtered
+    // half of an administrator's split token; 0 where the system has none (XP).
+    DWORD (*tokenElevation)();
+    // Lets `message` reach `window` from programs of a lower integrity level (Vista on).
+    void (*allowLowerMessage)(HWND window, UINT message);
 };
+
+constexpr DWORD kOrdinaryToken = 1;
+constexpr DWORD kElevatedToken = 2;
+constexpr DWORD kFilteredAdministratorToken = 3;
 
 // The system's functions unless a test has put others in.
 ShellCalls& Shell();

@@ -18,14 +18,15 @@ static_assert(sizeof(NOTIFYICONDATAA::szTip) >= kTrayTipBytes, "the tip field ho
 // Zero until AddTrayIcon; the shell reads only the first cbSize bytes.
 NOTIFYICONDATAA g_trayIcon;
 HICON g_ownIcon = nullptr;
+bool g_elevated = false;
 
-// The tip is ANSI: the pause shows in it only where the code page has its characters.
+// The tip is ANSI: the elevation and the pause show in it only where the code page has
+// their characters.
 void SetLook(bool paused) {
     std::string tip = TOLVANI_TITLE;
-    if (paused) {
-        std::string pausedTip;
-        if (ToAnsiExactly(L"" TOLVANI_TITLE + std::wstring(kPausedTipSuffix), pausedTip)) tip = pausedTip;
-    }
+    const std::wstring marked = TrayTipText(L"" TOLVANI_TITLE, g_elevated, paused);
+    std::string markedTip;
+    if (ToAnsiExactly(marked, markedTip)) tip = markedTip;
     const TrayTipField field = MakeTrayTip(tip.c_str());
     std::memcpy(g_trayIcon.szTip, field.data(), field.size());
     g_trayIcon.hIcon = paused ? LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_PAUSED)) : g_ownIcon;
@@ -33,8 +34,9 @@ void SetLook(bool paused) {
 
 }  // namespace
 
-void AddTrayIcon(HWND window, bool paused) {
+void AddTrayIcon(HWND window, bool paused, bool elevated) {
     g_trayIcon = NOTIFYICONDATAA{};
+    g_elevated = elevated;
     g_trayIcon.cbSize = NOTIFYICONDATAA_V1_SIZE;
     g_trayIcon.hWnd = window;
     g_trayIcon.uID = kTrayIconId;

@@ -3,8 +3,9 @@
 
 #include <windows.h>
 
-// Fills the record for the settings window and adds the icon, greyed when paused.
-void AddTrayIcon(HWND window, bool paused);
+// Fills the record for the settings window and adds the icon, greyed when paused; an
+// elevated program says so in the tip.
+void AddTrayIcon(HWND window, bool paused, bool elevated);
 // The greyed icon and a tip that says so while paused, the program's own otherwise.
 void ShowTrayIconPaused(bool paused);
 // Adds the same record again, for a taskbar that was re-created and lost it.

@@ -20,6 +20,10 @@ TrayTipField MakeTrayTip(const char* title) {
     return field;
 }
 
+std::wstring TrayTipText(const std::wstring& title, bool elevated, bool paused) {
+    return title + (elevated ? kElevatedTipSuffix : L"") + (paused ? kPausedTipSuffix : L"");
+}
+
 uint32_t TrayMessageFromLParam(uint32_t lParam) { return lParam & 0xFFFFu; }
 
 TrayAction TrayActionFor(uint32_t trayMessage, bool windowShown) {

@@ -67,6 +67,7 @@ enum ControlId : int {
     IDM_EXCLUDED_PROGRAMS,
     IDM_PAUSE,
     IDM_START_WITH_WINDOWS,
+    IDM_RESTART_AS_ADMIN,
     IDM_SEPARATOR_2,
     IDM_EXIT,
     kControlIdEnd

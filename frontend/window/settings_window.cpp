@@ -119,17 +119,16 @@ void OnPageRightButtonDown(HWND page, LPARAM lParam) {
     if (ChildWindowFromPointEx(page, point, CWP_SKIPINVISIBLE) == page) ShowPopupMenu(kNoDefaultItem);
 }
 
-// Broadcast by the shell to top-level windows when the taskbar starts.
-UINT TaskbarCreatedMessage() {
-    static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
-    return message;
-}
-
 bool IsLinkLabel(HWND window) {
     return LayoutKindOf(static_cast<ControlId>(GetDlgCtrlID(window))) == LayoutKind::LinkLabel;
 }
 
 }  // namespace
+
+UINT TaskbarCreatedMessage() {
+    static const UINT message = RegisterWindowMessageW(L"TaskbarCreated");
+    return message;
+}
 
 FormState& State() {
     static FormState state;

@@ -13,6 +13,9 @@ namespace settings_window {
 // The settings window's class, by which a second start finds the running copy.
 extern const wchar_t kMainClassName[];
 
+// Broadcast by the shell to top-level windows when the taskbar starts.
+UINT TaskbarCreatedMessage();
+
 // Creates the window hidden, its controls as built and its about page filled,
 // reporting to `events`.
 HWND Create(HINSTANCE instance, const ProgramEvents& events);

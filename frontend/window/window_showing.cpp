@@ -31,6 +31,8 @@ void PopUpTrayMenu() {
     PostMessageW(window, WM_NULL, 0, 0);
 }
 
+void RemoveMenuItem(ControlId item) { DeleteMenu(PopupMenu(), item, MF_BYCOMMAND); }
+
 void ShowPaused(bool paused) { State().pausedShown = paused; }
 
 // Read each time the menu opens, so a shortcut made or deleted elsewhere shows.

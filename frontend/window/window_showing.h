@@ -4,6 +4,8 @@
 
 #include <windows.h>
 
+#include "window/control_ids.h"
+
 namespace settings_window {
 
 // Normal state, shown and active: the one way the window is brought up.
@@ -14,6 +16,9 @@ void HideWhenMinimized(UINT sizeType);
 
 // The popup menu at the mouse pointer, over a window brought to the foreground first.
 void PopUpTrayMenu();
+
+// For a menu item the program does not offer on this system.
+void RemoveMenuItem(ControlId item);
 
 // What 一時停止 shows while the menu is open.
 void ShowPaused(bool paused);

@@ -54,6 +54,12 @@ BOOL WINAPI RecordAllowForeground(DWORD processId) {
     return AllowSetForegroundWindow(processId);
 }
 
+DWORD g_nextToken = kOrdinaryToken;
+
+DWORD RecordedTokenElevation() { return Recorded().tokenElevation; }
+
+void RecordAllowLowerMessage(HWND, UINT message) { Recorded().allowedLowerMessages.push_back(message); }
+
 // By call name; the double hands the name back as the action's context.
 std::map<std::string, std::function<void()>> g_duringCall;
 
@@ -104,6 +110,8 @@ void KeepTrayOpen() {
 
 }  // namespace
 
+void NextStartWithToken(DWORD elevationType) { g_nextToken = elevationType; }
+
 ShellRecord& Recorded() {
     static ShellRecord record;
     return record;
@@ -119,7 +127,9 @@ LiveForm::LiveForm(const StyleSettings* fileRecord, const wchar_t* excludedValue
                                    IniPath().c_str());
     KeepTrayOpen();
     Recorded() = ShellRecord{};
-    Shell() = ShellCalls{RecordNotify, RecordExecute, RecordAbout, RecordMessageBox, RecordAllowForeground};
+    Recorded().tokenElevation = std::exchange(g_nextToken, kOrdinaryToken);
+    Shell() = ShellCalls{RecordNotify, RecordExecute, RecordAbout, RecordMessageBox, RecordAllowForeground,
+                         RecordedTokenElevation, RecordAllowLowerMessage};
     window_ = controller::Start(GetModuleHandleW(nullptr), startPaused);
 }
 

@@ -43,6 +43,8 @@ struct ShellRecord {
     std::vector<AboutCall> about;
     std::vector<MessageBoxCall> messageBox;
     std::vector<DWORD> allowForeground;  // the processes let come to the front
+    DWORD tokenElevation = 1;            // what the program is told of its token
+    std::vector<UINT> allowedLowerMessages;
     bool realAbout = false;  // pass ShellAboutW on to the system
     // What the next shell executions answer, in order; 42 (success) once they run out.
     std::vector<INT_PTR> executeResults;
@@ -51,6 +53,9 @@ struct ShellRecord {
     std::function<void()> duringIconDeletion;
 };
 ShellRecord& Recorded();
+// The token the next LiveForm's program is told it has (ShellCalls::tokenElevation);
+// an ordinary one after it.
+void NextStartWithToken(DWORD elevationType);
 
 // The window loaded (hidden) as the program loads it; the settings file is written
 // first, or is missing for a null record, with the ExcludedPrograms value when one is

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <cwchar>
 #include <string>
 
 #include "app/command_channel.h"
@@ -34,8 +35,33 @@ TEST(CommandLine, OneSwitchCaseIgnoredBlanksAroundAnythingElseUnknown) {
         {L"/h", StartCommand::Unknown},
     };
     for (size_t i = 0; i < sizeof cases / sizeof cases[0]; ++i) {
-        EXPECT_EQ(ParseCommandLine(cases[i].arguments), cases[i].command) << "case " << i;
+        EXPECT_EQ(ParseCommandLine(cases[i].arguments).command, cases[i].command) << "case " << i;
     }
+}
+
+TEST(CommandLine, TakeOverCarriesTheOldCopysProcessId) {
+    const struct {
+        const wchar_t* arguments;
+        StartCommand command;
+        uint32_t processId;
+    } cases[] = {
+        {L"/takeover 1234", StartCommand::TakeOver, 1234},
+        {L"/TAKEOVER 4294967295", StartCommand::TakeOver, 4294967295u},
+        {L"/takeover 4294967296", StartCommand::Unknown, 0},  // past 32 bits
+        {L"/takeover 0", StartCommand::Unknown, 0},
+        {L"/takeover -5", StartCommand::Unknown, 0},
+        {L"/takeover 12a", StartCommand::Unknown, 0},
+        {L"/takeover", StartCommand::Unknown, 0},
+        {L"/takeover  ", StartCommand::Unknown, 0},
+        {L"/takeover 1 2", StartCommand::Unknown, 0},
+        {L"/takeover 00000000012", StartCommand::Unknown, 0},  // over ten digits
+    };
+    for (const auto& c : cases) {
+        const CommandLine parsed = ParseCommandLine(c.arguments);
+        EXPECT_EQ(parsed.command, c.command) << std::string(c.arguments, c.arguments + wcslen(c.arguments));
+        EXPECT_EQ(parsed.processId, c.processId);
+    }
+    EXPECT_EQ(ParseCommandLine(TakeOverArguments(77)).processId, 77u);
 }
 
 TEST(CommandLine, TheUsageNamesEverySwitch) {

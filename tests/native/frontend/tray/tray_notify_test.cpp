@@ -38,6 +38,13 @@ TEST(TrayNotification, LowWordOfLParamIsTheMouseMessage) {
     for (const auto& c : cases) EXPECT_EQ(TrayMessageFromLParam(c[0]), c[1]) << std::hex << c[0];
 }
 
+TEST(TrayNotification, TheTipSaysElevatedThenPaused) {
+    EXPECT_EQ(TrayTipText(L"TOLVANI", false, false), L"TOLVANI");
+    EXPECT_EQ(TrayTipText(L"TOLVANI", true, false), L"TOLVANI (管理者)");
+    EXPECT_EQ(TrayTipText(L"TOLVANI", false, true), L"TOLVANI (一時停止中)");
+    EXPECT_EQ(TrayTipText(L"TOLVANI", true, true), L"TOLVANI (管理者) (一時停止中)");
+}
+
 TEST(TrayNotification, HiddenLeftDoubleClickShowsShownLeftClickToo_RightButtonDownPopsTheMenu) {
     const struct {
         uint32_t message;
