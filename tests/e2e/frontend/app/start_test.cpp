@@ -108,4 +108,30 @@ TEST(Start, ASecondCopyShowsTheRunningOnesWindowAndEnds) {
     EXPECT_EQ(first.trayIconsAdded(), 1);
 }
 
+// The elevated restart's new copy waits for the old one to end, then starts as ever:
+// one window, one icon, the engine started with the file.
+TEST(Start, ATakeOverWaitsForTheOldCopyThenStarts) {
+    TolvaniRun old(L"take-over");
+    old.writeSettings(kZeros);
+    ASSERT_TRUE(old.start());
+    e2e::ChildProcess next;
+    ASSERT_TRUE(old.launchCopy(next, L"/takeover " + std::to_wstring(old.process().processId())));
+    Sleep(1000);
+    EXPECT_TRUE(next.running()) << "the new copy did not wait";
+    EXPECT_EQ(SettingsWindowCount(), 1);
+    const size_t before = old.log().size();
+    PostMessageW(old.window(), WM_CLOSE, 0, 0);
+    ASSERT_NE(old.waitExit(), -1);
+    HWND window = e2e::waitForTopWindow(next.threadId(), kSettingsWindowClass, 15000);
+    ASSERT_NE(window, nullptr) << "the new copy did not take over";
+    EXPECT_TRUE(e2e::waitUntil([&] { return old.log().size() >= before + 1 + kStartCalls; })) << Describe(old.log());
+    const std::vector<ZarvoCall> calls = old.log();
+    ASSERT_GE(calls.size(), 2u);
+    EXPECT_EQ(calls[calls.size() - 2].name, "ZARVOSetExcludedPrograms");
+    EXPECT_EQ(calls.back().name, "ZARVOSetHook");
+    EXPECT_EQ(SettingsWindowCount(), 1);
+    PostMessageW(window, WM_CLOSE, 0, 0);
+    EXPECT_NE(next.waitExit(10000), -1);
+}
+
 }  // namespace
