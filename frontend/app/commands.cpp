@@ -14,8 +14,12 @@
 #include "ground/product.h"
 #include "ground/program_path.h"
 #include "ground/shell_calls.h"
+#include "settings/excluded_programs.h"
+#include "settings/excluded_programs_value.h"
+#include "settings/program_rules_file.h"
 #include "settings/settings_file.h"
 #include "startup/startup_shortcut.h"
+#include "status/status_window.h"
 #include "tray/tray_icon.h"
 #include "window/settings_window.h"
 #include "window/window_showing.h"
@@ -64,6 +68,16 @@ void ShowAbout() { ShowAboutBox(settings_window::Window()); }
 // The editor's OK has written the file; the engine gets the list at once, paused or not.
 void HandExcludedPrograms(const std::wstring& value) { engine_calls::SendExcludedPrograms(value.c_str()); }
 void EditExcludedPrograms() { OpenExcludedEditor(settings_window::Window(), HandExcludedPrograms); }
+
+// What the program knows of itself now, for the status window.
+StatusContext StatusNow() {
+    StatusContext context{Program().paused, engine_calls::HostRunning(), {}, {}, LoadProgramRules(),
+                          engine_calls::EnginePath()};
+    LoadSettings(context.settings);
+    context.excluded = JoinExcludedValue(LoadExcludedPrograms().entries);
+    return context;
+}
+void ShowStatus() { OpenStatusWindow(settings_window::Window(), StatusNow); }
 
 // Destroying the window runs the exit sequence (controller.h).
 void ExitProgram() { DestroyWindow(settings_window::Window()); }
@@ -122,6 +136,7 @@ const CommandRow kCommands[] = {
     {IDM_SETTINGS, settings_window::ShowSettingsWindow, false},
     {IDM_ABOUT, ShowAbout, false},
     {IDM_EXCLUDED_PROGRAMS, EditExcludedPrograms, false},
+    {IDM_STATUS, ShowStatus, false},
     {IDM_PAUSE, TogglePause, true},
     {IDM_START_WITH_WINDOWS, ToggleStartupShortcut, false},
     {IDM_RESTART_AS_ADMIN, RestartAsAdministrator, true},

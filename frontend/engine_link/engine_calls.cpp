@@ -86,4 +86,6 @@ std::wstring BindFailureText(const BindResult& result, const std::wstring& libra
     return L"エンジンに関数 " + result.missing + L" が見つかりません。\n" + libraryPath;
 }
 
+bool HostRunning() { return Host().process() != nullptr && Host().announced(); }
+
 }  // namespace engine_calls

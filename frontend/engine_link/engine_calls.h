@@ -26,6 +26,9 @@ int32_t RemoveHooks();
 // the hooks never act in them.
 int32_t SendExcludedPrograms(const wchar_t* list);
 
+// Whether the 64-bit host runs and has announced itself, for the status window.
+bool HostRunning();
+
 // The seam under the calls above.
 
 enum class BindFailure { None, Library, Function };

@@ -1,0 +1,158 @@
+#include "status/program_status.h"
+
+#include <tlhelp32.h>
+
+#include <map>
+
+#include "engine_link/host_link.h"
+#include "program_match.h"
+#include "program_rules.h"
+
+namespace {
+
+struct WindowOfProcess {
+    DWORD processId;
+    std::wstring title;
+};
+
+BOOL CALLBACK CollectWindow(HWND window, LPARAM param) {
+    auto& windows = *reinterpret_cast<std::vector<WindowOfProcess>*>(param);
+    if (!IsWindowVisible(window)) return TRUE;
+    DWORD processId = 0;
+    GetWindowThreadProcessId(window, &processId);
+    if (processId == GetCurrentProcessId()) return TRUE;
+    wchar_t title[256];
+    const int length = GetWindowTextW(window, title, 256);
+    if (length <= 0) return TRUE;
+    for (const WindowOfProcess& seen : windows) {
+        if (seen.processId == processId) return TRUE;
+    }
+    windows.push_back(WindowOfProcess{processId, std::wstring(title, static_cast<size_t>(length))});
+    return TRUE;
+}
+
+std::map<DWORD, std::wstring> ProgramFiles() {
+    std::map<DWORD, std::wstring> files;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
+    if (snapshot == INVALID_HANDLE_VALUE) return files;
+    PROCESSENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry))
+        files[entry.th32ProcessID] = entry.szExeFile;
+    CloseHandle(snapshot);
+    return files;
+}
+
+std::wstring Folded(std::wstring text) {
+    if (!text.empty()) CharLowerBuffW(&text[0], static_cast<DWORD>(text.size()));
+    return text;
+}
+
+DWORD IntegrityOf(HANDLE process) {
+    HANDLE token = nullptr;
+    if (!OpenProcessToken(process, TOKEN_QUERY, &token)) return 0;
+    DWORD size = 0;
+    GetTokenInformation(token, TokenIntegrityLevel, nullptr, 0, &size);
+    std::vector<BYTE> buffer(size);
+    DWORD level = 0;
+    if (size != 0 && GetTokenInformation(token, TokenIntegrityLevel, buffer.data(), size, &size)) {
+        const auto* label = reinterpret_cast<const TOKEN_MANDATORY_LABEL*>(buffer.data());
+        level = *GetSidSubAuthority(label->Label.Sid, *GetSidSubAuthorityCount(label->Label.Sid) - 1);
+    }
+    CloseHandle(token);
+    return level;
+}
+
+// The first module is the program's own file: its full path, whatever the window says.
+struct Modules {
+    bool read = false;
+    std::wstring programPath;
+    bool engineLoaded = false;
+};
+
+Modules ModulesOf(DWORD processId, const std::wstring& enginePath) {
+    Modules modules;
+    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, processId);
+    if (snapshot == INVALID_HANDLE_VALUE) return modules;
+    MODULEENTRY32W entry{};
+    entry.dwSize = sizeof entry;
+    const std::wstring engine = Folded(enginePath);
+    for (BOOL more = Module32FirstW(snapshot, &entry); more; more = Module32NextW(snapshot, &entry)) {
+        if (!modules.read) modules.programPath = entry.szExePath;
+        modules.read = true;
+        if (Folded(entry.szExePath) == engine) modules.engineLoaded = true;
+    }
+    CloseHandle(snapshot);
+    return modules;
+}
+
+bool Is64BitProcess(HANDLE process) {
+    if (!engine_host::RunsUnderWow64()) return false;
+    BOOL wow64 = FALSE;
+    return IsWow64Process(process, &wow64) && !wow64;
+}
+
+}  // namespace
+
+uint32_t SwitchedOnFeatures(const StyleSettings& s) {
+    const struct {
+        int32_t on;
+        uint32_t feature;
+    } switches[] = {
+        {s.boTVFlag, kFeatureTreeView},  {s.boLVFlag, kFeatureListView},      {s.boTBFlag, kFeatureToolBar},
+        {s.boTCFlag, kFeatureTab},       {s.boHDFlag, kFeatureHeader},        {s.boPBFlag, kFeatureProgressBar},
+        {s.boTRFlag, kFeatureTrackBar},  {s.boSingleClk, kFeatureSingleClick}, {s.boMenuHotTrack, kFeatureMenu},
+        {s.boLVFlag != 0 && s.iLVAutoWidth != 0, kFeatureAutoWidth},
+    };
+    uint32_t features = 0;
+    for (const auto& row : switches) {
+        if (row.on != 0) features |= row.feature;
+    }
+    return features;
+}
+
+std::vector<ProgramStatus> ReadProgramStatus(const StatusContext& context) {
+    std::vector<WindowOfProcess> windows;
+    EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&windows));
+    const std::map<DWORD, std::wstring> files = ProgramFiles();
+    const std::wstring excluded = Folded(context.excluded);
+    const std::wstring rules = Folded(context.rules);
+    const DWORD ownIntegrity = IntegrityOf(GetCurrentProcess());
+    const uint32_t switchedOn = SwitchedOnFeatures(context.settings);
+
+    std::vector<ProgramStatus> rows;
+    for (const WindowOfProcess& window : windows) {
+        const auto file = files.find(window.processId);
+        ProgramStatus row{file != files.end() ? file->second : std::wstring(), window.title, window.processId, false,
+                          {}};
+        ReachFacts facts{};
+        facts.paused = context.paused;
+        facts.hostRunning = context.hostRunning;
+        HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, window.processId);
+        facts.opened = process != nullptr;
+        std::wstring path = row.file;
+        if (process != nullptr) {
+            row.is64Bit = Is64BitProcess(process);
+            facts.otherBitness = row.is64Bit;
+            facts.higherIntegrity = IntegrityOf(process) > ownIntegrity && ownIntegrity != 0;
+            CloseHandle(process);
+        }
+        if (!row.is64Bit) {
+            const Modules modules = ModulesOf(window.processId, context.enginePath);
+            facts.modulesRead = modules.read;
+            facts.engineLoaded = modules.engineLoaded;
+            if (modules.read) path = modules.programPath;
+            if (!modules.read) facts.opened = false;
+        }
+        // The same decision the engine makes; a 64-bit program's path is its file name
+        // here, so a rule with a folder is judged by the name alone.
+        const std::wstring folded = Folded(path);
+        facts.excluded = IsExcludedProgram(excluded.data(), excluded.size(), folded.data(), folded.size());
+        facts.ruleFeatures =
+            FeaturesForProgram(rules.data(), rules.size(), folded.data(), folded.size(), &facts.decidingRule);
+        facts.switchedOn = switchedOn;
+        row.verdict = JudgeReach(facts);
+        rows.push_back(row);
+    }
+    return rows;
+}

@@ -1,0 +1,17 @@
+// "動作状況": a window of TOLVANI's own listing the programs running now and what the
+// engine does in each (program_status.h). Filled when opened and on 最新の情報に更新;
+// never polled in the background.
+#pragma once
+
+#include <windows.h>
+
+#include "status/program_status.h"
+
+// Opens the window over `owner`, or brings the open one to the front and fills it
+// again; `context` says what the program knows of itself at that moment.
+void OpenStatusWindow(HWND owner, StatusContext (*context)());
+
+HWND StatusWindow();
+
+// The dialog manager's keyboard handling for the window; true when it took the message.
+bool PreTranslateStatusWindow(MSG& msg);
