@@ -10,6 +10,27 @@ DWORD listViewExStyle(HWND list) {
     return static_cast<DWORD>(SendMessageA(list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0));
 }
 
+int listViewItemCount(HWND list) { return static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0)); }
+
+// The record and its text buffer in one block in the list's process.
+std::wstring listViewText(HWND list, int item, int column) {
+    constexpr int kChars = 256;
+    RemoteMemory memory(list, sizeof(LVITEMW) + kChars * sizeof(wchar_t));
+    if (!memory.valid()) return std::wstring();
+    LVITEMW record{};
+    record.iSubItem = column;
+    record.cchTextMax = kChars;
+    record.pszText = reinterpret_cast<wchar_t*>(memory.address() + sizeof(LVITEMW));
+    if (!memory.write(&record, sizeof record)) return std::wstring();
+    const int length = static_cast<int>(SendMessageW(list, LVM_GETITEMTEXTW, item, memory.address()));
+    struct Block {
+        LVITEMW record;
+        wchar_t text[kChars];
+    } block{};
+    if (length <= 0 || !memory.read(&block, sizeof block)) return std::wstring();
+    return std::wstring(block.text, static_cast<size_t>(length < kChars ? length : kChars - 1));
+}
+
 DWORD tabExStyle(HWND tabs) { return static_cast<DWORD>(SendMessageA(tabs, TCM_GETEXTENDEDSTYLE, 0, 0)); }
 
 std::vector<int> columnWidths(HWND list) {

@@ -2,6 +2,8 @@
 #pragma once
 
 #include <windows.h>
+
+#include <string>
 #include <commctrl.h>
 
 #include <vector>
@@ -10,6 +12,9 @@ namespace e2e {
 
 DWORD styleOf(HWND window);
 DWORD listViewExStyle(HWND list);
+// The text of a list view's cell in another process; empty when it cannot be read.
+std::wstring listViewText(HWND list, int item, int column);
+int listViewItemCount(HWND list);
 DWORD tabExStyle(HWND tabs);
 std::vector<int> columnWidths(HWND list);  // report view: every column, left to right
 
