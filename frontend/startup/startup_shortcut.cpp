@@ -4,25 +4,61 @@
 #include <objidl.h>
 #include <shlobj.h>
 
+#include <string>
+
 #include "ground/own_program_file.h"
 #include "ground/program_path.h"
 #include "startup/startup_shortcut_path.h"
 
 namespace {
 
-// Nothing else of the program needs COM, so the thread enters a single-threaded
-// apartment only while a shortcut is read or written; its start stays as it was.
-// A thread that is already in another apartment can still make the object.
+// Nothing else of the program needs COM: OLE32.dll is loaded, from the system folder,
+// only when the menu item first reads or writes a shortcut, so a start does not map it.
+struct Ole {
+    HRESULT(WINAPI* initialize)(void*, DWORD) = nullptr;
+    void(WINAPI* uninitialize)() = nullptr;
+    HRESULT(WINAPI* createInstance)(REFCLSID, IUnknown*, DWORD, REFIID, void**) = nullptr;
+};
+
+template <typename Proc>
+void Find(HMODULE library, const char* name, Proc& proc) {
+    proc = reinterpret_cast<Proc>(reinterpret_cast<void*>(GetProcAddress(library, name)));
+}
+
+const Ole* LoadedOle() {
+    static Ole ole;
+    static bool tried = false;
+    if (!tried) {
+        tried = true;
+        wchar_t folder[MAX_PATH];
+        const UINT length = GetSystemDirectoryW(folder, MAX_PATH);
+        HMODULE library = length > 0 && length < MAX_PATH
+                              ? LoadLibraryW((std::wstring(folder, length) + L"\\ole32.dll").c_str())
+                              : nullptr;
+        if (library != nullptr) {
+            Find(library, "CoInitializeEx", ole.initialize);
+            Find(library, "CoUninitialize", ole.uninitialize);
+            Find(library, "CoCreateInstance", ole.createInstance);
+        }
+    }
+    return ole.initialize != nullptr && ole.uninitialize != nullptr && ole.createInstance != nullptr ? &ole : nullptr;
+}
+
+// The thread enters a single-threaded apartment only while a shortcut is read or
+// written; its start stays as it was. A thread that is already in another apartment
+// can still make the object.
 class ApartmentScope {
 public:
-    ApartmentScope() : result_(CoInitializeEx(nullptr, COINIT_APARTMENTTHREADED)) {}
+    explicit ApartmentScope(const Ole& ole)
+        : ole_(ole), result_(ole.initialize(nullptr, COINIT_APARTMENTTHREADED)) {}
     ~ApartmentScope() {
-        if (SUCCEEDED(result_)) CoUninitialize();
+        if (SUCCEEDED(result_)) ole_.uninitialize();
     }
     ApartmentScope(const ApartmentScope&) = delete;
     ApartmentScope& operator=(const ApartmentScope&) = delete;
 
 private:
+    const Ole& ole_;
     HRESULT result_;
 };
 
@@ -30,9 +66,9 @@ private:
 // system cannot make them.
 class LinkObject {
 public:
-    LinkObject() {
-        if (SUCCEEDED(CoCreateInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
-                                       reinterpret_cast<void**>(&link_))))
+    explicit LinkObject(const Ole& ole) {
+        if (SUCCEEDED(ole.createInstance(CLSID_ShellLink, nullptr, CLSCTX_INPROC_SERVER, IID_IShellLinkW,
+                                         reinterpret_cast<void**>(&link_))))
             link_->QueryInterface(IID_IPersistFile, reinterpret_cast<void**>(&file_));
     }
     ~LinkObject() {
@@ -67,8 +103,8 @@ std::wstring LongForm(const std::wstring& path) {
 
 std::wstring ThisProgram() { return LongForm(OwnProgramFile()); }
 
-std::wstring TargetOf(const std::wstring& shortcut) {
-    LinkObject shell;
+std::wstring TargetOf(const Ole& ole, const std::wstring& shortcut) {
+    LinkObject shell(ole);
     if (shell.file() == nullptr || FAILED(shell.file()->Load(shortcut.c_str(), STGM_READ))) return std::wstring();
     wchar_t target[MAX_PATH];
     if (shell.link()->GetPath(target, MAX_PATH, nullptr, 0) != S_OK) return std::wstring();
@@ -84,17 +120,19 @@ std::wstring StartupShortcutFile() {
 
 bool StartupShortcutIsOurs() {
     const std::wstring shortcut = StartupShortcutFile();
-    if (shortcut.empty()) return false;
-    ApartmentScope apartment;
-    const std::wstring target = TargetOf(shortcut);
+    const Ole* ole = LoadedOle();
+    if (shortcut.empty() || ole == nullptr) return false;
+    ApartmentScope apartment(*ole);
+    const std::wstring target = TargetOf(*ole, shortcut);
     return !target.empty() && SameFilePath(LongForm(target), ThisProgram());
 }
 
 bool CreateStartupShortcut() {
     const std::wstring folder = StartupFolder(CSIDL_FLAG_CREATE);
-    if (folder.empty()) return false;
-    ApartmentScope apartment;
-    LinkObject shell;
+    const Ole* ole = LoadedOle();
+    if (folder.empty() || ole == nullptr) return false;
+    ApartmentScope apartment(*ole);
+    LinkObject shell(*ole);
     if (shell.file() == nullptr) return false;
     const std::wstring program = ThisProgram();
     return SUCCEEDED(shell.link()->SetPath(program.c_str())) &&
