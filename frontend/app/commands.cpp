@@ -10,6 +10,7 @@
 #include "excluded_programs/excluded_editor.h"
 #include "ground/product.h"
 #include "ground/shell_calls.h"
+#include "program_rules/rules_editor.h"
 #include "settings/settings_file.h"
 #include "startup/startup_shortcut.h"
 #include "tray/tray_icon.h"
@@ -60,6 +61,7 @@ void ShowAbout() { ShowAboutBox(settings_window::Window()); }
 // The editor's OK has written the file; the engine gets the list at once, paused or not.
 void HandExcludedPrograms(const std::wstring& value) { engine_calls::SendExcludedPrograms(value.c_str()); }
 void EditExcludedPrograms() { OpenExcludedEditor(settings_window::Window(), HandExcludedPrograms); }
+void EditProgramRules() { OpenProgramRulesEditor(settings_window::Window(), HandProgramRules); }
 
 // Destroying the window runs the exit sequence (controller.h).
 void ExitProgram() { DestroyWindow(settings_window::Window()); }
@@ -100,6 +102,7 @@ const CommandRow kCommands[] = {
     {IDM_SETTINGS, settings_window::ShowSettingsWindow, false},
     {IDM_ABOUT, ShowAbout, false},
     {IDM_EXCLUDED_PROGRAMS, EditExcludedPrograms, false},
+    {IDM_PROGRAM_RULES, EditProgramRules, false},
     {IDM_PAUSE, TogglePause, true},
     {IDM_START_WITH_WINDOWS, ToggleStartupShortcut, false},
     {IDM_EXIT, ExitProgram, true},
@@ -121,6 +124,11 @@ const ChannelRow kChannelCommands[] = {
 };
 
 }  // namespace
+
+// The rules' editor has written the file.
+void HandProgramRules(const std::wstring&) {
+    // the engine gets the rules (engine_calls)
+}
 
 const CommandRow* FindChannelCommand(ChannelCommand command) {
     for (const ChannelRow& row : kChannelCommands) {

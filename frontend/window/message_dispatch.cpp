@@ -3,9 +3,12 @@
 #include <windows.h>
 
 #include "excluded_programs/excluded_editor.h"
+#include "program_rules/rules_editor.h"
 #include "window/settings_window.h"
 
-bool TranslateDialogKeys(MSG& msg) { return PreTranslateExcludedEditor(msg) || settings_window::PreTranslate(msg); }
+bool TranslateDialogKeys(MSG& msg) {
+    return PreTranslateExcludedEditor(msg) || PreTranslateProgramRulesEditor(msg) || settings_window::PreTranslate(msg);
+}
 
 void DispatchQueuedMessage(MSG& msg) {
     if (TranslateDialogKeys(msg)) return;

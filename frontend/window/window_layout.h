@@ -80,5 +80,5 @@ struct MenuRow {
     unsigned flags;
 };
 
-constexpr int kPopupMenuRowCount = 9;
+constexpr int kPopupMenuRowCount = 10;
 extern const MenuRow kPopupMenu[kPopupMenuRowCount];
