@@ -68,9 +68,10 @@ void OnOk() {
         SetFocus(Item(kRulePattern));
         return;
     }
+    const std::wstring entry = RuleEntryText(pattern, CheckedFeatures());
     void (*done)(const std::wstring& entry) = g_dialog.done;
     Close();
-    done(RuleEntryText(pattern, CheckedFeatures()));
+    done(entry);
 }
 
 void OnPick() {
