@@ -110,6 +110,15 @@ LRESULT CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     }
 }
 
+// One caption's height down and right of the editor, so that the rule it edits is not
+// hidden under the dialog's title.
+void CascadeOver(HWND owner, HWND dialog) {
+    RECT placed;
+    GetWindowRect(owner, &placed);
+    const int step = GetSystemMetrics(SM_CYCAPTION);
+    SetWindowPos(dialog, nullptr, placed.left + step, placed.top + step, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 }  // namespace
 
 void OpenRuleDialog(HWND owner, const std::wstring& entry, bool adding, void (*done)(const std::wstring& entry)) {
@@ -119,6 +128,7 @@ void OpenRuleDialog(HWND owner, const std::wstring& entry, bool adding, void (*d
         g_dialog.dialog = ModelessDialog{made.window, kRulesOk, nullptr};
         g_dialog.font = made.font;
         g_dialog.owner = owner;
+        CascadeOver(owner, made.window);
         const RuleToEdit rule = RuleToEditFrom(entry);
         SetWindowTextW(Item(kRulePattern), rule.pattern.c_str());
         for (int i = 0; i < kFeatureCount; ++i) {

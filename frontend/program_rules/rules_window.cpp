@@ -10,7 +10,7 @@ namespace {
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 
 // The list's second column, the features, starts here (in dialog units).
-constexpr int kListTabStop = 120;
+constexpr int kListTabStop = 80;
 
 struct ControlClass {
     const wchar_t* name;

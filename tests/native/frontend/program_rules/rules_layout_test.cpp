@@ -6,6 +6,7 @@
 #include <cwctype>
 #include <map>
 #include <string>
+#include <vector>
 
 namespace {
 
