@@ -14,6 +14,7 @@
 #include "ground/product.h"
 #include "ground/program_path.h"
 #include "ground/shell_calls.h"
+#include "program_rules/rules_editor.h"
 #include "settings/excluded_programs.h"
 #include "settings/excluded_programs_value.h"
 #include "settings/program_rules_file.h"
@@ -68,6 +69,7 @@ void ShowAbout() { ShowAboutBox(settings_window::Window()); }
 // The editor's OK has written the file; the engine gets the list at once, paused or not.
 void HandExcludedPrograms(const std::wstring& value) { engine_calls::SendExcludedPrograms(value.c_str()); }
 void EditExcludedPrograms() { OpenExcludedEditor(settings_window::Window(), HandExcludedPrograms); }
+void EditProgramRules() { OpenProgramRulesEditor(settings_window::Window(), HandProgramRules); }
 
 // What the program knows of itself now, for the status window.
 StatusContext StatusNow() {
@@ -136,6 +138,7 @@ const CommandRow kCommands[] = {
     {IDM_SETTINGS, settings_window::ShowSettingsWindow, false},
     {IDM_ABOUT, ShowAbout, false},
     {IDM_EXCLUDED_PROGRAMS, EditExcludedPrograms, false},
+    {IDM_PROGRAM_RULES, EditProgramRules, false},
     {IDM_STATUS, ShowStatus, false},
     {IDM_PAUSE, TogglePause, true},
     {IDM_START_WITH_WINDOWS, ToggleStartupShortcut, false},
@@ -159,6 +162,11 @@ const ChannelRow kChannelCommands[] = {
 };
 
 }  // namespace
+
+// The rules' editor has written the file.
+void HandProgramRules(const std::wstring&) {
+    // the engine gets the rules (engine_calls)
+}
 
 const CommandRow* FindChannelCommand(ChannelCommand command) {
     for (const ChannelRow& row : kChannelCommands) {

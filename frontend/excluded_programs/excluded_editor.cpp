@@ -94,7 +94,7 @@ void OnOk() {
 }
 
 void OnAdd() {
-    const std::wstring file = ChooseRunningProgram(g_editor.dialog.window, Item(kEditorAdd));
+    const std::wstring file = ChooseRunningProgram(g_editor.dialog.window, Item(kEditorAdd)).exeFile;
     if (file.empty()) return;
     HWND list = Item(kEditorList);
     SetWindowTextW(list, EditorTextWithEntry(ListText(), file).c_str());

@@ -8,6 +8,9 @@
 struct RunningProgram {
     std::wstring title;    // of one of its visible top-level windows
     std::wstring exeFile;  // its program file's name, without the folder
+    // Its program file's full path where the system tells it (Vista on); the name alone
+    // on XP, whose process list has no folder.
+    std::wstring path = std::wstring();
 };
 
 // `windows`: one for each visible top-level window of another process, in the

@@ -10,7 +10,7 @@ HMENU BuildProgramMenu(const std::vector<RunningProgram>& programs) {
     return menu;
 }
 
-std::wstring ChooseRunningProgram(HWND owner, HWND button) {
+RunningProgram ChooseRunningProgram(HWND owner, HWND button) {
     const std::vector<RunningProgram> programs = RunningPrograms();
     HMENU menu = BuildProgramMenu(programs);
     RECT below;
@@ -18,5 +18,5 @@ std::wstring ChooseRunningProgram(HWND owner, HWND button) {
     const UINT chosen = TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD,
                                        below.left, below.bottom, 0, owner, nullptr);
     DestroyMenu(menu);
-    return chosen != 0 && chosen <= programs.size() ? programs[chosen - 1].exeFile : std::wstring();
+    return chosen != 0 && chosen <= programs.size() ? programs[chosen - 1] : RunningProgram{};
 }

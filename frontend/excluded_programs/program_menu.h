@@ -11,6 +11,6 @@
 // Item i + 1 for program i; one grayed item when there is none.
 HMENU BuildProgramMenu(const std::vector<RunningProgram>& programs);
 
-// The chosen program's file name, or empty when the menu was dismissed. The menu
+// The chosen program, with an empty file name when the menu was dismissed. The menu
 // opens below `button`, so it is as near from the keyboard as from the mouse.
-std::wstring ChooseRunningProgram(HWND owner, HWND button);
+RunningProgram ChooseRunningProgram(HWND owner, HWND button);

@@ -19,10 +19,42 @@ std::map<DWORD, std::wstring> ProgramFilesByProcess() {
     return files;
 }
 
+// Looked up at run time: XP has no such function, and TOLVANI starts there.
+using QueryImageName = BOOL(WINAPI*)(HANDLE process, DWORD flags, LPWSTR name, PDWORD size);
+constexpr DWORD kQueryLimitedInformation = 0x1000;  // PROCESS_QUERY_LIMITED_INFORMATION, Vista on
+
+QueryImageName ImageNameQuery() {
+    return reinterpret_cast<QueryImageName>(reinterpret_cast<void (*)()>(
+        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "QueryFullProcessImageNameW")));
+}
+
+// The program file's full path, or `file` (the name alone) where the system does not
+// tell it: on XP, whose process list holds the name only, a rule is then checked
+// against the name, and a pattern with a folder matches nothing.
+std::wstring ImagePath(QueryImageName query, DWORD processId, const std::wstring& file) {
+    if (query == nullptr) return file;
+    HANDLE process = OpenProcess(kQueryLimitedInformation, FALSE, processId);
+    if (process == nullptr) return file;
+    wchar_t path[MAX_PATH * 4];
+    DWORD size = sizeof path / sizeof path[0];
+    const bool known = query(process, 0, path, &size) != FALSE;
+    CloseHandle(process);
+    return known ? std::wstring(path, size) : file;
+}
+
 struct Collection {
     std::map<DWORD, std::wstring> files;
+    QueryImageName query;
+    std::map<DWORD, std::wstring> paths;  // of the processes met so far
     std::vector<RunningProgram> windows;
 };
+
+const std::wstring& PathOf(Collection& collection, DWORD processId, const std::wstring& file) {
+    auto path = collection.paths.find(processId);
+    if (path == collection.paths.end())
+        path = collection.paths.emplace(processId, ImagePath(collection.query, processId, file)).first;
+    return path->second;
+}
 
 BOOL CALLBACK Collect(HWND window, LPARAM param) {
     Collection& collection = *reinterpret_cast<Collection*>(param);
@@ -34,14 +66,15 @@ BOOL CALLBACK Collect(HWND window, LPARAM param) {
     if (file == collection.files.end()) return TRUE;
     wchar_t title[256];
     const int length = GetWindowTextW(window, title, 256);
-    collection.windows.push_back(RunningProgram{std::wstring(title, static_cast<size_t>(length)), file->second});
+    collection.windows.push_back(RunningProgram{std::wstring(title, static_cast<size_t>(length)), file->second,
+                                                PathOf(collection, process, file->second)});
     return TRUE;
 }
 
 }  // namespace
 
 std::vector<RunningProgram> RunningPrograms() {
-    Collection collection{ProgramFilesByProcess(), {}};
+    Collection collection{ProgramFilesByProcess(), ImageNameQuery(), {}, {}};
     EnumWindows(Collect, reinterpret_cast<LPARAM>(&collection));
     return ProgramChoices(collection.windows);
 }

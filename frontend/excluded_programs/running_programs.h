@@ -7,5 +7,6 @@
 
 // One entry per program file of other processes than this one with a visible titled
 // top-level window (program_choices.h). The program file comes from the process list,
-// which XP and both bitnesses give alike.
+// which XP and both bitnesses give alike; its full path, where there is one, from the
+// process itself.
 std::vector<RunningProgram> RunningPrograms();

@@ -1,7 +1,8 @@
-// What TOLVANI's modeless windows (the settings window, the editor of the programs left
-// out) share with a dialog box, written once: the class, the screen's DPI, the focus
-// moves the dialog manager asks for, the default button and the push button that takes
-// its look while focused, and the focus kept while the window is inactive.
+// What TOLVANI's modeless windows (the settings window, the editors of the programs left
+// out and of the program rules, a rule's dialog) share with a dialog box, written once:
+// the class, the screen's DPI, the focus moves the dialog manager asks for, the default
+// button and the push button that takes its look while focused, and the focus kept
+// while the window is inactive.
 #pragma once
 
 #include <windows.h>

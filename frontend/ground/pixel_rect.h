@@ -1,5 +1,5 @@
 // A layout table's rectangle on the screen: twips scaled with the screen's DPI, for
-// the settings window and the editor of the excluded programs alike.
+// the settings window and the editors alike.
 #pragma once
 
 #include <windows.h>

@@ -3,11 +3,13 @@
 #include <windows.h>
 
 #include "excluded_programs/excluded_editor.h"
+#include "program_rules/rules_editor.h"
 #include "status/status_window.h"
 #include "window/settings_window.h"
 
 bool TranslateDialogKeys(MSG& msg) {
-    return PreTranslateExcludedEditor(msg) || PreTranslateStatusWindow(msg) || settings_window::PreTranslate(msg);
+    return PreTranslateExcludedEditor(msg) || PreTranslateProgramRulesEditor(msg) || PreTranslateStatusWindow(msg) ||
+           settings_window::PreTranslate(msg);
 }
 
 void DispatchQueuedMessage(MSG& msg) {

@@ -5,8 +5,9 @@
 
 #include <windows.h>
 
-// The keyboard of the settings window and of the excluded programs' editor, through
-// the dialog manager; true when one of them took the message.
+// The keyboard of the settings window and of the editors of the excluded programs and
+// of the program rules, through the dialog manager; true when one of them took the
+// message.
 bool TranslateDialogKeys(MSG& msg);
 
 // The dialog keys, else translated and dispatched.

@@ -128,6 +128,7 @@ const MenuRow kPopupMenu[kPopupMenuRowCount] = {
     {IDM_ABOUT, "IDM_ABOUT", L"バージョン情報(&A)...", kMenuNoFlags},
     {IDM_SEPARATOR_1, "IDM_SEPARATOR_1", L"-", kMenuSeparator},
     {IDM_EXCLUDED_PROGRAMS, "IDM_EXCLUDED_PROGRAMS", L"除外するプログラム(&E)...", kMenuNoFlags},
+    {IDM_PROGRAM_RULES, "IDM_PROGRAM_RULES", L"プログラムごとの機能(&F)...", kMenuNoFlags},
     {IDM_STATUS, "IDM_STATUS", L"動作状況(&I)...", kMenuNoFlags},
     {IDM_PAUSE, "IDM_PAUSE", L"一時停止(&P)", kMenuNoFlags},
     {IDM_START_WITH_WINDOWS, "IDM_START_WITH_WINDOWS", L"Windows の起動時に開始(&W)", kMenuNoFlags},

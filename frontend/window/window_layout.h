@@ -80,5 +80,5 @@ struct MenuRow {
     unsigned flags;
 };
 
-constexpr int kPopupMenuRowCount = 11;
+constexpr int kPopupMenuRowCount = 12;
 extern const MenuRow kPopupMenu[kPopupMenuRowCount];

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "child_process.h"
+#include "beside_notepad.h"
 #include "excluded_programs/editor_layout.h"
 #include "excluded_programs/program_menu.h"
 #include "excluded_programs/running_programs.h"
@@ -15,6 +15,7 @@
 #include "lifecycle_fixture.h"
 #include "settings/excluded_programs_value.h"
 #include "settings/logon_name.h"
+#include "unwritable_settings_file.h"
 #include "window/settings_window.h"
 #include "window/window_showing.h"
 
@@ -245,34 +246,6 @@ TEST(ExcludedEditor, RefusesWithAMessageWhatTheFileCannotHold) {
     }
 }
 
-// The settings file made unwritable while the program runs, as another program or the
-// user might, and put back at the end. A read-only file would not do: Wine run as root
-// writes it all the same.
-class UnwritableSettingsFile {
-public:
-    enum Kind { HeldWithoutSharing, FolderInItsPlace };
-    explicit UnwritableSettingsFile(Kind kind) {
-        if (kind == HeldWithoutSharing) {
-            held_ = CreateFileW(IniPath().c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
-        } else {
-            DeleteFileW(IniPath().c_str());
-            folder_ = CreateDirectoryW(IniPath().c_str(), nullptr) != FALSE;
-        }
-    }
-    ~UnwritableSettingsFile() {
-        if (held_ != INVALID_HANDLE_VALUE) CloseHandle(held_);
-        if (folder_) RemoveDirectoryW(IniPath().c_str());
-    }
-    UnwritableSettingsFile(const UnwritableSettingsFile&) = delete;
-    UnwritableSettingsFile& operator=(const UnwritableSettingsFile&) = delete;
-
-    bool made() const { return held_ != INVALID_HANDLE_VALUE || folder_; }
-
-private:
-    HANDLE held_ = INVALID_HANDLE_VALUE;
-    bool folder_ = false;
-};
-
 // A list that did not reach the file would be gone at the next start: the editor
 // stays open with it, says which file, and the engine keeps the list it has.
 TEST(ExcludedEditor, AFailedWriteKeepsTheEditorOpenNamesTheFileAndHandsTheEngineNothing) {
@@ -330,51 +303,6 @@ TEST(ExcludedEditor, TheProgramsExitClosesAnOpenEditorWithoutWriting) {
     EXPECT_EQ(StoredValue(), L"old.exe");
 }
 
-// Notepad of this Wine prefix stands for a program running beside TOLVANI.
-class BesideNotepad : public testing::Test {
-protected:
-    void SetUp() override {
-        ASSERT_TRUE(notepad_.start("notepad.exe"));
-        const DWORD start = GetTickCount();
-        while (Notepad() == nullptr && GetTickCount() - start < 10000) Sleep(20);
-        ASSERT_NE(Notepad(), nullptr);
-    }
-    void TearDown() override { notepad_.terminate(); }
-
-    static BOOL CALLBACK FindNotepad(HWND window, LPARAM found) {
-        wchar_t className[32];
-        GetClassNameW(window, className, 32);
-        if (lstrcmpiW(className, L"Notepad") == 0 && IsWindowVisible(window)) {
-            *reinterpret_cast<HWND*>(found) = window;
-            return FALSE;
-        }
-        return TRUE;
-    }
-    static HWND Notepad() {
-        HWND found = nullptr;
-        EnumWindows(FindNotepad, reinterpret_cast<LPARAM>(&found));
-        return found;
-    }
-    static BOOL CALLBACK CountNotepads(HWND window, LPARAM count) {
-        HWND found = nullptr;
-        FindNotepad(window, reinterpret_cast<LPARAM>(&found));
-        if (found != nullptr) ++*reinterpret_cast<int*>(count);
-        return TRUE;
-    }
-    static int NotepadCount() {
-        int count = 0;
-        EnumWindows(CountNotepads, reinterpret_cast<LPARAM>(&count));
-        return count;
-    }
-    static std::wstring NotepadTitle() {
-        wchar_t title[256] = {};
-        GetWindowTextW(Notepad(), title, 256);
-        return title;
-    }
-
-    e2e::ChildProcess notepad_;
-};
-
 TEST_F(BesideNotepad, ListedByWindowTitleWithItsProgramFileButNotThisProcess) {
     HWND own = CreateWindowExW(0, L"STATIC", L"a window of the test's own", WS_OVERLAPPED | WS_VISIBLE, 0, 0, 100, 50,
                                nullptr, nullptr, nullptr, nullptr);
@@ -412,41 +340,11 @@ TEST_F(BesideNotepad, AProgramRunningTwiceIsListedOnce) {
     second.terminate();
 }
 
-// The menu that opens on the test thread is answered by keys once it waits for
-// input: down to notepad's item, then Enter.
-int g_downs = 0;
-bool g_answered = false;
-LRESULT CALLBACK ChooseItem(int code, WPARAM wParam, LPARAM lParam) {
-    const CWPSTRUCT& sent = *reinterpret_cast<const CWPSTRUCT*>(lParam);
-    if (code == HC_ACTION && sent.message == WM_INITMENUPOPUP) {
-        HMENU menu = reinterpret_cast<HMENU>(sent.wParam);
-        for (int i = 0; i < GetMenuItemCount(menu); ++i) {
-            wchar_t text[256] = {};
-            GetMenuStringW(menu, i, text, 256, MF_BYPOSITION);
-            if (std::wstring(text).find(L"\tnotepad.exe") != std::wstring::npos) g_downs = i + 1;
-        }
-    }
-    if (code == HC_ACTION && sent.message == WM_ENTERIDLE && !g_answered) {
-        g_answered = true;
-        for (int i = 0; i < g_downs; ++i) PostMessageW(sent.hwnd, WM_KEYDOWN, VK_DOWN, 0);
-        PostMessageW(sent.hwnd, WM_KEYDOWN, g_downs > 0 ? VK_RETURN : VK_ESCAPE, 0);
-    }
-    return CallNextHookEx(nullptr, code, wParam, lParam);
-}
-
 TEST_F(BesideNotepad, TheAddButtonAddsTheChosenProgramsFileOnALineOfItsOwn) {
     const StyleSettings file{};
     LiveForm form(&file, L"old.exe");
     ASSERT_NE(OpenFromMenu(), nullptr);
-    g_downs = 0;
-    g_answered = false;
-    WatchPopups(PopupAnswer::Leave);
-    HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, ChooseItem, nullptr, GetCurrentThreadId());
-    ClickItem(kEditorAdd);
-    UnhookWindowsHookEx(hook);
-    WatchPopups(PopupAnswer::Cancel);
-    Pump();
-    ASSERT_GT(g_downs, 0) << "notepad is not in the menu";
+    ASSERT_TRUE(ChooseNotepadFromMenu([] { ClickItem(kEditorAdd); })) << "notepad is not in the menu";
     EXPECT_EQ(lstrcmpiW(ListText().c_str(), L"old.exe\r\nnotepad.exe"), 0) << testing::PrintToString(ListText());
     EXPECT_EQ(GetFocus(), Item(kEditorList));
     EXPECT_EQ(StoredValue(), L"old.exe") << "only OK writes";

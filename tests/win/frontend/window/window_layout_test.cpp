@@ -184,7 +184,8 @@ TEST_F(WindowLayout, PopupMenuItemsWithoutTheUpdateItem) {
         const wchar_t* caption;
     };
     const Item items[] = {{IDM_SETTINGS, L"設定(&S)..."}, {IDM_ABOUT, L"バージョン情報(&A)..."}, {IDM_SEPARATOR_1, nullptr},
-                          {IDM_EXCLUDED_PROGRAMS, L"除外するプログラム(&E)..."}, {IDM_STATUS, L"動作状況(&I)..."},
+                          {IDM_EXCLUDED_PROGRAMS, L"除外するプログラム(&E)..."},
+                          {IDM_PROGRAM_RULES, L"プログラムごとの機能(&F)..."}, {IDM_STATUS, L"動作状況(&I)..."},
                           {IDM_PAUSE, L"一時停止(&P)"},
                           {IDM_START_WITH_WINDOWS, L"Windows の起動時に開始(&W)"}, {IDM_SEPARATOR_2, nullptr},
                           {IDM_EXIT, L"終了(&X)"}};

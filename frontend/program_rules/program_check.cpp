@@ -1,0 +1,12 @@
+#include "program_rules/program_check.h"
+
+#include "program_match.h"
+#include "program_rules.h"
+
+ProgramCheck CheckProgram(const std::wstring& rules, const std::wstring& excluded, const std::wstring& path) {
+    if (IsExcludedProgram(excluded.data(), excluded.size(), path.data(), path.size()))
+        return ProgramCheck{true, -1, 0};
+    int entry = -1;
+    const uint32_t features = FeaturesForProgram(rules.data(), rules.size(), path.data(), path.size(), &entry);
+    return ProgramCheck{false, entry < 0 ? -1 : entry + 1, features};
+}

@@ -1,0 +1,200 @@
+#include "program_rules/rules_editor.h"
+
+#include <string>
+#include <vector>
+
+#include "excluded_programs/program_menu.h"
+#include "ground/modeless_dialog.h"
+#include "ground/shell_calls.h"
+#include "program_rules.h"
+#include "program_rules/program_check.h"
+#include "program_rules/rule_dialog.h"
+#include "program_rules/rule_entries.h"
+#include "program_rules/rule_texts.h"
+#include "program_rules/rules_layout.h"
+#include "program_rules/rules_window.h"
+#include "settings/excluded_programs.h"
+#include "settings/excluded_programs_value.h"
+#include "settings/program_rules_file.h"
+#include "settings/settings_file.h"
+
+namespace {
+
+const wchar_t kEditorClassName[] = L"TolvaniProgramRules";
+
+struct EditorState {
+    ModelessDialog dialog;
+    HFONT font = nullptr;
+    void (*saved)(const std::wstring& value) = nullptr;
+    std::vector<std::wstring> entries;
+    RunningProgram checked;  // the program the check line is about; none yet when its file is empty
+};
+EditorState g_editor;
+
+HWND Item(int id) { return GetDlgItem(g_editor.dialog.window, id); }
+
+int Selected() { return static_cast<int>(SendMessageW(Item(kRulesList), LB_GETCURSEL, 0, 0)); }
+
+// The engine folds the program's path and the lists it matches with CharLowerBuffW;
+// the check folds the same way, so that it says what the engine will do.
+std::wstring Folded(std::wstring text) {
+    if (!text.empty()) CharLowerBuffW(&text[0], static_cast<DWORD>(text.size()));
+    return text;
+}
+
+// Against the rules as they stand in the list, not as the file has them, and the
+// file's excluded programs, which the rules do not change.
+void ShowCheck() {
+    if (g_editor.checked.exeFile.empty()) return;
+    const ProgramCheck check =
+        CheckProgram(Folded(JoinRulesValue(g_editor.entries)),
+                     Folded(JoinExcludedValue(LoadExcludedPrograms().entries)), Folded(g_editor.checked.path));
+    SetWindowTextW(Item(kRulesCheckLine), CheckLineText(g_editor.checked.exeFile, check).c_str());
+}
+
+// The list anew from the entries, `selected` (or the last one) selected, and the
+// check line for them.
+void ShowEntries(int selected) {
+    HWND list = Item(kRulesList);
+    SendMessageW(list, LB_RESETCONTENT, 0, 0);
+    for (const std::wstring& entry : g_editor.entries)
+        SendMessageW(list, LB_ADDSTRING, 0, reinterpret_cast<LPARAM>(RuleRowText(entry).c_str()));
+    const int count = static_cast<int>(g_editor.entries.size());
+    if (selected >= count) selected = count - 1;
+    SendMessageW(list, LB_SETCURSEL, selected, 0);
+    ShowCheck();
+}
+
+void Warn(const std::wstring& text) {
+    Shell().messageBox(g_editor.dialog.window, text.c_str(), kRulesEditorLayout.title, MB_OK | MB_ICONWARNING);
+}
+
+// A value the file did not take would be gone at the next start: the editor stays
+// open with it, and the engine does not get it.
+void OnOk() {
+    const std::wstring value = JoinRulesValue(g_editor.entries);
+    std::wstring failure;
+    if (value.size() > static_cast<size_t>(kProgramRulesCapacity)) {
+        failure = L"規則が長すぎます (" + std::to_wstring(value.size()) + L" 文字)。全体で " +
+                  std::to_wstring(kProgramRulesCapacity) + L" 文字までにしてください。";
+    } else if (!SaveProgramRules(value)) {
+        failure = L"規則を設定ファイルに保存できませんでした:\n" + GetIniPath();
+    }
+    if (!failure.empty()) {
+        Warn(failure);
+        SetFocus(Item(kRulesList));
+        return;
+    }
+    g_editor.saved(value);
+    DestroyWindow(g_editor.dialog.window);
+}
+
+void AddEntry(const std::wstring& entry) {
+    g_editor.entries.push_back(entry);
+    ShowEntries(static_cast<int>(g_editor.entries.size()) - 1);
+    SetFocus(Item(kRulesList));
+}
+
+void ReplaceEntry(const std::wstring& entry) {
+    const int selected = Selected();
+    if (selected < 0) return;
+    g_editor.entries[static_cast<size_t>(selected)] = entry;
+    ShowEntries(selected);
+    SetFocus(Item(kRulesList));
+}
+
+void OnEdit() {
+    const int selected = Selected();
+    if (selected >= 0)
+        OpenRuleDialog(g_editor.dialog.window, g_editor.entries[static_cast<size_t>(selected)], false, ReplaceEntry);
+}
+
+void OnDelete() {
+    const int selected = Selected();
+    if (selected < 0) return;
+    g_editor.entries.erase(g_editor.entries.begin() + selected);
+    ShowEntries(selected);
+}
+
+// The selected rule one place earlier (`step` -1) or later (+1), staying selected.
+void Move(int step) {
+    const int selected = Selected();
+    const int to = selected + step;
+    if (selected < 0 || to < 0 || to >= static_cast<int>(g_editor.entries.size())) return;
+    std::swap(g_editor.entries[static_cast<size_t>(selected)], g_editor.entries[static_cast<size_t>(to)]);
+    ShowEntries(to);
+}
+
+void OnCheck() {
+    const RunningProgram chosen = ChooseRunningProgram(g_editor.dialog.window, Item(kRulesCheck));
+    if (chosen.exeFile.empty()) return;
+    g_editor.checked = chosen;
+    ShowCheck();
+}
+
+bool IsPushButton(int id) { return id >= kRulesAdd && id <= kRulesCheck; }
+
+// As in the settings window: the dialog manager gives Enter to a focused button that
+// looks like the default, so the look follows the focus among the buttons.
+void OnCommand(WPARAM wParam, LPARAM lParam) {
+    const int id = LOWORD(wParam);
+    const UINT code = HIWORD(wParam);
+    if (IsPushButton(id) || id == kRulesCancel) FollowDefaultLook(g_editor.dialog, wParam, lParam);
+    if (id == kRulesList && code == LBN_DBLCLK) OnEdit();
+    if (code != BN_CLICKED || id == kRulesList) return;
+    switch (id) {
+        case kRulesOk: OnOk(); break;
+        case kRulesCancel: DestroyWindow(g_editor.dialog.window); break;
+        case kRulesAdd: OpenRuleDialog(g_editor.dialog.window, std::wstring(), true, AddEntry); break;
+        case kRulesEdit: OnEdit(); break;
+        case kRulesDelete: OnDelete(); break;
+        case kRulesUp: Move(-1); break;
+        case kRulesDown: Move(+1); break;
+        case kRulesCheck: OnCheck(); break;
+        default: break;
+    }
+}
+
+LRESULT CALLBACK EditorProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    LRESULT answer = 0;
+    if (g_editor.dialog.window == window &&
+        HandleDialogMessage(g_editor.dialog, message, wParam, lParam, Item(kRulesList), answer)) {
+        return answer;
+    }
+    switch (message) {
+        case WM_COMMAND: OnCommand(wParam, lParam); return 0;
+        case WM_CLOSE: DestroyWindow(window); return 0;
+        case WM_NCDESTROY:
+            DeleteObject(g_editor.font);
+            g_editor = EditorState{};
+            return 0;
+        default: return DefWindowProcW(window, message, wParam, lParam);
+    }
+}
+
+}  // namespace
+
+void OpenProgramRulesEditor(HWND owner, void (*saved)(const std::wstring& value)) {
+    if (g_editor.dialog.window == nullptr) {
+        const RulesWindow made = CreateRulesWindow(owner, kRulesEditorLayout, kEditorClassName, EditorProc);
+        g_editor.dialog = ModelessDialog{made.window, kRulesOk, nullptr};
+        g_editor.font = made.font;
+        g_editor.entries = SplitRulesValue(LoadProgramRules());
+        ShowEntries(g_editor.entries.empty() ? -1 : 0);
+    }
+    g_editor.saved = saved;
+    ShowWindow(g_editor.dialog.window, SW_SHOW);
+    if (RuleDialog() != nullptr) {
+        SetForegroundWindow(RuleDialog());
+        return;
+    }
+    SetForegroundWindow(g_editor.dialog.window);
+    RestoreDialogFocus(g_editor.dialog, Item(kRulesList));
+}
+
+HWND ProgramRulesEditor() { return g_editor.dialog.window; }
+
+bool PreTranslateProgramRulesEditor(MSG& msg) {
+    if (PreTranslateRuleDialog(msg)) return true;
+    return g_editor.dialog.window != nullptr && IsDialogMessageW(g_editor.dialog.window, &msg);
+}

@@ -1,0 +1,60 @@
+// The editor of the program rules and its dialog for one rule, as data: one row a
+// control, in creation order, which is also the keyboard order.
+#pragma once
+
+#include <cstddef>
+
+#include "ground/twips.h"
+#include "program_rules.h"
+
+// Control ids of both windows; OK and Cancel are the dialog manager's IDOK and
+// IDCANCEL, so Enter and Esc land on them.
+enum RulesId : int {
+    kRulesOk = 1,
+    kRulesCancel = 2,
+    kRulesLabel,
+    kRulesList,
+    kRulesAdd,
+    kRulesEdit,
+    kRulesDelete,
+    kRulesUp,
+    kRulesDown,
+    kRulesCheck,
+    kRulesCheckLine,
+    kRulePatternLabel,
+    kRulePattern,
+    kRulePick,
+    kRuleFeaturesLabel,
+    kRuleFirstFeature,  // one check box per feature, in kFeatureNames' order
+    kRuleLastFeature = kRuleFirstFeature + kFeatureCount - 1,
+};
+
+enum class RulesKind { Label, List, Edit, CheckBox, Button, DefaultButton };
+
+struct RulesRow {
+    RulesId id;
+    RulesKind kind;
+    const wchar_t* caption;
+    TwipsRect rect;  // in the window's client area
+};
+
+struct RulesWindowLayout {
+    const wchar_t* title;
+    const RulesRow* rows;
+    std::size_t count;
+    int clientWidthTwips;
+    int clientHeightTwips;
+};
+
+extern const RulesWindowLayout kRulesEditorLayout;
+// The dialog for one rule, titled for adding or for editing.
+extern const RulesWindowLayout kRuleDialogLayout;
+extern const wchar_t kRuleAddTitle[];
+
+// A feature's name as the rules' list and check line show it; its check box adds an
+// access key.
+struct FeatureCaption {
+    uint32_t feature;
+    const wchar_t* shown;
+};
+extern const FeatureCaption kFeatureCaptions[kFeatureCount];  // in kFeatureNames' order

@@ -1,0 +1,123 @@
+// The rules' editor and its rule dialog as their tables give them.
+#include "program_rules/rules_layout.h"
+
+#include <gtest/gtest.h>
+
+#include <cwctype>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace {
+
+struct Expected {
+    RulesId id;
+    RulesKind kind;
+    const wchar_t* caption;
+};
+
+void ExpectRows(const RulesWindowLayout& layout, const std::vector<Expected>& expected) {
+    ASSERT_EQ(layout.count, expected.size());
+    for (size_t i = 0; i < layout.count; ++i) {
+        const RulesRow& row = layout.rows[i];
+        SCOPED_TRACE(i);
+        EXPECT_EQ(row.id, expected[i].id);
+        EXPECT_EQ(row.kind, expected[i].kind);
+        EXPECT_EQ(std::wstring(row.caption), expected[i].caption);
+        EXPECT_GT(row.rect.left, 0);
+        EXPECT_GT(row.rect.top, 0);
+        EXPECT_LT(row.rect.left + row.rect.width, layout.clientWidthTwips);
+        EXPECT_LT(row.rect.top + row.rect.height, layout.clientHeightTwips);
+        for (size_t j = 0; j < i; ++j) {
+            const TwipsRect& a = layout.rows[j].rect;
+            const TwipsRect& b = row.rect;
+            const bool apart = a.left + a.width <= b.left || b.left + b.width <= a.left ||
+                               a.top + a.height <= b.top || b.top + b.height <= a.top;
+            EXPECT_TRUE(apart) << "overlaps row " << j;
+        }
+    }
+}
+
+RulesId Feature(int i) { return static_cast<RulesId>(kRuleFirstFeature + i); }
+
+TEST(RulesLayout, TheEditorsControlsInKeyboardOrder) {
+    EXPECT_EQ(kRulesOk, 1) << "IDOK";
+    EXPECT_EQ(kRulesCancel, 2) << "IDCANCEL";
+    EXPECT_STREQ(kRulesEditorLayout.title, L"プログラムごとの機能");
+    ExpectRows(kRulesEditorLayout, {
+        {kRulesLabel, RulesKind::Label, L"規則 (プログラムに一致する最後の規則が、使う機能を決めます):"},
+        {kRulesList, RulesKind::List, L""},
+        {kRulesAdd, RulesKind::Button, L"追加(&A)..."},
+        {kRulesEdit, RulesKind::Button, L"編集(&E)..."},
+        {kRulesDelete, RulesKind::Button, L"削除(&X)"},
+        {kRulesUp, RulesKind::Button, L"上へ(&U)"},
+        {kRulesDown, RulesKind::Button, L"下へ(&N)"},
+        {kRulesCheck, RulesKind::Button, L"確認するプログラム(&C)..."},
+        {kRulesCheckLine, RulesKind::Label, L""},
+        {kRulesOk, RulesKind::DefaultButton, L"OK"},
+        {kRulesCancel, RulesKind::Button, L"キャンセル"},
+    });
+}
+
+// The feature boxes in the value's order of names, so that box i is kFeatureNames[i].
+TEST(RulesLayout, TheRuleDialogsControlsInKeyboardOrder) {
+    EXPECT_STREQ(kRuleDialogLayout.title, L"規則の編集");
+    EXPECT_STREQ(kRuleAddTitle, L"規則の追加");
+    ExpectRows(kRuleDialogLayout, {
+        {kRulePatternLabel, RulesKind::Label, L"プログラム (ファイル名かフルパス。* と ? が使えます):"},
+        {kRulePattern, RulesKind::Edit, L""},
+        {kRulePick, RulesKind::Button, L"実行中のプログラムから選択(&F)..."},
+        {kRuleFeaturesLabel, RulesKind::Label, L"このプログラムで使う機能:"},
+        {Feature(0), RulesKind::CheckBox, L"ツリービュー(&T)"},
+        {Feature(1), RulesKind::CheckBox, L"リストビュー(&L)"},
+        {Feature(2), RulesKind::CheckBox, L"ツールバー(&O)"},
+        {Feature(3), RulesKind::CheckBox, L"タブ(&B)"},
+        {Feature(4), RulesKind::CheckBox, L"ヘッダ(&D)"},
+        {Feature(5), RulesKind::CheckBox, L"プログレスバー(&P)"},
+        {Feature(6), RulesKind::CheckBox, L"トラックバー(&R)"},
+        {Feature(7), RulesKind::CheckBox, L"シングルクリック(&S)"},
+        {Feature(8), RulesKind::CheckBox, L"メニュー(&M)"},
+        {Feature(9), RulesKind::CheckBox, L"列幅自動調整(&W)"},
+        {kRulesOk, RulesKind::DefaultButton, L"OK"},
+        {kRulesCancel, RulesKind::Button, L"キャンセル"},
+    });
+}
+
+TEST(RulesLayout, EachFeatureShowsByItsBoxsCaptionWithoutTheAccessKey) {
+    const wchar_t* const names[kFeatureCount] = {L"TV", L"LV", L"TB", L"TC", L"HD", L"PB", L"TR", L"CLICK", L"MENU", L"WIDTH"};
+    for (int i = 0; i < kFeatureCount; ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_STREQ(kFeatureNames[i].name, names[i]);
+        EXPECT_EQ(kFeatureCaptions[i].feature, kFeatureNames[i].feature);
+        const std::wstring box = kRuleDialogLayout.rows[4 + i].caption;
+        ASSERT_EQ(kRuleDialogLayout.rows[4 + i].id, Feature(i));
+        EXPECT_EQ(box.substr(0, box.size() - 4), kFeatureCaptions[i].shown);
+        EXPECT_EQ(box.substr(box.size() - 4, 2), L"(&");
+    }
+}
+
+wchar_t AccessKey(const wchar_t* caption) {
+    for (const wchar_t* c = caption; *c != L'\0'; ++c) {
+        if (c[0] == L'&' && c[1] != L'\0' && c[1] != L'&') return static_cast<wchar_t>(std::towupper(c[1]));
+    }
+    return 0;
+}
+
+TEST(RulesLayout, AccessKeysAreUniqueInEachWindowAndEveryButtonButOkAndCancelHasOne) {
+    for (const RulesWindowLayout* layout : {&kRulesEditorLayout, &kRuleDialogLayout}) {
+        SCOPED_TRACE(testing::PrintToString(std::wstring(layout->title)));
+        std::map<wchar_t, int> owners;
+        for (size_t i = 0; i < layout->count; ++i) {
+            const RulesRow& row = layout->rows[i];
+            const wchar_t key = AccessKey(row.caption);
+            const bool needsOne = (row.kind == RulesKind::Button || row.kind == RulesKind::CheckBox) &&
+                                  row.id != kRulesCancel;
+            EXPECT_EQ(key != 0, needsOne) << "row " << i;
+            if (key == 0) continue;
+            const auto placed = owners.emplace(key, row.id);
+            EXPECT_TRUE(placed.second) << "row " << i << " and id " << placed.first->second;
+        }
+    }
+}
+
+}  // namespace
