@@ -5,8 +5,6 @@
 
 #include <map>
 
-namespace {
-
 std::map<DWORD, std::wstring> ProgramFilesByProcess() {
     std::map<DWORD, std::wstring> files;
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
@@ -18,6 +16,8 @@ std::map<DWORD, std::wstring> ProgramFilesByProcess() {
     CloseHandle(snapshot);
     return files;
 }
+
+namespace {
 
 // Looked up at run time: XP has no such function, and TOLVANI starts there.
 using QueryImageName = BOOL(WINAPI*)(HANDLE process, DWORD flags, LPWSTR name, PDWORD size);
@@ -72,6 +72,10 @@ BOOL CALLBACK Collect(HWND window, LPARAM param) {
 }
 
 }  // namespace
+
+std::wstring ProgramPathOf(DWORD processId, const std::wstring& file) {
+    return ImagePath(ImageNameQuery(), processId, file);
+}
 
 std::vector<RunningProgram> RunningPrograms() {
     Collection collection{ProgramFilesByProcess(), ImageNameQuery(), {}, {}};

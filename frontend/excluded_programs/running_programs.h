@@ -1,6 +1,8 @@
 // The programs running now with a window on the desktop, for the editor to add one.
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "excluded_programs/program_choices.h"
@@ -10,3 +12,8 @@
 // which XP and both bitnesses give alike; its full path, where there is one, from the
 // process itself.
 std::vector<RunningProgram> RunningPrograms();
+
+// Every process's program file name, by process id, from the process list.
+std::map<unsigned long, std::wstring> ProgramFilesByProcess();
+// A process's program file in full, where the system tells it; `file` otherwise (XP).
+std::wstring ProgramPathOf(unsigned long processId, const std::wstring& file);

@@ -5,6 +5,7 @@
 #include <map>
 
 #include "engine_link/host_link.h"
+#include "excluded_programs/running_programs.h"
 #include "program_match.h"
 #include "program_rules.h"
 
@@ -29,18 +30,6 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM param) {
     }
     windows.push_back(WindowOfProcess{processId, std::wstring(title, static_cast<size_t>(length))});
     return TRUE;
-}
-
-std::map<DWORD, std::wstring> ProgramFiles() {
-    std::map<DWORD, std::wstring> files;
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
-    if (snapshot == INVALID_HANDLE_VALUE) return files;
-    PROCESSENTRY32W entry{};
-    entry.dwSize = sizeof entry;
-    for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry))
-        files[entry.th32ProcessID] = entry.szExeFile;
-    CloseHandle(snapshot);
-    return files;
 }
 
 std::wstring Folded(std::wstring text) {
@@ -114,7 +103,7 @@ uint32_t SwitchedOnFeatures(const StyleSettings& s) {
 std::vector<ProgramStatus> ReadProgramStatus(const StatusContext& context) {
     std::vector<WindowOfProcess> windows;
     EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&windows));
-    const std::map<DWORD, std::wstring> files = ProgramFiles();
+    const std::map<DWORD, std::wstring> files = ProgramFilesByProcess();
     const std::wstring excluded = Folded(context.excluded);
     const std::wstring rules = Folded(context.rules);
     const DWORD ownIntegrity = IntegrityOf(GetCurrentProcess());
@@ -143,9 +132,10 @@ std::vector<ProgramStatus> ReadProgramStatus(const StatusContext& context) {
             facts.engineLoaded = modules.engineLoaded;
             if (modules.read) path = modules.programPath;
             if (!modules.read) facts.opened = false;
+        } else {
+            path = ProgramPathOf(window.processId, row.file);
         }
-        // The same decision the engine makes; a 64-bit program's path is its file name
-        // here, so a rule with a folder is judged by the name alone.
+        // The same decision the engine makes.
         const std::wstring folded = Folded(path);
         facts.excluded = IsExcludedProgram(excluded.data(), excluded.size(), folded.data(), folded.size());
         facts.ruleFeatures =
