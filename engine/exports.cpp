@@ -1,4 +1,4 @@
-// The library's five exports, each over the function that does its job.
+// The library's six exports, each over the function that does its job.
 #include "clearing_record.h"
 #include "column_widths.h"
 #include "control_sweep.h"
@@ -44,5 +44,12 @@ int32_t ZARVO_CALL ZARVOSetHeaderWidth(void* window, int32_t width) {
 // call repaints. Each process sees the new generation at its next hooked message.
 int32_t ZARVO_CALL ZARVOSetExcludedPrograms(const wchar_t* list) {
     StoreExcludedPrograms(g_excludedPrograms, list);
+    return 0;
+}
+
+// Stored as the list is, under the same generation: each process decides its features
+// again at its next hooked message.
+int32_t ZARVO_CALL ZARVOSetProgramRules(const wchar_t* rules) {
+    StoreProgramRules(g_excludedPrograms, rules);
     return 0;
 }

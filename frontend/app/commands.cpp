@@ -59,6 +59,12 @@ void ShowAbout() { ShowAboutBox(settings_window::Window()); }
 
 // The editor's OK has written the file; the engine gets the list at once, paused or not.
 void HandExcludedPrograms(const std::wstring& value) { engine_calls::SendExcludedPrograms(value.c_str()); }
+
+}  // namespace
+
+void HandProgramRules(const std::wstring& value) { engine_calls::SendProgramRules(value.c_str()); }
+
+namespace {
 void EditExcludedPrograms() { OpenExcludedEditor(settings_window::Window(), HandExcludedPrograms); }
 
 // Destroying the window runs the exit sequence (controller.h).
@@ -86,7 +92,7 @@ void ReloadFromFile() {
     StyleSettings settings{};
     LoadSettings(settings);
     settings_window::SettingsToControls(settings);
-    HandEngineTheFile(Program().paused ? Handover::ListOnly : Handover::ListAndRecord);
+    HandEngineTheFile(Program().paused ? Handover::ListOnly : Handover::ListAndRecord, RulesHandover::Always);
 }
 
 void OpenHomePageLink() { OpenHomePage(settings_window::Window()); }

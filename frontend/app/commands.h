@@ -1,6 +1,8 @@
 // The program's commands, one row a button, menu item or link.
 #pragma once
 
+#include <string>
+
 #include "app/command_channel.h"
 #include "window/control_ids.h"
 
@@ -15,3 +17,7 @@ struct CommandRow {
 const CommandRow* FindCommand(ControlId id);
 // What a command from another program runs; Query is answered, not run.
 const CommandRow* FindChannelCommand(ChannelCommand command);
+
+// What the rules' editor calls once its OK has written the file: the engine gets the
+// rules at once, paused or not, as the excluded programs' editor hands its list.
+void HandProgramRules(const std::wstring& value);
