@@ -227,6 +227,21 @@ uint32_t PlatformGetProgramPath(wchar_t* buffer, uint32_t capacity) {
 
 void PlatformFoldCase(wchar_t* text, uint32_t length) { CharLowerBuffW(text, length); }
 
+// The drive type comes from this machine's own table of drives, also for a mapped one.
+bool PlatformIsLocalDrive(wchar_t letter) {
+    const wchar_t root[] = {letter, L':', L'\\', L'\0'};
+    switch (GetDriveTypeW(root)) {
+        case DRIVE_REMOVABLE:
+        case DRIVE_FIXED:
+        case DRIVE_CDROM:
+        case DRIVE_RAMDISK: return true;
+        default: return false;
+    }
+}
+
+// The system takes the same buffer for both.
+uint32_t PlatformGetLongPath(wchar_t* path, uint32_t capacity) { return GetLongPathNameW(path, path, capacity); }
+
 // Invalidation alone: InvalidateRect with no window also sends every window on the
 // desktop its WM_NCPAINT and WM_ERASEBKGND before returning, with no time limit, so
 // one hung program hangs the caller. Each window erases at its own next paint instead.

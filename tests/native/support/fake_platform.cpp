@@ -26,6 +26,8 @@ struct FakeState {
     std::map<int32_t, HookProcedure> hooks;
     std::wstring programPath;
     void (*duringPathCall)() = nullptr;
+    std::wstring longPath;
+    std::wstring networkDrives;
     intptr_t nextImageList = 0x1A000;
     std::vector<intptr_t> destroyedImageLists;
 };
@@ -216,6 +218,27 @@ uint32_t PlatformGetProgramPath(wchar_t* buffer, uint32_t capacity) {
     const uint32_t length = static_cast<uint32_t>(std::min<size_t>(path.size(), capacity));
     std::copy(path.begin(), path.begin() + length, buffer);
     if (length < capacity) buffer[length] = L'\0';
+    return length;
+}
+
+void FakeSetLongPath(const std::wstring& longPath) { g_fake.longPath = longPath; }
+void FakeSetNetworkDrives(const std::wstring& letters) { g_fake.networkDrives = letters; }
+
+bool PlatformIsLocalDrive(wchar_t letter) {
+    g_fake.calls.push_back({FakeCall::kIsLocalDrive, nullptr, 0, 0, static_cast<intptr_t>(letter)});
+    return g_fake.networkDrives.find(letter) == std::wstring::npos;
+}
+
+uint32_t PlatformGetLongPath(wchar_t* path, uint32_t capacity) {
+    g_fake.calls.push_back({FakeCall::kGetLongPath, nullptr, 0, 0, static_cast<intptr_t>(capacity)});
+    if (g_fake.longPath.empty()) {
+        std::fill(path, path + capacity, L'#');
+        return 0;
+    }
+    const uint32_t length = static_cast<uint32_t>(g_fake.longPath.size());
+    if (length >= capacity) return length + 1;
+    std::copy(g_fake.longPath.begin(), g_fake.longPath.end(), path);
+    path[length] = L'\0';
     return length;
 }
 

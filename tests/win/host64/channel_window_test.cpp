@@ -60,9 +60,11 @@ class ChannelWindow : public testing::Test {
 protected:
     void SetUp() override {
         g_calls.clear();
-        channel_ = Channel{GetCurrentProcessId(),
-                           {RecordSetHook, RecordSetData, RecordUnsetHook, RecordSetExcludedPrograms, RecordSetProgramRules},
-                           ChannelState::kAwaitingHook, false};
+        channel_ =
+            Channel{GetCurrentProcessId(),
+                    {RecordSetHook, RecordSetData, RecordUnsetHook, RecordSetExcludedPrograms, RecordSetProgramRules},
+                    ChannelState::kAwaitingHook,
+                    false};
         window_ = CreateChannelWindow(GetModuleHandleW(nullptr), channel_);
         ASSERT_NE(window_, nullptr);
         sender_ = CreateWindowExW(0, L"STATIC", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
