@@ -18,7 +18,7 @@ int32_t ZARVO_CALL ZARVOSetData(const StyleSettings* settings) {
     StoreSettings(g_sharedBlock.settings, *settings);
     CountNewRecord();
     RefreshAllWindows();
-    if (clearing) SweepEveryProgram();
+    if (clearing) SweepEveryProgram(kSweepRecord);
     return 0;
 }
 
@@ -48,8 +48,13 @@ int32_t ZARVO_CALL ZARVOSetExcludedPrograms(const wchar_t* list) {
 }
 
 // Stored as the list is, under the same generation: each process decides its features
-// again at its next hooked message.
+// again at its next hooked message, the sweep's own included, and a program that lost
+// a feature has its controls' bits of it taken away at once, as the clearing exit
+// would (answering programs only, within the sweep's bounds). A feature given back
+// applies from the next paint or creation. Before this process's hooks are in, no
+// program has anything of it to lose.
 int32_t ZARVO_CALL ZARVOSetProgramRules(const wchar_t* rules) {
     StoreProgramRules(g_excludedPrograms, rules);
+    if (HooksAreIn(g_installedHooks)) SweepEveryProgram(kSweepTakenFeatures);
     return 0;
 }

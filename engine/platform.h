@@ -51,9 +51,9 @@ void PlatformForEachTopLevel(WindowVisitor visit, void* context);
 void PlatformForEachDescendant(WindowHandle parent, WindowVisitor visit, void* context);
 uint32_t PlatformWindowThread(WindowHandle window);
 WindowHandle PlatformParent(WindowHandle window);
-// Sends with wParam and lParam 0 and waits `timeoutMs` at most, none for a thread
-// the system counts as hung; false when no answer came.
-bool PlatformSendBounded(WindowHandle window, uint32_t message, uint32_t timeoutMs);
+// Sends with lParam 0 and waits `timeoutMs` at most, none for a thread the system
+// counts as hung; false when no answer came.
+bool PlatformSendBounded(WindowHandle window, uint32_t message, uintptr_t wParam, uint32_t timeoutMs);
 // Milliseconds, wrapping.
 uint32_t PlatformTickCount();
 

@@ -214,9 +214,9 @@ uint32_t PlatformWindowThread(WindowHandle window) {
 
 WindowHandle PlatformParent(WindowHandle window) { return GetParent(AsWindow(window)); }
 
-bool PlatformSendBounded(WindowHandle window, uint32_t message, uint32_t timeoutMs) {
+bool PlatformSendBounded(WindowHandle window, uint32_t message, uintptr_t wParam, uint32_t timeoutMs) {
     DWORD_PTR result = 0;
-    return SendMessageTimeoutA(AsWindow(window), message, 0, 0, SMTO_ABORTIFHUNG, timeoutMs, &result) != 0;
+    return SendMessageTimeoutA(AsWindow(window), message, wParam, 0, SMTO_ABORTIFHUNG, timeoutMs, &result) != 0;
 }
 
 uint32_t PlatformTickCount() { return GetTickCount(); }

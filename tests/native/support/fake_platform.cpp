@@ -355,8 +355,8 @@ WindowHandle PlatformParent(WindowHandle window) {
     return state == nullptr ? nullptr : state->model.parent;
 }
 
-bool PlatformSendBounded(WindowHandle window, uint32_t message, uint32_t timeoutMs) {
-    WindowState* state = Touch(FakeCall::kSendBounded, window, message, 0, static_cast<intptr_t>(timeoutMs));
+bool PlatformSendBounded(WindowHandle window, uint32_t message, uintptr_t wParam, uint32_t timeoutMs) {
+    WindowState* state = Touch(FakeCall::kSendBounded, window, message, wParam, static_cast<intptr_t>(timeoutMs));
     if (state == nullptr) return false;
     const int answerMs = state->model.answerMs;
     const bool answered = answerMs >= 0 && static_cast<uint32_t>(answerMs) <= timeoutMs;
