@@ -17,11 +17,13 @@ HMODULE BindEngine(const wchar_t* libraryPath, EngineProcs& procs, const char** 
     EngineProcs bound{Lookup<ZARVOSetHookProc>(module, "ZARVOSetHook"),
                       Lookup<ZARVOSetDataProc>(module, "ZARVOSetData"),
                       Lookup<ZARVOUnsetHookProc>(module, "ZARVOUnsetHook"),
-                      Lookup<ZARVOSetExcludedProgramsProc>(module, "ZARVOSetExcludedPrograms")};
+                      Lookup<ZARVOSetExcludedProgramsProc>(module, "ZARVOSetExcludedPrograms"),
+                      Lookup<ZARVOSetProgramRulesProc>(module, "ZARVOSetProgramRules")};
     const char* const absent = !bound.setHook               ? "ZARVOSetHook"
                                : !bound.setData             ? "ZARVOSetData"
                                : !bound.unsetHook           ? "ZARVOUnsetHook"
                                : !bound.setExcludedPrograms ? "ZARVOSetExcludedPrograms"
+                               : !bound.setProgramRules     ? "ZARVOSetProgramRules"
                                                             : nullptr;
     if (absent) {
         FreeLibrary(module);

@@ -13,9 +13,10 @@ struct EngineProcs {
     ZARVOSetDataProc setData;
     ZARVOUnsetHookProc unsetHook;
     ZARVOSetExcludedProgramsProc setExcludedPrograms;
+    ZARVOSetProgramRulesProc setProgramRules;
 };
 
-// The loaded library with all four functions in `procs`, or null with nothing left
+// The loaded library with all five functions in `procs`, or null with nothing left
 // loaded. `missing` (when given) gets the name of the first function not found, or
 // null when the library itself could not be loaded.
 HMODULE BindEngine(const wchar_t* libraryPath, EngineProcs& procs, const char** missing);

@@ -41,6 +41,7 @@
 
 #include <cstdint>
 
+#include "program_rules.h"
 #include "zarvo.h"
 
 constexpr const wchar_t* kHostWindowClass = L"TOLVANI64.Channel";
@@ -57,6 +58,7 @@ enum class HostCommand : uint32_t {
     kData = 2,    // every later record: ZARVOSetData
     kUnhook = 3,  // end: ZARVOUnsetHook, then the host exits
     kExcludedPrograms = 4,  // the list of excluded programs: ZARVOSetExcludedPrograms
+    kProgramRules = 5,      // the program rules: ZARVOSetProgramRules
 };
 
 constexpr uint32_t kHostRecordSize = sizeof(StyleSettings);
@@ -66,3 +68,4 @@ static_assert(kHostRecordSize == 76, "the channel carries the 76-byte record");
 constexpr uint32_t kHostExcludedProgramsMaxCharacters = kExcludedProgramsCapacity + 1;
 constexpr uint32_t kHostExcludedProgramsMaxSize = 2 * kHostExcludedProgramsMaxCharacters;
 static_assert(kHostExcludedProgramsMaxSize == 8194, "a list of 4,096 characters and its zero");
+static_assert(kProgramRulesCapacity == kExcludedProgramsCapacity, "the rules travel in the list's bounds");

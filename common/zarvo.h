@@ -65,6 +65,9 @@ int32_t ZARVO_CALL ZARVOSetHeaderWidth(void* window, int32_t width);
 // kExcludedProgramsCapacity characters taken up to its last whole entry that fits; null
 // stands for the empty list.
 int32_t ZARVO_CALL ZARVOSetExcludedPrograms(const wchar_t* list);
+// The program rules (program_rules.h): UTF-16, zero-terminated, cut as the list is;
+// null stands for none, every program getting every feature.
+int32_t ZARVO_CALL ZARVOSetProgramRules(const wchar_t* rules);
 }
 
 // Types for callers that bind the exports by name.
@@ -73,3 +76,4 @@ typedef int32_t(ZARVO_CALL* ZARVOSetHookProc)(const StyleSettings* settings);
 typedef int32_t(ZARVO_CALL* ZARVOUnsetHookProc)();
 typedef int32_t(ZARVO_CALL* ZARVOSetHeaderWidthProc)(void* window, int32_t width);
 typedef int32_t(ZARVO_CALL* ZARVOSetExcludedProgramsProc)(const wchar_t* list);
+typedef int32_t(ZARVO_CALL* ZARVOSetProgramRulesProc)(const wchar_t* rules);

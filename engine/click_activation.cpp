@@ -1,6 +1,7 @@
 #include "click_activation.h"
 
 #include "item_at_point.h"
+#include "program_decision.h"
 #include "window_messages.h"
 
 ClickMemory g_clickMemory = {};
@@ -74,7 +75,7 @@ void TakeDoubleClick(QueueMessageRecord& message) {
 }  // namespace
 
 void TakeQueuedClick(const StyleSettings& settings, QueueMessageRecord& message) {
-    if (settings.boSingleClk == 0) return;
+    if (settings.boSingleClk == 0 || !ProgramHasFeature(kFeatureSingleClick)) return;
     switch (message.message) {
         case kWmLButtonDown:
             TakePress(message.hwnd, message.wParam, message.lParam);

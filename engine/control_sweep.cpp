@@ -1,11 +1,13 @@
 #include "control_sweep.h"
 
 #include "paint_rules.h"
+#include "program_decision.h"
 
 namespace {
 
 struct SweepRound {
     uint32_t message;
+    SweepKind kind;
     uint32_t start;
 };
 
@@ -20,7 +22,7 @@ bool SendSweep(const SweepRound& round, WindowHandle window) {
     const uint32_t elapsed = PlatformTickCount() - round.start;
     if (elapsed >= kSweepRoundMs) return false;
     const uint32_t left = kSweepRoundMs - elapsed;
-    PlatformSendBounded(window, round.message, left < kSweepWindowMs ? left : kSweepWindowMs);
+    PlatformSendBounded(window, round.message, round.kind, left < kSweepWindowMs ? left : kSweepWindowMs);
     return true;
 }
 
@@ -50,10 +52,21 @@ bool SweepOwnControl(WindowHandle window, void* settings) {
     return true;
 }
 
+struct TakenSweep {
+    const StyleSettings* settings;
+    uint32_t features;
+};
+
+bool ClearOwnControl(WindowHandle window, void* context) {
+    const TakenSweep& sweep = *static_cast<const TakenSweep*>(context);
+    if (PlatformIsOwnThreadWindow(window)) ClearFeaturesEvenHidden(*sweep.settings, window, sweep.features);
+    return true;
+}
+
 }  // namespace
 
-void SweepEveryProgram() {
-    SweepRound round = {PlatformSweepMessage(), PlatformTickCount()};
+void SweepEveryProgram(SweepKind kind) {
+    SweepRound round = {PlatformSweepMessage(), kind, PlatformTickCount()};
     if (round.message == 0) return;
     PlatformForEachTopLevel(SendToWindowAndThreadRoots, &round);
 }
@@ -61,4 +74,11 @@ void SweepEveryProgram() {
 void SweepWindowTree(const StyleSettings& settings, WindowHandle root) {
     ApplyPaintRulesEvenHidden(settings, root);
     PlatformForEachDescendant(root, SweepOwnControl, const_cast<StyleSettings*>(&settings));
+}
+
+void SweepTakenFeatures(const StyleSettings& settings, WindowHandle root) {
+    TakenSweep sweep = {&settings, FeaturesTakenAway()};
+    if (sweep.features == 0) return;
+    ClearFeaturesEvenHidden(settings, root, sweep.features);
+    PlatformForEachDescendant(root, ClearOwnControl, &sweep);
 }

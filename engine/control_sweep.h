@@ -14,13 +14,17 @@
 // message is told apart without asking for it.
 constexpr uint32_t kFirstRegisteredMessage = 0xC000;
 
-// In the caller of ZARVOSetData: the sweep message is sent to every top-level window
+// What a sweep does, its message's wParam: the record's rules (the clearing record's
+// sweep), or only the features the program's last decision took away, cleared.
+enum SweepKind : uintptr_t { kSweepRecord = 0, kSweepTakenFeatures = 1 };
+
+// In the caller of ZARVOSetData or ZARVOSetProgramRules: the sweep message is sent to every top-level window
 // and to each child of another thread than its parent's (that thread's own subtree,
 // walked there), each waited for kSweepWindowMs at most and none once kSweepRoundMs
 // have passed since the first.
 constexpr uint32_t kSweepWindowMs = 200;
 constexpr uint32_t kSweepRoundMs = 1500;
-void SweepEveryProgram();
+void SweepEveryProgram(SweepKind kind);
 
 inline bool IsSweepMessage(uint32_t message) {
     return message >= kFirstRegisteredMessage && message == PlatformSweepMessage();
@@ -31,3 +35,6 @@ inline bool IsSweepMessage(uint32_t message) {
 // are left to their own thread, which the caller sends the sweep too: a send from
 // inside a hook could wait on a thread that waits on this one.
 void SweepWindowTree(const StyleSettings& settings, WindowHandle root);
+// The same walk, taking away the managed bits of the features this program's last
+// decision took away (program_decision.h), as the clearing record would take them.
+void SweepTakenFeatures(const StyleSettings& settings, WindowHandle root);

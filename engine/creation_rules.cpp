@@ -1,6 +1,7 @@
 #include "creation_rules.h"
 
 #include "control_kind.h"
+#include "program_decision.h"
 #include "settings_fields.h"
 #include "style_word.h"
 #include "window_messages.h"
@@ -12,6 +13,7 @@ struct CreationRule {
     // The row applies when the requested style AND whenMask equals whenBits.
     uint32_t whenMask;
     uint32_t whenBits;
+    uint32_t feature;  // the program's rule must hold it too (program_rules.h)
     int32_t StyleSettings::*enabledBy;
     uint32_t mask;
     int32_t StyleSettings::*wanted;
@@ -27,20 +29,20 @@ constexpr uint32_t kTreeViewRuleBits = kTvsCheckBoxes | kTvsTrackSelect | kTvsFu
 constexpr uint32_t kPlainTabBits = kTcsBottom | kTcsHotTrack | kTcsVertical;
 
 const CreationRule kCreationRules[] = {
-    {kTreeView, 0, 0, &StyleSettings::boTVFlag, kTreeViewRuleBits, &StyleSettings::dwTVExStyle, kControlStyleBits,
-     false},
-    {kToolbar, 0, 0, &StyleSettings::boTBFlag, kTbstyleFlat, &StyleSettings::dwTBExStyle, kControlStyleBits,
-     false},
-    {kTabControl, kTcsButtons, kTcsButtons, &StyleSettings::boTCFlag, kTcsFlatButtons,
+    {kTreeView, 0, 0, kFeatureTreeView, &StyleSettings::boTVFlag, kTreeViewRuleBits, &StyleSettings::dwTVExStyle,
+     kControlStyleBits, false},
+    {kToolbar, 0, 0, kFeatureToolBar, &StyleSettings::boTBFlag, kTbstyleFlat, &StyleSettings::dwTBExStyle,
+     kControlStyleBits, false},
+    {kTabControl, kTcsButtons, kTcsButtons, kFeatureTab, &StyleSettings::boTCFlag, kTcsFlatButtons,
      &StyleSettings::dwTCExStyle, kTcsFlatButtons, false},
-    {kTabControl, kTcsButtons, 0, &StyleSettings::boTCFlag, kPlainTabBits, &StyleSettings::dwTCExStyle,
+    {kTabControl, kTcsButtons, 0, kFeatureTab, &StyleSettings::boTCFlag, kPlainTabBits, &StyleSettings::dwTCExStyle,
      kPlainTabBits, true},
-    {kHeader, 0, 0, &StyleSettings::boHDFlag, kHdsHotTrack, &StyleSettings::dwHDExStyle, kControlStyleBits,
-     false},
-    {kProgressBar, 0, 0, &StyleSettings::boPBFlag, kPbsSmooth, &StyleSettings::dwPBExStyle, kControlStyleBits,
-     true},
-    {kTrackBar, 0, 0, &StyleSettings::boTRFlag, kTbsToolTips, &StyleSettings::dwTRExStyle, kControlStyleBits,
-     true},
+    {kHeader, 0, 0, kFeatureHeader, &StyleSettings::boHDFlag, kHdsHotTrack, &StyleSettings::dwHDExStyle,
+     kControlStyleBits, false},
+    {kProgressBar, 0, 0, kFeatureProgressBar, &StyleSettings::boPBFlag, kPbsSmooth, &StyleSettings::dwPBExStyle,
+     kControlStyleBits, true},
+    {kTrackBar, 0, 0, kFeatureTrackBar, &StyleSettings::boTRFlag, kTbsToolTips, &StyleSettings::dwTRExStyle,
+     kControlStyleBits, true},
 };
 
 const CreationRule* FindCreationRule(ControlKind kind, uint32_t requested) {
@@ -56,7 +58,7 @@ void ApplyCreationRules(const StyleSettings& settings, WindowHandle window,
                         CreateParamsRecord* createParams) {
     const uint32_t requested = static_cast<uint32_t>(createParams->style);
     const CreationRule* rule = FindCreationRule(ClassifyWindow(window, false), requested);
-    if (rule == nullptr || !IsOn(settings, rule->enabledBy)) return;
+    if (rule == nullptr || !IsOn(settings, rule->enabledBy) || !ProgramHasFeature(rule->feature)) return;
     const uint32_t wanted = SettingBits(settings, rule->wanted) & rule->wantedMask;
     createParams->style = static_cast<int32_t>(MergeStyleBits(rule->mask, requested, wanted));
     // The window system set the style word before this hook ran and does not apply

@@ -1,4 +1,4 @@
-// The library's five exports, each over the function that does its job.
+// The library's six exports, each over the function that does its job.
 #include "clearing_record.h"
 #include "column_widths.h"
 #include "control_sweep.h"
@@ -18,7 +18,7 @@ int32_t ZARVO_CALL ZARVOSetData(const StyleSettings* settings) {
     StoreSettings(g_sharedBlock.settings, *settings);
     CountNewRecord();
     RefreshAllWindows();
-    if (clearing) SweepEveryProgram();
+    if (clearing) SweepEveryProgram(kSweepRecord);
     return 0;
 }
 
@@ -44,5 +44,17 @@ int32_t ZARVO_CALL ZARVOSetHeaderWidth(void* window, int32_t width) {
 // call repaints. Each process sees the new generation at its next hooked message.
 int32_t ZARVO_CALL ZARVOSetExcludedPrograms(const wchar_t* list) {
     StoreExcludedPrograms(g_excludedPrograms, list);
+    return 0;
+}
+
+// Stored as the list is, under the same generation: each process decides its features
+// again at its next hooked message, the sweep's own included, and a program that lost
+// a feature has its controls' bits of it taken away at once, as the clearing exit
+// would (answering programs only, within the sweep's bounds). A feature given back
+// applies from the next paint or creation. Before this process's hooks are in, no
+// program has anything of it to lose.
+int32_t ZARVO_CALL ZARVOSetProgramRules(const wchar_t* rules) {
+    StoreProgramRules(g_excludedPrograms, rules);
+    if (HooksAreIn(g_installedHooks)) SweepEveryProgram(kSweepTakenFeatures);
     return 0;
 }

@@ -3,10 +3,12 @@
 #include "hook_procedures.h"
 #include "window_messages.h"
 
+bool HooksAreIn(const HookHandles& installed) {
+    return installed.hCbtHook != nullptr || installed.hCallWndProcHook != nullptr || installed.hGetMessageHook != nullptr;
+}
+
 bool InstallHooks(HookHandles& shared, HookHandles& installed, ModuleHandle module) {
-    if (installed.hCbtHook != nullptr || installed.hCallWndProcHook != nullptr || installed.hGetMessageHook != nullptr) {
-        return false;
-    }
+    if (HooksAreIn(installed)) return false;
     shared.hCbtHook = installed.hCbtHook = PlatformSetHook(kWhCbt, CbtHookProc, module);
     shared.hCallWndProcHook = installed.hCallWndProcHook =
         PlatformSetHook(kWhCallWndProc, CallWndProcHookProc, module);

@@ -11,5 +11,8 @@
 // and only one of them could be removed.
 bool InstallHooks(HookHandles& shared, HookHandles& installed, ModuleHandle module);
 
+// Whether this process's hooks are in.
+bool HooksAreIn(const HookHandles& installed);
+
 // Removes the hooks in the reverse order of installation and forgets them.
 void RemoveHooks(HookHandles& installed);

@@ -29,7 +29,11 @@ intptr_t ZARVO_CALL CallWndProcHookProc(int32_t code, uintptr_t wParam, intptr_t
                 DispatchHookMessage(g_sharedBlock.settings, record->hwnd, record->message, record->wParam,
                                     record->lParam);
             } else if (PlatformIsOwnThreadWindow(record->hwnd)) {
-                SweepWindowTree(g_sharedBlock.settings, record->hwnd);
+                if (record->wParam == kSweepTakenFeatures) {
+                    SweepTakenFeatures(g_sharedBlock.settings, record->hwnd);
+                } else {
+                    SweepWindowTree(g_sharedBlock.settings, record->hwnd);
+                }
             }
         }
     }

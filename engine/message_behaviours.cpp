@@ -3,6 +3,7 @@
 #include "column_widths.h"
 #include "control_kind.h"
 #include "paint_rules.h"
+#include "program_decision.h"
 #include "settled_windows.h"
 #include "window_messages.h"
 
@@ -13,8 +14,8 @@ void DispatchHookMessage(const StyleSettings& settings, WindowHandle window, uin
                          uintptr_t wParam, intptr_t) {
     switch (message) {
         case kWmSetFocus:
-            if (settings.iLVAutoWidth != 0 && PlatformIsOwnThreadWindow(window) &&
-                ClassifyWindow(window, true) == kListView) {
+            if (settings.iLVAutoWidth != 0 && ProgramHasFeature(kFeatureAutoWidth) &&
+                PlatformIsOwnThreadWindow(window) && ClassifyWindow(window, true) == kListView) {
                 SetColumnWidths(window, settings.iLVAutoWidth);
             }
             break;
@@ -30,7 +31,8 @@ void DispatchHookMessage(const StyleSettings& settings, WindowHandle window, uin
             ForgetSettled(window);
             break;
         case kWmNcMouseMove:
-            if (settings.boMenuHotTrack != 0 && wParam == kHtMenu && PlatformIsOwnThreadWindow(window)) {
+            if (settings.boMenuHotTrack != 0 && wParam == kHtMenu && ProgramHasFeature(kFeatureMenu) &&
+                PlatformIsOwnThreadWindow(window)) {
                 PlatformPost(window, kWmSysCommand, kScKeyMenu, 0);
             }
             break;

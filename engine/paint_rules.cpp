@@ -2,6 +2,7 @@
 
 #include "control_kind.h"
 #include "given_check_boxes.h"
+#include "program_decision.h"
 #include "settings_fields.h"
 #include "settled_windows.h"
 #include "style_word.h"
@@ -14,6 +15,7 @@ namespace {
 // from the whole wanted value.
 struct PaintRule {
     ControlKind kind;
+    uint32_t feature;  // the program's rule must hold it too (program_rules.h)
     int32_t StyleSettings::*enabledBy;
     uint32_t requiredStyle;
     uint32_t styleMask;
@@ -31,17 +33,17 @@ struct PaintRule {
 };
 
 const PaintRule kPaintRules[] = {
-    {kListView, &StyleSettings::boLVFlag, 0, 0, nullptr, 0, kLvmGetExtendedListViewStyle,
+    {kListView, kFeatureListView, &StyleSettings::boLVFlag, 0, 0, nullptr, 0, kLvmGetExtendedListViewStyle,
      kLvmSetExtendedListViewStyle, kAllBits, &StyleSettings::dwLVExStyle, nullptr, true},
-    {kTreeView, &StyleSettings::boTVFlag, 0, kTreeViewRuleBits, &StyleSettings::dwTVExStyle, kControlStyleBits, 0, 0,
-     0, nullptr, FollowGivenCheckBoxes, false},
-    {kToolbar, &StyleSettings::boTBFlag, 0, kTbstyleFlat, &StyleSettings::dwTBExStyle, kControlStyleBits, 0, 0,
-     0, nullptr, nullptr, false},
-    {kTabControl, &StyleSettings::boTCFlag, kTcsButtons, kTcsFlatButtons, &StyleSettings::dwTCExStyle,
-     kTcsFlatButtons, kTcmGetExtendedStyle, kTcmSetExtendedStyle, kTcsExFlatSeparators,
-     &StyleSettings::dwTCExStyle2, nullptr, false},
-    {kHeader, &StyleSettings::boHDFlag, 0, kHdsHotTrack, &StyleSettings::dwHDExStyle, kControlStyleBits, 0, 0, 0,
-     nullptr, nullptr, false},
+    {kTreeView, kFeatureTreeView, &StyleSettings::boTVFlag, 0, kTreeViewRuleBits, &StyleSettings::dwTVExStyle,
+     kControlStyleBits, 0, 0, 0, nullptr, FollowGivenCheckBoxes, false},
+    {kToolbar, kFeatureToolBar, &StyleSettings::boTBFlag, 0, kTbstyleFlat, &StyleSettings::dwTBExStyle,
+     kControlStyleBits, 0, 0, 0, nullptr, nullptr, false},
+    {kTabControl, kFeatureTab, &StyleSettings::boTCFlag, kTcsButtons, kTcsFlatButtons, &StyleSettings::dwTCExStyle,
+     kTcsFlatButtons, kTcmGetExtendedStyle, kTcmSetExtendedStyle, kTcsExFlatSeparators, &StyleSettings::dwTCExStyle2,
+     nullptr, false},
+    {kHeader, kFeatureHeader, &StyleSettings::boHDFlag, 0, kHdsHotTrack, &StyleSettings::dwHDExStyle, kControlStyleBits,
+     0, 0, 0, nullptr, nullptr, false},
 };
 
 const PaintRule* FindPaintRule(ControlKind kind) {
@@ -56,38 +58,50 @@ void SetExtendedStyle(const PaintRule& rule, WindowHandle window, uint32_t wante
     if ((current & rule.compareMask) != wanted) PlatformSend(window, rule.setMessage, 0, static_cast<intptr_t>(wanted));
 }
 
-void ApplyPaintRule(const StyleSettings& settings, WindowHandle window, ControlKind kind) {
-    const PaintRule* rule = FindPaintRule(kind);
-    if (rule == nullptr || !IsOn(settings, rule->enabledBy)) return;
-    if (rule->styleMask != 0) {
+// With `cleared`, the row's wanted bits are none, as in the clearing record.
+void ApplyPaintRule(const StyleSettings& settings, WindowHandle window, const PaintRule& rule, bool cleared) {
+    if (rule.styleMask != 0) {
         const uint32_t current = PlatformGetStyle(window);
-        if ((current & rule->requiredStyle) != rule->requiredStyle) return;
-        const uint32_t merged = MergeStyleBits(rule->styleMask, current,
-                                               SettingBits(settings, rule->styleWanted) & rule->styleWantedMask);
+        if ((current & rule.requiredStyle) != rule.requiredStyle) return;
+        const uint32_t wantedStyle = cleared ? 0 : SettingBits(settings, rule.styleWanted) & rule.styleWantedMask;
+        const uint32_t merged = MergeStyleBits(rule.styleMask, current, wantedStyle);
         if (merged != current) {
-            if (rule->beforeStyleWrite != nullptr) rule->beforeStyleWrite(window, current, merged);
+            if (rule.beforeStyleWrite != nullptr) rule.beforeStyleWrite(window, current, merged);
             PlatformSetStyle(window, merged);
         }
     }
-    if (rule->getMessage == 0) return;
-    if (!rule->remembersSettled) {
-        SetExtendedStyle(*rule, window, SettingBits(settings, rule->extendedWanted));
+    if (rule.getMessage == 0) return;
+    if (!rule.remembersSettled) {
+        SetExtendedStyle(rule, window, cleared ? 0 : SettingBits(settings, rule.extendedWanted));
         return;
     }
     // The epoch before the wanted value, so that an entry never claims a newer record.
     const SettledEpoch epoch = CurrentSettledEpoch();
-    const uint32_t wanted = SettingBits(settings, rule->extendedWanted);
+    const uint32_t wanted = cleared ? 0 : SettingBits(settings, rule.extendedWanted);
     if (IsSettled(window, wanted, epoch)) return;
-    SetExtendedStyle(*rule, window, wanted);
+    SetExtendedStyle(rule, window, wanted);
     RememberSettled(window, wanted, epoch);
+}
+
+// A feature the settings switch on and the program's rule holds.
+void ApplyPaintRuleIfOn(const StyleSettings& settings, WindowHandle window, ControlKind kind) {
+    const PaintRule* rule = FindPaintRule(kind);
+    if (rule == nullptr || !IsOn(settings, rule->enabledBy) || !ProgramHasFeature(rule->feature)) return;
+    ApplyPaintRule(settings, window, *rule, false);
 }
 
 }  // namespace
 
 void ApplyPaintRules(const StyleSettings& settings, WindowHandle window) {
-    ApplyPaintRule(settings, window, ClassifyWindow(window, true));
+    ApplyPaintRuleIfOn(settings, window, ClassifyWindow(window, true));
 }
 
 void ApplyPaintRulesEvenHidden(const StyleSettings& settings, WindowHandle window) {
-    ApplyPaintRule(settings, window, ClassifyWindow(window, false));
+    ApplyPaintRuleIfOn(settings, window, ClassifyWindow(window, false));
+}
+
+void ClearFeaturesEvenHidden(const StyleSettings& settings, WindowHandle window, uint32_t features) {
+    const PaintRule* rule = FindPaintRule(ClassifyWindow(window, false));
+    if (rule == nullptr || !IsOn(settings, rule->enabledBy) || (rule->feature & features) == 0) return;
+    ApplyPaintRule(settings, window, *rule, true);
 }

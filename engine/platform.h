@@ -51,9 +51,9 @@ void PlatformForEachTopLevel(WindowVisitor visit, void* context);
 void PlatformForEachDescendant(WindowHandle parent, WindowVisitor visit, void* context);
 uint32_t PlatformWindowThread(WindowHandle window);
 WindowHandle PlatformParent(WindowHandle window);
-// Sends with wParam and lParam 0 and waits `timeoutMs` at most, none for a thread
-// the system counts as hung; false when no answer came.
-bool PlatformSendBounded(WindowHandle window, uint32_t message, uint32_t timeoutMs);
+// Sends with lParam 0 and waits `timeoutMs` at most, none for a thread the system
+// counts as hung; false when no answer came.
+bool PlatformSendBounded(WindowHandle window, uint32_t message, uintptr_t wParam, uint32_t timeoutMs);
 // Milliseconds, wrapping.
 uint32_t PlatformTickCount();
 
@@ -61,6 +61,13 @@ uint32_t PlatformTickCount();
 // path, `capacity` when it did not fit (cut short, perhaps with no zero), 0 when
 // it cannot be read.
 uint32_t PlatformGetProgramPath(wchar_t* buffer, uint32_t capacity);
+// Whether the drive of `letter` is of this machine (not a network drive), asking no
+// other machine.
+bool PlatformIsLocalDrive(wchar_t letter);
+// The zero-terminated `path` in place in its long form, short (8.3) names expanded:
+// its new length, 0 when it could not be had (the buffer may then hold anything), or
+// more than `capacity` when it would not fit.
+uint32_t PlatformGetLongPath(wchar_t* path, uint32_t capacity);
 // `length` characters in place in lower case, as the system folds file names: Latin
 // letters beyond ASCII and Cyrillic ones have case too.
 void PlatformFoldCase(wchar_t* text, uint32_t length);

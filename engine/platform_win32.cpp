@@ -214,9 +214,9 @@ uint32_t PlatformWindowThread(WindowHandle window) {
 
 WindowHandle PlatformParent(WindowHandle window) { return GetParent(AsWindow(window)); }
 
-bool PlatformSendBounded(WindowHandle window, uint32_t message, uint32_t timeoutMs) {
+bool PlatformSendBounded(WindowHandle window, uint32_t message, uintptr_t wParam, uint32_t timeoutMs) {
     DWORD_PTR result = 0;
-    return SendMessageTimeoutA(AsWindow(window), message, 0, 0, SMTO_ABORTIFHUNG, timeoutMs, &result) != 0;
+    return SendMessageTimeoutA(AsWindow(window), message, wParam, 0, SMTO_ABORTIFHUNG, timeoutMs, &result) != 0;
 }
 
 uint32_t PlatformTickCount() { return GetTickCount(); }
@@ -226,6 +226,21 @@ uint32_t PlatformGetProgramPath(wchar_t* buffer, uint32_t capacity) {
 }
 
 void PlatformFoldCase(wchar_t* text, uint32_t length) { CharLowerBuffW(text, length); }
+
+// The drive type comes from this machine's own table of drives, also for a mapped one.
+bool PlatformIsLocalDrive(wchar_t letter) {
+    const wchar_t root[] = {letter, L':', L'\\', L'\0'};
+    switch (GetDriveTypeW(root)) {
+        case DRIVE_REMOVABLE:
+        case DRIVE_FIXED:
+        case DRIVE_CDROM:
+        case DRIVE_RAMDISK: return true;
+        default: return false;
+    }
+}
+
+// The system takes the same buffer for both.
+uint32_t PlatformGetLongPath(wchar_t* path, uint32_t capacity) { return GetLongPathNameW(path, path, capacity); }
 
 // Invalidation alone: InvalidateRect with no window also sends every window on the
 // desktop its WM_NCPAINT and WM_ERASEBKGND before returning, with no time limit, so

@@ -3,39 +3,66 @@
 #include "excluded_programs.h"
 #include "platform.h"
 #include "program_match.h"
+#include "program_path.h"
 
 ProgramDecision g_programDecision = {};
 
 namespace {
 
-constexpr uint32_t kGenerationBits = 0x7FFFFFFF;
+constexpr uint32_t kGenerationMask = (1u << kGenerationBits) - 1;
+constexpr uint32_t kExcludedBit = 1;
 
-// This process's own copies, which the folding may change: the shared list stays as
-// it is for every other process.
+// This process's own copies, which the folding may change: the shared lists stay as
+// they are for every other process.
 wchar_t g_list[kExcludedProgramsCapacity];
+wchar_t g_rules[kProgramRulesCapacity];
 wchar_t g_path[kProgramPathCapacity];
 
-// At most the section's capacity, up to its first zero, whatever its length says.
-uint32_t CopyList(const ExcludedProgramsBlock& block) {
-    const uint32_t claimed = __atomic_load_n(&block.length, __ATOMIC_RELAXED);
-    const uint32_t bound = claimed < kExcludedProgramsCapacity ? claimed : kExcludedProgramsCapacity;
+// At most `capacity` characters, up to the first zero, whatever the length says.
+uint32_t CopyList(const uint32_t& lengthField, const wchar_t* characters, uint32_t capacity, wchar_t* to) {
+    const uint32_t claimed = __atomic_load_n(&lengthField, __ATOMIC_RELAXED);
+    const uint32_t bound = claimed < capacity ? claimed : capacity;
     uint32_t length = 0;
     for (; length < bound; ++length) {
-        const wchar_t c = __atomic_load_n(&block.characters[length], __ATOMIC_RELAXED);
+        const wchar_t c = __atomic_load_n(&characters[length], __ATOMIC_RELAXED);
         if (c == L'\0') break;
-        g_list[length] = c;
+        to[length] = c;
     }
     return length;
 }
 
-bool Decide() {
-    const uint32_t listLength = CopyList(g_excludedPrograms);
-    if (listLength == 0) return false;
-    const uint32_t pathLength = PlatformGetProgramPath(g_path, kProgramPathCapacity);
-    if (pathLength == 0 || pathLength >= kProgramPathCapacity) return false;
-    PlatformFoldCase(g_list, listLength);
+struct Answer {
+    bool excluded;
+    uint32_t features;
+};
+
+Answer Decide() {
+    const ExcludedProgramsBlock& lists = g_excludedPrograms;
+    const uint32_t listLength = CopyList(lists.length, lists.characters, kExcludedProgramsCapacity, g_list);
+    const uint32_t rulesLength = CopyList(lists.rulesLength, lists.rules, kProgramRulesCapacity, g_rules);
+    const Answer none = {false, kAllFeatures};
+    if (listLength == 0 && rulesLength == 0) return none;
+    const uint32_t pathLength = ReadProgramPath(g_path, kProgramPathCapacity);
+    if (pathLength == 0) return none;
     PlatformFoldCase(g_path, pathLength);
-    return IsExcludedProgram(g_list, listLength, g_path, pathLength);
+    if (listLength != 0) {
+        PlatformFoldCase(g_list, listLength);
+        if (IsExcludedProgram(g_list, listLength, g_path, pathLength)) return {true, kAllFeatures};
+    }
+    if (rulesLength == 0) return none;
+    PlatformFoldCase(g_rules, rulesLength);
+    return {false, FeaturesForProgram(g_rules, rulesLength, g_path, pathLength, nullptr)};
+}
+
+// What the program had under a decision word: nothing while excluded.
+uint32_t FeaturesHeld(uint32_t word) {
+    if ((word & kExcludedBit) != 0) return 0;
+    return ~(word >> kDecisionFeatureShift) & kAllFeatures;
+}
+
+uint32_t Word(uint32_t generation, Answer answer) {
+    return (generation << kDecisionGenerationShift) |
+           ((~answer.features & kAllFeatures) << kDecisionFeatureShift) | (answer.excluded ? kExcludedBit : 0);
 }
 
 // Signed differences, so that the budget survives the tick count's wrap.
@@ -58,17 +85,21 @@ void Spend(uint32_t now) {
 }  // namespace
 
 bool IsThisProgramExcluded() {
-    // Read before the list: a list torn by a writer is decided again at the
-    // generation that writer stores after it.
-    const uint32_t generation = __atomic_load_n(&g_excludedPrograms.generation, __ATOMIC_ACQUIRE) & kGenerationBits;
+    // Read before the lists: lists torn by a writer are decided again at the
+    // generation that writer stores after them.
+    const uint32_t generation = __atomic_load_n(&g_excludedPrograms.generation, __ATOMIC_ACQUIRE) & kGenerationMask;
     const uint32_t decided = __atomic_load_n(&g_programDecision.decidedFor, __ATOMIC_RELAXED);
-    if ((decided >> 1) == generation) return (decided & 1) != 0;
+    if ((decided >> kDecisionGenerationShift) == generation) return (decided & kExcludedBit) != 0;
     const uint32_t now = PlatformTickCount();
-    if (!WithinBudget(now)) return (decided & 1) != 0;
+    if (!WithinBudget(now)) return (decided & kExcludedBit) != 0;
     if (__atomic_exchange_n(&g_programDecision.deciding, 1, __ATOMIC_ACQUIRE) != 0) return true;
-    const bool excluded = Decide();
+    const Answer answer = Decide();
     Spend(now);
-    __atomic_store_n(&g_programDecision.decidedFor, (generation << 1) | (excluded ? 1u : 0u), __ATOMIC_RELAXED);
+    const uint32_t word = Word(generation, answer);
+    // A program put on the excluded list keeps what it has, as it always did.
+    const uint32_t taken = answer.excluded ? 0 : FeaturesHeld(decided) & ~answer.features;
+    __atomic_store_n(&g_programDecision.takenAway, taken, __ATOMIC_RELAXED);
+    __atomic_store_n(&g_programDecision.decidedFor, word, __ATOMIC_RELAXED);
     __atomic_store_n(&g_programDecision.deciding, 0, __ATOMIC_RELEASE);
-    return excluded;
+    return answer.excluded;
 }

@@ -27,7 +27,7 @@ struct ChannelRule {
 
 // The first record hooks and every later one is new data, a second hook record
 // included; data before the hook and anything after the end are refused. The list
-// is taken before the hook as after it, and changes no state.
+// and the rules are taken before the hook as after it, and change no state.
 const ChannelRule kRules[] = {
     {ChannelState::kAwaitingHook, HostCommand::kHook, kRecord, ChannelAction::kSetHook, ChannelState::kHooked},
     {ChannelState::kHooked, HostCommand::kHook, kRecord, ChannelAction::kSetData, ChannelState::kHooked},
@@ -36,6 +36,9 @@ const ChannelRule kRules[] = {
      ChannelState::kAwaitingHook},
     {ChannelState::kHooked, HostCommand::kExcludedPrograms, kList, ChannelAction::kSetExcludedPrograms,
      ChannelState::kHooked},
+    {ChannelState::kAwaitingHook, HostCommand::kProgramRules, kList, ChannelAction::kSetProgramRules,
+     ChannelState::kAwaitingHook},
+    {ChannelState::kHooked, HostCommand::kProgramRules, kList, ChannelAction::kSetProgramRules, ChannelState::kHooked},
     {ChannelState::kAwaitingHook, HostCommand::kUnhook, kNoData, ChannelAction::kEnd, ChannelState::kEnded},
     {ChannelState::kHooked, HostCommand::kUnhook, kNoData, ChannelAction::kEnd, ChannelState::kEnded},
 };

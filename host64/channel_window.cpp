@@ -7,7 +7,7 @@
 
 namespace {
 
-// The record or list is copied and the sender released before the engine runs: its
+// The record, list or rules are copied and the sender released before the engine runs: its
 // repaint of the desktop is no reason for TOLVANI to wait, and the sender's data is
 // gone once it is released. The clearing record is the exception: its sweep must be
 // over before TOLVANI's unhook ends the hooks, so it is answered by the return, once
@@ -21,7 +21,7 @@ LRESULT TakeCopyData(Channel& channel, HWND sender, const COPYDATASTRUCT* data) 
     if (step.action == ChannelAction::kReject) return FALSE;
     StyleSettings record{};
     wchar_t list[kHostExcludedProgramsMaxCharacters];
-    if (step.action == ChannelAction::kSetExcludedPrograms) {
+    if (step.action == ChannelAction::kSetExcludedPrograms || step.action == ChannelAction::kSetProgramRules) {
         CopyMemory(list, data->lpData, data->cbData);
     } else if (data->cbData == sizeof record) {
         CopyMemory(&record, data->lpData, sizeof record);
@@ -35,6 +35,7 @@ LRESULT TakeCopyData(Channel& channel, HWND sender, const COPYDATASTRUCT* data) 
             break;
         case ChannelAction::kSetData: channel.engine.setData(&record); break;
         case ChannelAction::kSetExcludedPrograms: channel.engine.setExcludedPrograms(list); break;
+        case ChannelAction::kSetProgramRules: channel.engine.setProgramRules(list); break;
         case ChannelAction::kEnd: PostQuitMessage(0); break;
         case ChannelAction::kReject: break;
     }

@@ -4,6 +4,6 @@
 
 #include "engine_binding.h"
 
-// False, with nothing left loaded, when the library or one of the four functions
+// False, with nothing left loaded, when the library or one of the five functions
 // is missing.
 bool BindHostEngine(EngineProcs& engine);

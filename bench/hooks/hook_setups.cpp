@@ -63,6 +63,31 @@ void removeChurnedZarvo() {
     removeZarvo();
 }
 
+// Ten rules as a user might write them, none for this benchmark or the program it
+// starts: every feature applies, and each hooked process pays one decision and then
+// one bit test per feature.
+const wchar_t kTenRules[] =
+    L"notepad.exe>TV,LV|calc.exe>|mspaint.exe>TB,TC,HD|wordpad.exe>MENU|Games*.exe>|setup?.exe>PB,TR|"
+    L"C:\\Games\\*>CLICK|C:\\Program Files\\Tools\\*\\viewer.exe>LV,WIDTH|メモ帳.exe>TV|explorer.exe>LV,CLICK";
+std::vector<double> rulesCalls;
+
+// The rules after the hooks, so that the call sweeps as a change of rules does.
+void installZarvoWithRules() {
+    installZarvo();
+    LARGE_INTEGER frequency, start, end;
+    QueryPerformanceFrequency(&frequency);
+    QueryPerformanceCounter(&start);
+    zarvo.setProgramRules(kTenRules);
+    QueryPerformanceCounter(&end);
+    rulesCalls.push_back(1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) /
+                         static_cast<double>(frequency.QuadPart));
+}
+
+void removeZarvoWithRules() {
+    zarvo.setProgramRules(nullptr);
+    removeZarvo();
+}
+
 void installPassThrough() { passThroughSet(); }
 void removePassThrough() { passThroughUnset(); }
 
@@ -74,7 +99,10 @@ const HookSetup kSetups[kSetupCount] = {
     {"b: pass-through", installPassThrough, removePassThrough},
     {"c: ZARVO, ten excluded programs", installZarvo, removeZarvo},
     {"d: ZARVO, the list changed every ms", installChurnedZarvo, removeChurnedZarvo},
+    {"e: ZARVO, ten excluded programs and ten rules", installZarvoWithRules, removeZarvoWithRules},
 };
+
+const std::vector<double>& rulesCallTimes() { return rulesCalls; }
 
 bool loadHookSetups(const std::string& benchFolder, const std::string& engineFolder, std::string& error) {
     const std::string passThroughPath = benchFolder + "\\pass_through_hooks.dll";

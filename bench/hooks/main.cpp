@@ -2,8 +2,9 @@
 // Times each workload with no hook (a), pass-through hooks (b) and ZARVO's hooks
 // with every feature on and ten other excluded programs (c), installed and removed in
 // turn, and the same while the list is changed every millisecond (d), repeat after
-// repeat, and prints medians per operation and the medians of the per-repeat ratios
-// c/b, c/a and d/c.
+// repeat, and the same as c with ten program rules (e), and prints medians per
+// operation, the medians of the per-repeat ratios c/b, c/a, d/c and e/c, and the
+// median time of the rules' call, which sweeps.
 #include <windows.h>
 
 #include <algorithm>
@@ -88,24 +89,29 @@ int main(int argc, char** argv) {
     std::printf("hook benchmark of %s under %s: %d repeats, setups interleaved; us per operation (medians)\n",
                 driver::kEngineFile,
                 GetProcAddress(GetModuleHandleA("ntdll.dll"), "wine_get_version") ? "Wine" : "Windows", repeats);
-    std::printf("%-36s %9s %9s %9s %9s %7s %8s %7s %7s\n", "workload", "a: none", "b: pass", "c: ZARVO",
-                "d: churn", "c/b", "c/a", "d/c", "target");
+    std::printf("%-36s %9s %9s %9s %9s %9s %7s %8s %7s %7s %7s\n", "workload", "a: none", "b: pass", "c: ZARVO",
+                "d: churn", "e: rules", "c/b", "c/a", "d/c", "e/c", "target");
     for (int w = 0; w < kWorkloadCount; ++w) {
-        std::vector<double> cOverB(repeats), cOverA(repeats), dOverC(repeats);
+        std::vector<double> cOverB(repeats), cOverA(repeats), dOverC(repeats), eOverC(repeats);
         for (int r = 0; r < repeats; ++r) {
             cOverB[r] = perOp[w][2][r] / perOp[w][1][r];
             cOverA[r] = perOp[w][2][r] / perOp[w][0][r];
             dOverC[r] = perOp[w][3][r] / perOp[w][2][r];
+            eOverC[r] = perOp[w][4][r] / perOp[w][2][r];
         }
         const double ratio = median(cOverB), target = kWorkloads[w].targetRatio;
-        std::printf("%-36s %9.2f %9.2f %9.2f %9.2f %7.3f %8.1f %7.3f ", kWorkloads[w].name, median(perOp[w][0]),
-                    median(perOp[w][1]), median(perOp[w][2]), median(perOp[w][3]), ratio, median(cOverA),
-                    median(dOverC));
+        std::printf("%-36s %9.2f %9.2f %9.2f %9.2f %9.2f %7.3f %8.1f %7.3f %7.3f ", kWorkloads[w].name,
+                    median(perOp[w][0]), median(perOp[w][1]), median(perOp[w][2]), median(perOp[w][3]),
+                    median(perOp[w][4]), ratio, median(cOverA), median(dOverC), median(eOverC));
         if (target > 0) {
             std::printf("%7.2f%s\n", target, ratio > target ? "  over" : "");
         } else {
             std::printf("%7s\n", "-");
         }
     }
+    std::vector<double> rulesMs = rulesCallTimes();
+    std::printf("ZARVOSetProgramRules with the hooks in (a sweep of every program): median %.2f ms, max %.2f ms, "
+                "%zu calls\n",
+                median(rulesMs), *std::max_element(rulesMs.begin(), rulesMs.end()), rulesMs.size());
     return 0;
 }

@@ -6,6 +6,7 @@
 #include "about/about_text.h"
 #include "about/help_and_links.h"
 #include "app/command_line.h"
+#include "app/command_turns.h"
 #include "app/engine_handover.h"
 #include "app/program_state.h"
 #include "engine_link/engine_calls.h"
@@ -68,6 +69,19 @@ void ShowAbout() { ShowAboutBox(settings_window::Window()); }
 
 // The editor's OK has written the file; the engine gets the list at once, paused or not.
 void HandExcludedPrograms(const std::wstring& value) { engine_calls::SendExcludedPrograms(value.c_str()); }
+
+// The rules' editor's OK has written the file. The engine gets the rules in a turn of
+// their own, paused or not: taking a feature away sweeps the desktop, whose sends let
+// other commands in. A later OK before the turn comes hands its own value instead.
+std::wstring g_rulesToHand;
+void SendRulesToHand() { engine_calls::SendProgramRules(g_rulesToHand.c_str()); }
+const CommandRow kHandRules{IDC_SETTINGS_WINDOW, SendRulesToHand, true};
+
+void HandProgramRules(const std::wstring& value) {
+    g_rulesToHand = value;
+    RunInTurn(kHandRules);
+}
+
 void EditExcludedPrograms() { OpenExcludedEditor(settings_window::Window(), HandExcludedPrograms); }
 void EditProgramRules() { OpenProgramRulesEditor(settings_window::Window(), HandProgramRules); }
 
@@ -106,7 +120,7 @@ void ReloadFromFile() {
     StyleSettings settings{};
     LoadSettings(settings);
     settings_window::SettingsToControls(settings);
-    HandEngineTheFile(Program().paused ? Handover::ListOnly : Handover::ListAndRecord);
+    HandEngineTheFile(Program().paused ? Handover::ListOnly : Handover::ListAndRecord, RulesHandover::Always);
 }
 
 // The elevated copy waits for this one to end (main.cpp); a declined prompt changes
@@ -162,11 +176,6 @@ const ChannelRow kChannelCommands[] = {
 };
 
 }  // namespace
-
-// The rules' editor has written the file.
-void HandProgramRules(const std::wstring&) {
-    // the engine gets the rules (engine_calls)
-}
 
 const CommandRow* FindChannelCommand(ChannelCommand command) {
     for (const ChannelRow& row : kChannelCommands) {

@@ -1,8 +1,6 @@
 // The program's commands, one row a button, menu item or link.
 #pragma once
 
-#include <string>
-
 #include "app/command_channel.h"
 #include "window/control_ids.h"
 
@@ -12,9 +10,6 @@ struct CommandRow {
     // Calls the engine, whose calls let sent messages in: it runs in its turn.
     bool callsEngine;
 };
-
-// What the rules' editor's OK hands on: the value it wrote.
-void HandProgramRules(const std::wstring& value);
 
 // Null for an identifier that is no command.
 const CommandRow* FindCommand(ControlId id);

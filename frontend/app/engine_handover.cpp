@@ -1,13 +1,17 @@
 #include "app/engine_handover.h"
 
+#include <string>
+
 #include "engine_link/engine_calls.h"
 #include "settings/cleared_styles.h"
 #include "settings/excluded_programs.h"
 #include "settings/excluded_programs_value.h"
+#include "settings/program_rules_file.h"
 #include "settings/settings_file.h"
 
-// The list always goes before the hooks, so they never act in a program on it.
-void HandEngineTheFile(Handover what) {
+// The list and the rules always go before the hooks, so they never act in a program
+// on the list or with a feature its rule leaves out.
+void HandEngineTheFile(Handover what, RulesHandover rules) {
     StyleSettings settings{};
     LoadSettings(settings);
     if (what == Handover::ClearedRecord) {
@@ -16,6 +20,8 @@ void HandEngineTheFile(Handover what) {
         return;
     }
     engine_calls::SendExcludedPrograms(JoinExcludedValue(LoadExcludedPrograms().entries).c_str());
+    const std::wstring programRules = LoadProgramRules();
+    if (rules == RulesHandover::Always || !programRules.empty()) engine_calls::SendProgramRules(programRules.c_str());
     if (what == Handover::ListAndHooks) engine_calls::InstallHooks(&settings);
     if (what == Handover::ListAndRecord) engine_calls::SendSettings(&settings);
 }

@@ -9,4 +9,9 @@ enum class Handover {
     ClearedRecord,  // the record that undoes the file's styles, for a pause or a clearing exit
 };
 
-void HandEngineTheFile(Handover what);
+// The program rules go after the excluded programs. The engine starts with none, so a
+// start or a resume hands them only when the file has some; a reload always, since the
+// engine may hold rules the file no longer has.
+enum class RulesHandover { WhenAny, Always };
+
+void HandEngineTheFile(Handover what, RulesHandover rules = RulesHandover::WhenAny);

@@ -69,6 +69,12 @@ int32_t SendExcludedPrograms(const wchar_t* list) {
     return result;
 }
 
+int32_t SendProgramRules(const wchar_t* rules) {
+    const int32_t result = Engine().setProgramRules(rules);
+    Host().SetProgramRules(rules ? rules : L"");
+    return result;
+}
+
 std::wstring EnginePath() { return ProgramFolder() + L"ZARVO.dll"; }
 
 BindResult Bind(const std::wstring& libraryPath) {

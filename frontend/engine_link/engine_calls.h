@@ -4,7 +4,8 @@
 // Windows each call also goes to the 64-bit host beside the program (host_link.h);
 // a missing host or ZARVO64.dll goes unreported. Each call is the export of the same
 // job (InstallHooks is ZARVOSetHook, SendSettings ZARVOSetData, RemoveHooks
-// ZARVOUnsetHook, SendExcludedPrograms ZARVOSetExcludedPrograms). InstallHooks and
+// ZARVOUnsetHook, SendExcludedPrograms ZARVOSetExcludedPrograms, SendProgramRules
+// ZARVOSetProgramRules). InstallHooks and
 // RemoveHooks run on the hooking thread (hook_thread.h) and return once it is done;
 // SendSettings runs on the calling thread.
 #pragma once
@@ -25,6 +26,8 @@ int32_t RemoveHooks();
 // The excluded programs, entries joined by '|'; before InstallHooks at start, so that
 // the hooks never act in them.
 int32_t SendExcludedPrograms(const wchar_t* list);
+// The program rules (program_rules.h), after the excluded programs at start.
+int32_t SendProgramRules(const wchar_t* rules);
 
 // Whether the 64-bit host runs and has announced itself, for the status window.
 bool HostRunning();
@@ -43,7 +46,7 @@ struct BindResult {
 // The program's folder, a backslash and "ZARVO.dll".
 std::wstring EnginePath();
 
-// Loads the library at that full path and looks up all four functions; on failure
+// Loads the library at that full path and looks up all five functions; on failure
 // nothing stays loaded.
 BindResult Bind(const std::wstring& libraryPath);
 

@@ -42,12 +42,16 @@ bool HostLink::SetData(const StyleSettings& settings) {
     return false;
 }
 
+bool HostLink::SetExcludedPrograms(const std::wstring& list) { return SetList(excluded_, list); }
+
+bool HostLink::SetProgramRules(const std::wstring& rules) { return SetList(rules_, rules); }
+
 // The host takes at most kExcludedProgramsCapacity characters and the zero; a longer
 // list is cut as ZARVO.dll cuts it.
-bool HostLink::SetExcludedPrograms(const std::wstring& list) {
-    excluded_ = list.substr(0, WholeEntriesLength(list.data(), list.size()));
-    if (window_) return SendExcludedPrograms();
-    excludedOwed_ = !started_ || process_;
+bool HostLink::SetList(OwedList& list, const std::wstring& text) {
+    list.text = text.substr(0, WholeEntriesLength(text.data(), text.size()));
+    if (window_) return SendList(list);
+    list.owed = !started_ || process_;
     return false;
 }
 
@@ -106,9 +110,10 @@ bool HostLink::Start(const std::wstring& hostPath) {
 void HostLink::TakeAnnouncement(HWND hostWindow) {
     if (window_ || !process_ || !IsWindowOfProcess(hostWindow, processId_)) return;
     window_ = hostWindow;
-    if (excludedOwed_) {
-        excludedOwed_ = false;
-        SendExcludedPrograms();
+    for (OwedList* list : {&excluded_, &rules_}) {
+        if (!list->owed) continue;
+        list->owed = false;
+        SendList(*list);
     }
     if (hookOwed_) {
         hookOwed_ = false;
@@ -121,9 +126,9 @@ bool HostLink::Send(HostCommand command, const StyleSettings* settings, DWORD ti
 }
 
 // The list and its terminating zero.
-bool HostLink::SendExcludedPrograms() {
-    return SendData(HostCommand::kExcludedPrograms, excluded_.c_str(),
-                    static_cast<DWORD>((excluded_.size() + 1) * sizeof(wchar_t)), kSendTimeoutMs);
+bool HostLink::SendList(const OwedList& list) {
+    return SendData(list.command, list.text.c_str(), static_cast<DWORD>((list.text.size() + 1) * sizeof(wchar_t)),
+                    kSendTimeoutMs);
 }
 
 bool HostLink::SendData(HostCommand command, const void* bytes, DWORD size, DWORD timeoutMs) {
@@ -142,7 +147,8 @@ void HostLink::Release() {
     process_ = nullptr;
     window_ = nullptr;
     hookOwed_ = false;
-    excludedOwed_ = false;
+    excluded_.owed = false;
+    rules_.owed = false;
 }
 
 }  // namespace engine_host

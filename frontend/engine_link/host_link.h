@@ -46,6 +46,8 @@ public:
     // The list of excluded programs: to an announced host now, else kept for the host
     // to get before its first record. True when the host took it now.
     bool SetExcludedPrograms(const std::wstring& list);
+    // The program rules, as the list.
+    bool SetProgramRules(const std::wstring& rules);
     // kUnhook, then the host's end; a host still running after kEndTimeoutMs, or
     // never announced (it has no hooks), is ended here, so none outlives this call.
     void UnsetHook();
@@ -60,15 +62,23 @@ private:
     bool Start(const std::wstring& hostPath);
     void TakeAnnouncement(HWND hostWindow);
     bool Send(HostCommand command, const StyleSettings* settings, DWORD timeoutMs = kSendTimeoutMs);
-    bool SendExcludedPrograms();
+    // A list the host is to get, kept while it has not announced itself.
+    struct OwedList {
+        HostCommand command;
+        bool owed;
+        std::wstring text;
+    };
+    bool SetList(OwedList& list, const std::wstring& text);
+    bool SendList(const OwedList& list);
     bool SendData(HostCommand command, const void* bytes, DWORD size, DWORD timeoutMs);
     void Release();
 
     bool started_ = false;
     bool hookOwed_ = false;   // SetHook came before the announcement
     StyleSettings record_{};  // what the host is to get first
-    bool excludedOwed_ = false;  // SetExcludedPrograms came before the announcement
-    std::wstring excluded_;
+    // Sent in this order before the first record.
+    OwedList excluded_{HostCommand::kExcludedPrograms, false, {}};
+    OwedList rules_{HostCommand::kProgramRules, false, {}};
     HANDLE process_ = nullptr;
     DWORD processId_ = 0;
     HWND link_ = nullptr;    // ours: the host announces itself to it, and it names us as sender

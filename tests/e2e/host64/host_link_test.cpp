@@ -117,6 +117,28 @@ TEST_F(HostLinkTest, ALongerListReachesTheHostUpToItsLastWholeEntry) {
     EXPECT_TRUE(got == filler) << "ends in " << testing::PrintToString(got.substr(got.size() < 12 ? 0 : got.size() - 12));
 }
 
+// The list and the rules given before the announcement reach the host in that order
+// ahead of its first record, the rules cut as the list; later ones go at once.
+TEST_F(HostLinkTest, TheRulesGivenBeforeTheAnnouncementFollowTheListAheadOfTheFirstRecord) {
+    const std::wstring filler(kProgramRulesCapacity - 5, L'a');
+    engine_host::HostLink link;
+    EXPECT_FALSE(link.SetProgramRules(filler + L">TV|*>|x.exe>LV")) << "kept for the host to come";
+    EXPECT_FALSE(link.SetExcludedPrograms(L"calc.exe"));
+    ASSERT_TRUE(link.SetHook(HostPath(), NumberedRecord(1)));
+    ASSERT_TRUE(PumpUntil([&] { return link.announced(); }));
+    EXPECT_TRUE(link.SetProgramRules(L"b.exe>"));
+    link.UnsetHook();
+    const std::vector<ZarvoCall> calls = ReadZarvoLog(LogPath());
+    ASSERT_EQ(calls.size(), 5u);
+    EXPECT_EQ(calls[0].name, "ZARVOSetExcludedPrograms");
+    EXPECT_EQ(calls[1].name, "ZARVOSetProgramRules");
+    EXPECT_EQ(calls[1].text, filler + L">TV");
+    EXPECT_EQ(calls[2].name, "ZARVOSetHook");
+    EXPECT_EQ(calls[3].name, "ZARVOSetProgramRules");
+    EXPECT_EQ(calls[3].text, L"b.exe>");
+    EXPECT_EQ(calls[4].name, "ZARVOUnsetHook");
+}
+
 // One host at a time; after its end (a pause) nothing reaches a host until the next
 // SetHook (the resume) starts a new one.
 TEST_F(HostLinkTest, ALinkRunsOneHostAtATimeAndANewOneAfterItsEnd) {

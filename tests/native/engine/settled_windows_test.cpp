@@ -122,6 +122,11 @@ TEST_F(SettledWindowsTest, APaintAsksNothingOnceSettledAndAgainAfterAnythingTheE
              ZARVOSetData(&record);
          }, {1, 1}},
         {"a new list that leaves the program in", [](WindowHandle, WindowHandle) { StoreList(L"other.exe"); }, {1, 0}},
+        {"new rules that leave the program its list views",
+         [](WindowHandle, WindowHandle) {
+             PassDecisionInterval();
+             StoreProgramRules(g_excludedPrograms, L"viewer.exe>LV");
+         }, {1, 0}},
         {"a change while the program was left out, then a list without it",
          [](WindowHandle listView, WindowHandle) {
              StoreList(L"viewer.exe");

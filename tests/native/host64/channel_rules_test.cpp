@@ -15,6 +15,7 @@ constexpr uintptr_t kHook = static_cast<uintptr_t>(HostCommand::kHook);
 constexpr uintptr_t kData = static_cast<uintptr_t>(HostCommand::kData);
 constexpr uintptr_t kUnhook = static_cast<uintptr_t>(HostCommand::kUnhook);
 constexpr uintptr_t kExcluded = static_cast<uintptr_t>(HostCommand::kExcludedPrograms);
+constexpr uintptr_t kRules = static_cast<uintptr_t>(HostCommand::kProgramRules);
 
 // Data of no zero byte, as long as any case asks, so that a size alone decides.
 const std::string kFilled(16384, 'x');
@@ -46,8 +47,9 @@ const StepCase kCases[] = {
     {"a 64-bit record size", S::kHooked, true, kData, 104, A::kReject, S::kHooked},
     {"unhook carrying a record", S::kHooked, true, kUnhook, 76, A::kReject, S::kHooked},
     {"command zero", S::kAwaitingHook, true, 0, 76, A::kReject, S::kAwaitingHook},
-    {"an unknown command", S::kHooked, true, 5, 76, A::kReject, S::kHooked},
+    {"an unknown command", S::kHooked, true, 6, 76, A::kReject, S::kHooked},
     {"a list the size of a record with no zero", S::kHooked, true, kExcluded, 76, A::kReject, S::kHooked},
+    {"rules the size of a record with no zero", S::kAwaitingHook, true, kRules, 76, A::kReject, S::kAwaitingHook},
     {"hook's code in the low half of a wider word", S::kAwaitingHook, true,
      static_cast<uintptr_t>(UINTPTR_MAX - UINT32_MAX) | kHook, 76, A::kReject, S::kAwaitingHook},
     {"a record after the end", S::kEnded, true, kData, 76, A::kReject, S::kEnded},
@@ -80,7 +82,8 @@ struct ListCase {
     S next;
 };
 
-TEST(ChannelRules, AListIsTakenInEitherStateWhenItIsEvenBoundedAndEndsInAZero) {
+// The excluded programs and the program rules alike, each to its own engine call.
+TEST(ChannelRules, AListOrRulesAreTakenInEitherStateWhenEvenBoundedAndEndedInAZero) {
     const std::string longest = Utf16(std::string(kExcludedProgramsCapacity, 'a'));
     const ListCase cases[] = {
         {"a list before the hook", S::kAwaitingHook, true, Utf16("a.exe|b.exe"), A::kSetExcludedPrograms,
@@ -102,12 +105,19 @@ TEST(ChannelRules, AListIsTakenInEitherStateWhenItIsEvenBoundedAndEndsInAZero) {
         {"from another process", S::kHooked, false, Utf16("a.exe"), A::kReject, S::kHooked},
         {"after the end", S::kEnded, true, Utf16("a.exe"), A::kReject, S::kEnded},
     };
-    for (const ListCase& c : cases) {
-        SCOPED_TRACE(c.what);
-        const ChannelStep step = NextChannelStep(c.state, c.fromTolvani, kExcluded, c.bytes.data(),
-                                                 static_cast<uint32_t>(c.bytes.size()));
-        EXPECT_EQ(step.action, c.action);
-        EXPECT_EQ(step.next, c.next);
+    const struct {
+        uintptr_t command;
+        A taken;
+    } commands[] = {{kExcluded, A::kSetExcludedPrograms}, {kRules, A::kSetProgramRules}};
+    for (const auto& command : commands) {
+        for (const ListCase& c : cases) {
+            SCOPED_TRACE(c.what);
+            SCOPED_TRACE(command.command);
+            const ChannelStep step = NextChannelStep(c.state, c.fromTolvani, command.command, c.bytes.data(),
+                                                     static_cast<uint32_t>(c.bytes.size()));
+            EXPECT_EQ(step.action, c.action == A::kReject ? A::kReject : command.taken);
+            EXPECT_EQ(step.next, c.next);
+        }
     }
 }
 

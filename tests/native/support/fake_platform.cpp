@@ -26,6 +26,8 @@ struct FakeState {
     std::map<int32_t, HookProcedure> hooks;
     std::wstring programPath;
     void (*duringPathCall)() = nullptr;
+    std::wstring longPath;
+    std::wstring networkDrives;
     intptr_t nextImageList = 0x1A000;
     std::vector<intptr_t> destroyedImageLists;
 };
@@ -219,6 +221,27 @@ uint32_t PlatformGetProgramPath(wchar_t* buffer, uint32_t capacity) {
     return length;
 }
 
+void FakeSetLongPath(const std::wstring& longPath) { g_fake.longPath = longPath; }
+void FakeSetNetworkDrives(const std::wstring& letters) { g_fake.networkDrives = letters; }
+
+bool PlatformIsLocalDrive(wchar_t letter) {
+    g_fake.calls.push_back({FakeCall::kIsLocalDrive, nullptr, 0, 0, static_cast<intptr_t>(letter)});
+    return g_fake.networkDrives.find(letter) == std::wstring::npos;
+}
+
+uint32_t PlatformGetLongPath(wchar_t* path, uint32_t capacity) {
+    g_fake.calls.push_back({FakeCall::kGetLongPath, nullptr, 0, 0, static_cast<intptr_t>(capacity)});
+    if (g_fake.longPath.empty()) {
+        std::fill(path, path + capacity, L'#');
+        return 0;
+    }
+    const uint32_t length = static_cast<uint32_t>(g_fake.longPath.size());
+    if (length >= capacity) return length + 1;
+    std::copy(g_fake.longPath.begin(), g_fake.longPath.end(), path);
+    path[length] = L'\0';
+    return length;
+}
+
 void PlatformFoldCase(wchar_t* text, uint32_t length) {
     g_fake.calls.push_back({FakeCall::kFoldCase, nullptr, 0, 0, static_cast<intptr_t>(length)});
     for (uint32_t i = 0; i < length; ++i) text[i] = FakeFoldedCharacter(text[i]);
@@ -332,8 +355,8 @@ WindowHandle PlatformParent(WindowHandle window) {
     return state == nullptr ? nullptr : state->model.parent;
 }
 
-bool PlatformSendBounded(WindowHandle window, uint32_t message, uint32_t timeoutMs) {
-    WindowState* state = Touch(FakeCall::kSendBounded, window, message, 0, static_cast<intptr_t>(timeoutMs));
+bool PlatformSendBounded(WindowHandle window, uint32_t message, uintptr_t wParam, uint32_t timeoutMs) {
+    WindowState* state = Touch(FakeCall::kSendBounded, window, message, wParam, static_cast<intptr_t>(timeoutMs));
     if (state == nullptr) return false;
     const int answerMs = state->model.answerMs;
     const bool answered = answerMs >= 0 && static_cast<uint32_t>(answerMs) <= timeoutMs;

@@ -36,6 +36,8 @@ enum class FakeCall {
     kCallNextHook,
     kGetProgramPath,
     kFoldCase,
+    kIsLocalDrive,
+    kGetLongPath,
     kHasGivenCheckBoxes,
     kSetGivenCheckBoxes,
     kDestroyImageList,
@@ -113,5 +115,10 @@ HookProcedure FakeInstalledProcedure(int32_t hookType);
 // an empty one cannot be read. `duringPathCall`, when given, runs inside that call,
 // as another thread of the program would meanwhile.
 void FakeSetProgramPath(const std::wstring& path, void (*duringPathCall)() = nullptr);
+// The long form the long-path call gives for the program's path (empty: it fails,
+// writing over the buffer as the system may), and the drive letters the drive call
+// counts as network drives; every other letter is local.
+void FakeSetLongPath(const std::wstring& longPath);
+void FakeSetNetworkDrives(const std::wstring& letters);
 // Lower case as the system folds file names, for ASCII, Latin-1 and Cyrillic letters.
 wchar_t FakeFoldedCharacter(wchar_t c);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The built engine: exactly the five undecorated exports at their ordinals, the three
+# The built engine: exactly the six undecorated exports at their ordinals, the three
 # shared data sections (the settings block of the given size, 88 bytes for ZARVO.dll;
-# the list of excluded programs of the given size; the count of records, one word),
+# the lists of excluded programs and program rules, of the given size; the count of records, one word),
 # each zero in the file, no thread-local storage (its callbacks would run on every
 # thread of every hooked process), and exactly the system functions the engine calls,
 # so no C run-time comes along.
@@ -21,7 +21,7 @@ private=$("$objdump" -p "$dll")
 names=$(printf '%s\n' "$private" | sed -n '/\[Ordinal\/Name Pointer\] Table/,/^$/p' |
     sed -n 's/^\s*\[ *\([0-9]*\)\] \(.*\)$/\1 \2/p' | sort)
 expected=$(printf '%s\n' "0 ZARVOSetData" "1 ZARVOSetHeaderWidth" "2 ZARVOSetHook" "3 ZARVOUnsetHook" \
-    "4 ZARVOSetExcludedPrograms" | sort)
+    "4 ZARVOSetExcludedPrograms" "5 ZARVOSetProgramRules" | sort)
 [ "$names" = "$expected" ] || fail "exports are: $(echo $names)"
 
 # check_shared_section NAME SIZE: present, of that size, writable, shared, all zero.
@@ -50,6 +50,7 @@ imports=$(printf '%s\n' "$private" | awk '
 class_long=USER32.DLL!GetClassLongW
 [[ $objdump == x86_64* ]] && class_long=USER32.DLL!GetClassLongPtrW
 expected_imports=$(printf '%s\n' KERNEL32.DLL!GetCurrentThreadId KERNEL32.DLL!GetModuleFileNameW \
+    KERNEL32.DLL!GetDriveTypeW KERNEL32.DLL!GetLongPathNameW \
     KERNEL32.DLL!GetModuleHandleExW KERNEL32.DLL!GetProcAddress KERNEL32.DLL!GetTickCount \
     KERNEL32.DLL!GlobalAddAtomA KERNEL32.DLL!lstrcmpA "$class_long" \
     USER32.DLL!CallNextHookEx USER32.DLL!CharLowerBuffW USER32.DLL!EnumChildWindows USER32.DLL!EnumWindows \
@@ -63,4 +64,4 @@ $(diff <(echo "$expected_imports") <(echo "$imports") | grep '^[<>]')"
 
 tls=$(printf '%s\n' "$private" | awk '/Thread Storage Directory/ { print $3 $4 }')
 [[ $tls =~ ^0+$ ]] || fail "has a TLS directory: $tls"
-echo "ok: 5 exports, .MYDATA $block_size, .EXCLUDE $list_size and .RECGEN 4 bytes shared and zero, no TLS, imports: $(echo $imports)"
+echo "ok: 6 exports, .MYDATA $block_size, .EXCLUDE $list_size and .RECGEN 4 bytes shared and zero, no TLS, imports: $(echo $imports)"

@@ -4,6 +4,7 @@
 
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "host_channel.h"
@@ -34,6 +35,10 @@ int32_t ZARVO_CALL RecordSetExcludedPrograms(const wchar_t* list) {
     g_calls.push_back({"ZARVOSetExcludedPrograms", {}, list});
     return 0;
 }
+int32_t ZARVO_CALL RecordSetProgramRules(const wchar_t* rules) {
+    g_calls.push_back({"ZARVOSetProgramRules", {}, rules});
+    return 0;
+}
 
 StyleSettings Record(int32_t seed) {
     StyleSettings record;
@@ -55,9 +60,11 @@ class ChannelWindow : public testing::Test {
 protected:
     void SetUp() override {
         g_calls.clear();
-        channel_ = Channel{GetCurrentProcessId(),
-                           {RecordSetHook, RecordSetData, RecordUnsetHook, RecordSetExcludedPrograms},
-                           ChannelState::kAwaitingHook, false};
+        channel_ =
+            Channel{GetCurrentProcessId(),
+                    {RecordSetHook, RecordSetData, RecordUnsetHook, RecordSetExcludedPrograms, RecordSetProgramRules},
+                    ChannelState::kAwaitingHook,
+                    false};
         window_ = CreateChannelWindow(GetModuleHandleW(nullptr), channel_);
         ASSERT_NE(window_, nullptr);
         sender_ = CreateWindowExW(0, L"STATIC", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
@@ -73,9 +80,8 @@ protected:
         return SendBytes(static_cast<ULONG_PTR>(command), record, record ? sizeof *record : 0, from);
     }
     // The list with its terminating zero, as TOLVANI sends it.
-    LRESULT SendList(const std::wstring& list, HWND from = nullptr) {
-        return SendBytes(static_cast<ULONG_PTR>(HostCommand::kExcludedPrograms), list.c_str(),
-                         static_cast<DWORD>(2 * (list.size() + 1)), from);
+    LRESULT SendList(const std::wstring& list, HostCommand command = HostCommand::kExcludedPrograms) {
+        return SendBytes(static_cast<ULONG_PTR>(command), list.c_str(), static_cast<DWORD>(2 * (list.size() + 1)));
     }
     LRESULT SendBytes(ULONG_PTR command, const void* bytes, DWORD size, HWND from = nullptr) {
         COPYDATASTRUCT data{command, size, const_cast<void*>(bytes)};
@@ -162,33 +168,40 @@ TEST_F(ChannelWindow, RefusesEverySenderButTolvanisProcessAndEveryOtherSize) {
     EXPECT_EQ(g_calls[0].name, "ZARVOSetHook");
 }
 
-// The list reaches the engine before the hook as after it, as sent (a longest one
-// included), and changes nothing of the channel's order.
+// The list and the rules reach the engine before the hook as after it, as sent (a
+// longest list included), and change nothing of the channel's order.
 TEST_F(ChannelWindow, TolvanisListsReachTheEngineBeforeAndAfterTheHook) {
     const StyleSettings record = Record(5);
     const std::wstring longest(kExcludedProgramsCapacity, L'\x30C4');
     EXPECT_EQ(SendList(L"notepad.exe|C:\\Games\\*"), TRUE);
+    EXPECT_EQ(SendList(L"a.exe>TV", HostCommand::kProgramRules), TRUE);
     EXPECT_EQ(channel_.state, ChannelState::kAwaitingHook);
     EXPECT_EQ(Send(HostCommand::kHook, &record), TRUE);
     EXPECT_EQ(SendList(longest), TRUE);
     EXPECT_EQ(SendList(L""), TRUE);
+    EXPECT_EQ(SendList(L"", HostCommand::kProgramRules), TRUE);
     EXPECT_EQ(Send(HostCommand::kData, &record), TRUE);
     EXPECT_EQ(Send(HostCommand::kUnhook, nullptr), TRUE);
     EXPECT_EQ(SendList(L"a.exe"), FALSE) << "after the end";
+    EXPECT_EQ(SendList(L"a.exe>TV", HostCommand::kProgramRules), FALSE) << "after the end";
 
-    ASSERT_EQ(g_calls.size(), 5u);
-    EXPECT_EQ(g_calls[0].name, "ZARVOSetExcludedPrograms");
-    EXPECT_EQ(g_calls[0].list, L"notepad.exe|C:\\Games\\*");
-    EXPECT_EQ(g_calls[1].name, "ZARVOSetHook");
-    EXPECT_EQ(g_calls[2].name, "ZARVOSetExcludedPrograms");
-    EXPECT_EQ(g_calls[2].list, longest);
-    EXPECT_EQ(g_calls[3].name, "ZARVOSetExcludedPrograms");
-    EXPECT_EQ(g_calls[3].list, L"");
-    EXPECT_EQ(g_calls[4].name, "ZARVOSetData");
+    const std::vector<std::pair<std::string, std::wstring>> expected = {
+        {"ZARVOSetExcludedPrograms", L"notepad.exe|C:\\Games\\*"},
+        {"ZARVOSetProgramRules", L"a.exe>TV"},
+        {"ZARVOSetHook", L""},
+        {"ZARVOSetExcludedPrograms", longest},
+        {"ZARVOSetExcludedPrograms", L""},
+        {"ZARVOSetProgramRules", L""},
+        {"ZARVOSetData", L""},
+    };
+    ASSERT_EQ(g_calls.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        EXPECT_EQ(g_calls[i].name, expected[i].first) << i;
+        EXPECT_EQ(g_calls[i].list, expected[i].second) << i;
+    }
 }
 
-TEST_F(ChannelWindow, RefusesListsTooLongOddUnendedOrFromAStranger) {
-    const ULONG_PTR excluded = static_cast<ULONG_PTR>(HostCommand::kExcludedPrograms);
+TEST_F(ChannelWindow, RefusesListsOrRulesTooLongOddUnendedOrFromAStranger) {
     std::vector<wchar_t> tooLong(kHostExcludedProgramsMaxCharacters + 1, L'a');
     tooLong.back() = L'\0';
     const wchar_t unended[] = {L'a', L'.', L'e', L'x', L'e'};
@@ -208,9 +221,11 @@ TEST_F(ChannelWindow, RefusesListsTooLongOddUnendedOrFromAStranger) {
         {"no bytes", sender_, nullptr, 0},
         {"from a window of another process", otherProcess, list, sizeof list},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.what);
-        EXPECT_EQ(SendBytes(excluded, c.bytes, c.size, c.from), FALSE);
+    for (const HostCommand command : {HostCommand::kExcludedPrograms, HostCommand::kProgramRules}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            EXPECT_EQ(SendBytes(static_cast<ULONG_PTR>(command), c.bytes, c.size, c.from), FALSE);
+        }
     }
     EXPECT_TRUE(g_calls.empty());
     EXPECT_EQ(SendList(L"a.exe"), TRUE);

@@ -42,10 +42,10 @@ TEST(CommandLine, EachSwitchIsDoneByTheRunningCopyBeforeTheSecondStartEnds) {
     const Step steps[] = {
         {L"/pause", {"ZARVOSetData", "ZARVOUnsetHook"}},
         {L"/pause", {}},  // already paused
-        {L"/reload", {"ZARVOSetExcludedPrograms"}},  // paused: the list only
+        {L"/reload", {"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules"}},  // paused: the lists only
         {L"/resume", {"ZARVOSetExcludedPrograms", "ZARVOSetHook"}},
         {L"/resume", {}},
-        {L"/RELOAD", {"ZARVOSetExcludedPrograms", "ZARVOSetData"}},
+        {L"/RELOAD", {"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetData"}},
         {L"/settings", {}},
     };
     TolvaniRun run(L"command-line");
@@ -79,6 +79,32 @@ TEST(CommandLine, ReloadHandsTheEngineTheFileAndPutsItInTheShownWindow) {
     EXPECT_EQ(calls.back().values, changed);
     EXPECT_FALSE(run.checked(IDC_LV_GRID_LINES));
     EXPECT_TRUE(run.checked(IDC_LV_FULL_ROW_SELECT));
+}
+
+// The file's rules go after the list and before the hooks at the start, and /reload
+// hands the engine the file's rules always, none included, since it may hold others.
+TEST(CommandLine, TheFilesRulesGoAtTheStartWhenThereAreSomeAndAtEveryReload) {
+    TolvaniRun run(L"command-rules");
+    run.writeSettings(StoredFields());
+    const std::wstring section = UserSection();
+    ASSERT_TRUE(WritePrivateProfileStringW(section.c_str(), L"ProgramRules", L"a.exe>TV,LV|b.exe>",
+                                           run.settingsPath().c_str()));
+    ASSERT_TRUE(run.start());
+    std::vector<ZarvoCall> calls = run.log();
+    ASSERT_EQ(NamesFrom(calls, 0),
+              (std::vector<std::string>{"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetHook"}))
+        << Describe(calls);
+    EXPECT_EQ(calls[1].text, L"a.exe>TV,LV|b.exe>");
+    ASSERT_TRUE(WritePrivateProfileStringW(section.c_str(), L"ProgramRules", nullptr, run.settingsPath().c_str()));
+    const size_t before = calls.size();
+    EXPECT_EQ(RunSecond(run, L"/reload"), 0);
+    calls = run.log();
+    ASSERT_EQ(NamesFrom(calls, before),
+              (std::vector<std::string>{"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetData"}))
+        << Describe(calls);
+    EXPECT_TRUE(calls[before + 1].hasText);
+    EXPECT_EQ(calls[before + 1].text, L"");
+    EXPECT_EQ(RunSecond(run, L"/exit"), 0);
 }
 
 // The exit a second start asks for is the ordinary one: the clearing record first.

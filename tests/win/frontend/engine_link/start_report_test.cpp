@@ -110,6 +110,7 @@ TEST(StartReport, AFailedBindReportsWhatIsMissingCallsNothingAndEndsTheProgram) 
         {L"without_ZARVOSetData", L"ZARVOSetData"},
         {L"without_ZARVOUnsetHook", L"ZARVOUnsetHook"},  // caught at the first call, not at exit
         {L"without_ZARVOSetExcludedPrograms", L"ZARVOSetExcludedPrograms"},
+        {L"without_ZARVOSetProgramRules", L"ZARVOSetProgramRules"},
     };
     constexpr size_t kCases = sizeof cases / sizeof cases[0];
     std::unique_ptr<TestFolder> folders[kCases];
