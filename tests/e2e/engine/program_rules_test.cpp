@@ -1,7 +1,7 @@
 // The program rules end to end: two copies of the gallery under names of their own run
 // beside the session's gallery, which no rule names and which so gets every feature;
-// the rules give each copy a different set, read back from its controls' bits and a
-// posted click.
+// the rules give each copy a different set, read back from its controls' bits, a
+// posted click and a real one.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -9,6 +9,7 @@
 
 #include "control_probe.h"
 #include "engine_session.h"
+#include "real_input.h"
 #include "test_folder.h"
 #include "wait_until.h"
 
@@ -86,6 +87,19 @@ protected:
         return gallery.counter(kReportListDblClk);
     }
 
+    // The same click with the real mouse, the copy raised above the other windows first:
+    // the copies lie where the system put them, over one another.
+    static int opensAfterARealClick(e2e::GallerySession& gallery) {
+        SetWindowPos(gallery.window(), HWND_TOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        gallery.settle();
+        gallery.send(kResetCounters);
+        HWND report = gallery.control(kReportList);
+        const POINT p = e2e::centerOf(e2e::listViewItemRect(report, 1, LVIR_LABEL));
+        const bool handled = e2e::realGestureHandled(gallery, report, p, "click 1");
+        SetWindowPos(gallery.window(), HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE);
+        return handled ? static_cast<int>(gallery.counter(kReportListDblClk)) : -1;
+    }
+
     static std::unique_ptr<TestFolder> folder_;
     static std::unique_ptr<e2e::GallerySession> copies_[2];
     static DWORD startReport_[2];
@@ -109,6 +123,8 @@ TEST_F(ProgramRules, EachProgramGetsTheSetItsRuleGives) {
     EXPECT_EQ(e2e::tabExStyle(b().control(kButtonTabs)) & TCS_EX_FLATSEPARATORS,
               static_cast<DWORD>(TCS_EX_FLATSEPARATORS));
     EXPECT_EQ(opensAfterAClick(b()), 0);
+    EXPECT_EQ(opensAfterARealClick(a()), 1) << "-1: the click did not reach the copy";
+    EXPECT_EQ(opensAfterARealClick(b()), 0) << "-1: the click did not reach the copy";
 
     // No rule names the session's gallery: every feature.
     EXPECT_TRUE(e2e::waitUntil([] { return (e2e::styleOf(session(kTree)) & kTreeBits) == kTreeBits; }));
