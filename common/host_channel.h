@@ -59,7 +59,14 @@ enum class HostCommand : uint32_t {
     kUnhook = 3,  // end: ZARVOUnsetHook, then the host exits
     kExcludedPrograms = 4,  // the list of excluded programs: ZARVOSetExcludedPrograms
     kProgramRules = 5,      // the program rules: ZARVOSetProgramRules
+    kEngineQuery = 6,       // a process id (4 bytes): is the host's ZARVO64.dll loaded there?
 };
+
+// The answers to kEngineQuery, once hooked (0 for a refused message): the host reads
+// the process's modules itself, which a 32-bit TOLVANI cannot for a 64-bit process.
+constexpr uintptr_t kEngineLoaded = 1;
+constexpr uintptr_t kEngineNotLoaded = 2;
+constexpr uintptr_t kEngineUnknown = 3;  // the process's modules could not be read
 
 constexpr uint32_t kHostRecordSize = sizeof(StyleSettings);
 static_assert(kHostRecordSize == 76, "the channel carries the 76-byte record");

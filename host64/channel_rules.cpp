@@ -16,6 +16,7 @@ struct DataShape {
 constexpr DataShape kRecord = {kHostRecordSize, kHostRecordSize, 1, false};
 constexpr DataShape kNoData = {0, 0, 1, false};
 constexpr DataShape kList = {2, kHostExcludedProgramsMaxSize, 2, true};
+constexpr DataShape kProcessId = {4, 4, 1, false};
 
 struct ChannelRule {
     ChannelState state;
@@ -39,6 +40,7 @@ const ChannelRule kRules[] = {
     {ChannelState::kAwaitingHook, HostCommand::kProgramRules, kList, ChannelAction::kSetProgramRules,
      ChannelState::kAwaitingHook},
     {ChannelState::kHooked, HostCommand::kProgramRules, kList, ChannelAction::kSetProgramRules, ChannelState::kHooked},
+    {ChannelState::kHooked, HostCommand::kEngineQuery, kProcessId, ChannelAction::kQueryEngine, ChannelState::kHooked},
     {ChannelState::kAwaitingHook, HostCommand::kUnhook, kNoData, ChannelAction::kEnd, ChannelState::kEnded},
     {ChannelState::kHooked, HostCommand::kUnhook, kNoData, ChannelAction::kEnd, ChannelState::kEnded},
 };

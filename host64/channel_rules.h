@@ -5,7 +5,7 @@
 #include <cstdint>
 
 enum class ChannelState { kAwaitingHook, kHooked, kEnded };
-enum class ChannelAction { kReject, kSetHook, kSetData, kSetExcludedPrograms, kSetProgramRules, kEnd };
+enum class ChannelAction { kReject, kSetHook, kSetData, kSetExcludedPrograms, kSetProgramRules, kQueryEngine, kEnd };
 
 struct ChannelStep {
     ChannelAction action;

@@ -1,6 +1,7 @@
 #include "channel_window.h"
 
 #include "clearing_record.h"
+#include "engine_presence.h"
 #include "host_channel.h"
 #include "message_window.h"
 #include "window_owner.h"
@@ -19,6 +20,11 @@ LRESULT TakeCopyData(Channel& channel, HWND sender, const COPYDATASTRUCT* data) 
     const ChannelStep step = NextChannelStep(channel.state, IsWindowOfProcess(sender, channel.tolvaniProcessId),
                                              data->dwData, data->lpData, data->cbData);
     if (step.action == ChannelAction::kReject) return FALSE;
+    if (step.action == ChannelAction::kQueryEngine) {
+        DWORD processId = 0;
+        CopyMemory(&processId, data->lpData, sizeof processId);
+        return static_cast<LRESULT>(EngineLoadedIn(processId, channel.enginePath));
+    }
     StyleSettings record{};
     wchar_t list[kHostExcludedProgramsMaxCharacters];
     if (step.action == ChannelAction::kSetExcludedPrograms || step.action == ChannelAction::kSetProgramRules) {
@@ -37,6 +43,7 @@ LRESULT TakeCopyData(Channel& channel, HWND sender, const COPYDATASTRUCT* data) 
         case ChannelAction::kSetExcludedPrograms: channel.engine.setExcludedPrograms(list); break;
         case ChannelAction::kSetProgramRules: channel.engine.setProgramRules(list); break;
         case ChannelAction::kEnd: PostQuitMessage(0); break;
+        case ChannelAction::kQueryEngine: break;
         case ChannelAction::kReject: break;
     }
     return TRUE;

@@ -12,6 +12,7 @@ struct Channel {
     EngineProcs engine;
     ChannelState state;
     bool hooked;  // ZARVOSetHook was called: ZARVOUnsetHook is owed at the end
+    const wchar_t* enginePath;  // the ZARVO64.dll bound, in full
 };
 
 // A message-only window of kHostWindowClass serving `channel`, which must outlive

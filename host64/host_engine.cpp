@@ -23,9 +23,14 @@ const wchar_t* EnginePath() {
     return g_enginePath;
 }
 
+bool g_bound = false;
+
 }  // namespace
 
 bool BindHostEngine(EngineProcs& engine) {
     const wchar_t* path = EnginePath();
-    return path && BindEngine(path, engine, nullptr) != nullptr;
+    g_bound = path && BindEngine(path, engine, nullptr) != nullptr;
+    return g_bound;
 }
+
+const wchar_t* HostEnginePath() { return g_bound ? g_enginePath : nullptr; }

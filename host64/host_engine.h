@@ -7,3 +7,6 @@
 // False, with nothing left loaded, when the library or one of the five functions
 // is missing.
 bool BindHostEngine(EngineProcs& engine);
+
+// The full path BindHostEngine bound ZARVO64.dll from; null before it did.
+const wchar_t* HostEnginePath();

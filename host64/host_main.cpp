@@ -18,9 +18,10 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
     HANDLE tolvani = reinterpret_cast<HANDLE>(static_cast<uintptr_t>(arguments.tolvaniProcess));
     HWND tolvaniWindow = reinterpret_cast<HWND>(static_cast<uintptr_t>(arguments.tolvaniWindow));
 
-    Channel channel{GetProcessId(tolvani), {}, ChannelState::kAwaitingHook, false};
+    Channel channel{GetProcessId(tolvani), {}, ChannelState::kAwaitingHook, false, nullptr};
     if (channel.tolvaniProcessId == 0 || !IsWindowOfProcess(tolvaniWindow, channel.tolvaniProcessId)) return 1;
     if (!BindHostEngine(channel.engine)) return 1;
+    channel.enginePath = HostEnginePath();
     HWND window = CreateChannelWindow(instance, channel);
     if (!window || !PostMessageW(tolvaniWindow, kHostReadyMessage, reinterpret_cast<WPARAM>(window), 0)) return 1;
 

@@ -55,7 +55,7 @@ int wmain(int argc, wchar_t** argv) {
         started.push_back(info);
     }
     StatusContext context{false, false, {}, L"other.exe|c:/games/*", L"*>LV|gallery.exe>LV,CLICK|notepad.exe>",
-                          L"C:\\windows\\system32\\user32.dll"};
+                          L"C:\\windows\\system32\\user32.dll", nullptr};
     context.settings.boLVFlag = 1;
     std::vector<double> reads, walks;
     size_t rows = 0;

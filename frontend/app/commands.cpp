@@ -87,8 +87,8 @@ void EditProgramRules() { OpenProgramRulesEditor(settings_window::Window(), Hand
 
 // What the program knows of itself now, for the status window.
 StatusContext StatusNow() {
-    StatusContext context{Program().paused, engine_calls::HostRunning(), {}, {}, LoadProgramRules(),
-                          engine_calls::EnginePath()};
+    StatusContext context{Program().paused,          engine_calls::HostRunning(), {}, {}, LoadProgramRules(),
+                          engine_calls::EnginePath(), engine_calls::HostEngineLoadedIn};
     LoadSettings(context.settings);
     context.excluded = JoinExcludedValue(LoadExcludedPrograms().entries);
     return context;

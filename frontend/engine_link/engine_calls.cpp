@@ -94,4 +94,6 @@ std::wstring BindFailureText(const BindResult& result, const std::wstring& libra
 
 bool HostRunning() { return Host().process() != nullptr && Host().announced(); }
 
+uintptr_t HostEngineLoadedIn(DWORD processId) { return Host().QueryEngine(processId); }
+
 }  // namespace engine_calls

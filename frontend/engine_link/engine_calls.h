@@ -31,6 +31,9 @@ int32_t SendProgramRules(const wchar_t* rules);
 
 // Whether the 64-bit host runs and has announced itself, for the status window.
 bool HostRunning();
+// For the status window: whether the host finds ZARVO64.dll loaded in a 64-bit process
+// (host_channel.h's kEngineQuery answers).
+uintptr_t HostEngineLoadedIn(DWORD processId);
 
 // The seam under the calls above.
 

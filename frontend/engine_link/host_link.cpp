@@ -140,6 +140,17 @@ bool HostLink::SendData(HostCommand command, const void* bytes, DWORD size, DWOR
            accepted == TRUE;
 }
 
+uintptr_t HostLink::QueryEngine(DWORD processId) {
+    if (!window_) return kEngineUnknown;
+    COPYDATASTRUCT data{static_cast<ULONG_PTR>(HostCommand::kEngineQuery), sizeof processId, &processId};
+    DWORD_PTR answer = 0;
+    if (!SendMessageTimeoutW(window_, WM_COPYDATA, reinterpret_cast<WPARAM>(link_), reinterpret_cast<LPARAM>(&data),
+                             SMTO_ABORTIFHUNG, kSendTimeoutMs, &answer) ||
+        answer == 0)
+        return kEngineUnknown;
+    return answer;
+}
+
 void HostLink::Release() {
     if (link_) DestroyWindow(link_);
     if (process_) CloseHandle(process_);

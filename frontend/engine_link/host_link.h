@@ -48,6 +48,9 @@ public:
     bool SetExcludedPrograms(const std::wstring& list);
     // The program rules, as the list.
     bool SetProgramRules(const std::wstring& rules);
+    // Whether the hooked host finds its engine loaded in the process (kEngineLoaded,
+    // kEngineNotLoaded); kEngineUnknown when no hooked host answers in time.
+    uintptr_t QueryEngine(DWORD processId);
     // kUnhook, then the host's end; a host still running after kEndTimeoutMs, or
     // never announced (it has no hooks), is ended here, so none outlives this call.
     void UnsetHook();

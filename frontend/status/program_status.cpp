@@ -6,6 +6,7 @@
 
 #include "engine_link/host_link.h"
 #include "excluded_programs/running_programs.h"
+#include "host_channel.h"
 #include "program_match.h"
 #include "program_rules.h"
 
@@ -134,6 +135,11 @@ std::vector<ProgramStatus> ReadProgramStatus(const StatusContext& context) {
             if (!modules.read) facts.opened = false;
         } else {
             path = ProgramPathOf(window.processId, row.file);
+            if (facts.hostRunning) {
+                const uintptr_t answer = context.hostEngineLoadedIn(window.processId);
+                facts.modulesRead = answer != kEngineUnknown;
+                facts.engineLoaded = answer == kEngineLoaded;
+            }
         }
         // The same decision the engine makes.
         const std::wstring folded = Folded(path);

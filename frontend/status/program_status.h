@@ -18,6 +18,8 @@ struct StatusContext {
     std::wstring excluded;     // the ExcludedPrograms value
     std::wstring rules;        // the ProgramRules value
     std::wstring enginePath;   // ZARVO.dll beside TOLVANI
+    // What the host answers for a 64-bit process (host_channel.h's kEngineQuery).
+    uintptr_t (*hostEngineLoadedIn)(DWORD processId);
 };
 
 struct ProgramStatus {

@@ -29,7 +29,7 @@ const ReachName kReachNames[] = {
     {Reach::OtherBitness, L"未到達 (64ビット)"},
     {Reach::HigherIntegrity, L"未到達 (管理者)"},
     {Reach::CannotOpen, L"確認できません"}, {Reach::NotYetMet, L"未到達 (まだ動いていません)"},
-    {Reach::Unchecked, L"64ビット (未確認)"},
+    {Reach::Unchecked, L"確認できません (64ビット)"},
 };
 
 }  // namespace
@@ -55,7 +55,7 @@ ReachVerdict JudgeReach(const ReachFacts& facts) {
         return {Reach::OtherBitness, L"未到達 (64ビットのプログラム、TOLVANI64.exe が動いていません)"};
     if (facts.higherIntegrity) return {Reach::HigherIntegrity, L"未到達 (管理者として実行中)"};
     if (!facts.opened) return {Reach::CannotOpen, L"確認できません (プロセスを開けません)"};
-    if (!facts.modulesRead) return {Reach::Unchecked, L"64ビット: TOLVANI64.exe が受け持ちます (読み込みは未確認)"};
+    if (!facts.modulesRead) return {Reach::Unchecked, L"確認できません (TOLVANI64.exe が答えません)"};
     if (!facts.engineLoaded) return {Reach::NotYetMet, L"未到達 (起動後まだメッセージを処理していません)"};
     return {Reach::Reached, L"適用中: " + FeatureListText(facts.ruleFeatures & facts.switchedOn)};
 }

@@ -14,7 +14,7 @@ enum class Reach {
     HigherIntegrity,   // runs as administrator, TOLVANI does not
     CannotOpen,        // its process could not be opened to look
     NotYetMet,         // no hooked message since the start: it has not woken
-    Unchecked,         // a 64-bit program the host runs for: its modules are not read
+    Unchecked,         // a 64-bit program whose modules the host could not read for us
 };
 constexpr int kReachCount = 9;
 

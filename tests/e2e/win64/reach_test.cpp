@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "control_probe.h"
+#include "find_window.h"
 #include "list_view_record.h"
 #include "product_processes.h"
 #include "reached_programs.h"
@@ -77,6 +78,36 @@ TEST_F(Reach, ApplyFromTheWindowReachesEveryBitness) {
     run.setCheck(IDC_LV_GRID_LINES, false);
     run.click(IDC_APPLY_BUTTON);
     ExpectEverywhere(programs_, kGridAndFullRow, LVS_EX_FULLROWSELECT, "after 適用(&A) without grid lines");
+}
+
+// "動作状況" asks the host about the 64-bit programs, whose modules TOLVANI cannot read:
+// with the host running they show as reached, with the list view's feature.
+TEST_F(Reach, TheStatusWindowShowsTheSixtyFourBitProgramsReachedThroughTheHost) {
+    TolvaniRun run(L"win64-status", Engine::Real);
+    AddSixtyFourBitHalf(run, SuitePaths().host);
+    run.writeSettings(ListViewRecord(kGridAndFullRow, 0));
+    ASSERT_TRUE(run.start());
+    ExpectEverywhere(programs_, kGridAndFullRow, kGridAndFullRow, "after the start");
+
+    run.command(IDM_STATUS);
+    HWND window = e2e::waitForTopWindow(run.threadId(), "TolvaniStatusWindow", kReachMs);
+    ASSERT_NE(window, nullptr);
+    HWND list = GetDlgItem(window, 100);
+    for (int i = 0; i < ReachedPrograms::kCount; ++i) {
+        if (!programs_[i].sixtyFourBit) continue;
+        DWORD processId = 0;
+        GetWindowThreadProcessId(programs_[i].list, &processId);
+        std::wstring state, bits;
+        for (int row = 0; row < e2e::listViewItemCount(list); ++row) {
+            if (e2e::listViewText(list, row, 2) != std::to_wstring(processId)) continue;
+            bits = e2e::listViewText(list, row, 3);
+            state = e2e::listViewText(list, row, 4);
+        }
+        EXPECT_EQ(bits, L"64") << programs_[i].name;
+        EXPECT_EQ(state, L"適用中: リストビュー") << programs_[i].name;
+    }
+    run.command(IDM_EXIT);
+    EXPECT_NE(run.waitExit(), -1) << "TOLVANI still runs";
 }
 
 }  // namespace

@@ -54,6 +54,13 @@ bool QuitPosted() {
     return PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE) != FALSE;
 }
 
+// A module this process has loaded stands for the host's engine.
+const wchar_t* EnginePath() {
+    static wchar_t path[MAX_PATH];
+    GetModuleFileNameW(GetModuleHandleW(L"kernel32.dll"), path, MAX_PATH);
+    return path;
+}
+
 // The host's window in this process, with this process as TOLVANI, and a window of
 // ours to send from.
 class ChannelWindow : public testing::Test {
@@ -64,7 +71,8 @@ protected:
             Channel{GetCurrentProcessId(),
                     {RecordSetHook, RecordSetData, RecordUnsetHook, RecordSetExcludedPrograms, RecordSetProgramRules},
                     ChannelState::kAwaitingHook,
-                    false};
+                    false,
+                    EnginePath()};
         window_ = CreateChannelWindow(GetModuleHandleW(nullptr), channel_);
         ASSERT_NE(window_, nullptr);
         sender_ = CreateWindowExW(0, L"STATIC", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
@@ -96,6 +104,32 @@ protected:
 
 // Out of sight and out of every broadcast: its parent is the message-only root, as
 // for a window made with HWND_MESSAGE, not the desktop.
+// The host reads a process's modules for TOLVANI, which cannot for a 64-bit one: only
+// once hooked, only a process id, and the engine only at its full path.
+TEST_F(ChannelWindow, AnswersWhetherAProcessHasTheEngineLoadedOnceHooked) {
+    const DWORD self = GetCurrentProcessId();
+    EXPECT_EQ(SendBytes(static_cast<ULONG_PTR>(HostCommand::kEngineQuery), &self, sizeof self), FALSE)
+        << "answered before the hook";
+    const StyleSettings record = Record(1);
+    ASSERT_EQ(Send(HostCommand::kHook, &record), TRUE);
+    EXPECT_EQ(SendBytes(static_cast<ULONG_PTR>(HostCommand::kEngineQuery), &self, sizeof self),
+              static_cast<LRESULT>(kEngineLoaded));
+    const DWORD none = 0xFFFFFFF0u;
+    EXPECT_EQ(SendBytes(static_cast<ULONG_PTR>(HostCommand::kEngineQuery), &none, sizeof none),
+              static_cast<LRESULT>(kEngineUnknown));
+    const uint64_t wide = self;
+    EXPECT_EQ(SendBytes(static_cast<ULONG_PTR>(HostCommand::kEngineQuery), &wide, sizeof wide), FALSE) << "8 bytes";
+    HWND stranger = CreateWindowExW(0, L"STATIC", nullptr, 0, 0, 0, 0, 0, HWND_MESSAGE, nullptr, nullptr, nullptr);
+    EXPECT_NE(stranger, nullptr);
+    channel_.tolvaniProcessId = self + 4;  // the sender is no longer of TOLVANI's process
+    EXPECT_EQ(SendBytes(static_cast<ULONG_PTR>(HostCommand::kEngineQuery), &self, sizeof self, stranger), FALSE);
+    channel_.tolvaniProcessId = self;
+    DestroyWindow(stranger);
+    channel_.enginePath = L"C:\\nowhere\\ZARVO64.dll";
+    EXPECT_EQ(SendBytes(static_cast<ULONG_PTR>(HostCommand::kEngineQuery), &self, sizeof self),
+              static_cast<LRESULT>(kEngineNotLoaded));
+}
+
 TEST_F(ChannelWindow, IsAMessageOnlyWindowOfTheChannelClass) {
     EXPECT_EQ(FindWindowExW(HWND_MESSAGE, nullptr, kHostWindowClass, nullptr), window_);
     EXPECT_EQ(GetAncestor(window_, GA_PARENT), GetAncestor(sender_, GA_PARENT));

@@ -35,7 +35,7 @@ protected:
         delete notepad_;
     }
     static StatusContext Context() {
-        StatusContext context{false, false, {}, L"", L"", SystemFile(L"user32.dll")};
+        StatusContext context{false, false, {}, L"", L"", SystemFile(L"user32.dll"), nullptr};
         context.settings.boLVFlag = 1;
         context.settings.boSingleClk = 1;
         return context;
