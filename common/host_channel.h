@@ -20,7 +20,9 @@
 // (zarvo.h) as UTF-16 with its terminating zero: an even number of bytes, at most
 // kHostExcludedProgramsMaxSize, a zero character among them; the list ends at the
 // first. It is taken before the first hook record and at any time after it, up to
-// the end. The host takes nothing else: a wParam window of another process, another
+// the end. kEngineQuery, once hooked, carries a process id (4 bytes) and is answered
+// with kEngineLoaded, kEngineNotLoaded or kEngineUnknown, from the host's own reading
+// of that process's modules. The host takes nothing else: a wParam window of another process, another
 // size, an unknown command or one out of order is answered FALSE. It answers an
 // accepted record before handing it to the engine, so TOLVANI waits only for the
 // delivery, never for the engine's repaint of the desktop; a kData record that is
