@@ -86,6 +86,15 @@ ExcludedPrograms
 ProgramRules
 ProgramRules=winefile.exe>TV,LV,TB,TC,HD,PB,TR,MENU,WIDTH
 ProgramRules=*>|notepad.exe>LV,CLICK
+動作状況(I)...
+最新の情報に更新(R)
+管理者として再起動(R)
+/settings
+/pause
+/resume
+/reload
+/exit
+Ctrl+Tab
 ドキュメントファイルが見つかりません.
 スタートアップにショートカットを作成できませんでした.
 スタートアップのショートカットを削除できませんでした.
