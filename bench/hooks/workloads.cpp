@@ -55,7 +55,7 @@ void startFirstWindowProgram(const BenchTargets& w) {
 const Workload kWorkloads[kWorkloadCount] = {
     {"sent message, ignored", 500, 1.05, sendIgnored},
     {"WM_PAINT sent, plain window", 250, 1.15, paintPlain},
-    {"WM_PAINT sent, matching list view", 250, 1.35, paintList},
+    {"WM_PAINT sent, matching list view", 250, 1.15, paintList},
     {"posted message via the queue", 500, 1.05, postAndRetrieve},
     {"list view created, destroyed", 30, 1.15, createAndDestroyList},
     {"program started, first window, ended", 4, 0, startFirstWindowProgram},
