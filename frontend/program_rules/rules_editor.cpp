@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "excluded_programs/program_menu.h"
+#include "ground/engine_case.h"
 #include "ground/modeless_dialog.h"
 #include "ground/shell_calls.h"
 #include "program_rules.h"
@@ -35,20 +36,14 @@ HWND Item(int id) { return GetDlgItem(g_editor.dialog.window, id); }
 
 int Selected() { return static_cast<int>(SendMessageW(Item(kRulesList), LB_GETCURSEL, 0, 0)); }
 
-// The engine folds the program's path and the lists it matches with CharLowerBuffW;
-// the check folds the same way, so that it says what the engine will do.
-std::wstring Folded(std::wstring text) {
-    if (!text.empty()) CharLowerBuffW(&text[0], static_cast<DWORD>(text.size()));
-    return text;
-}
 
 // Against the rules as they stand in the list, not as the file has them, and the
 // file's excluded programs, which the rules do not change.
 void ShowCheck() {
     if (g_editor.checked.exeFile.empty()) return;
     const ProgramCheck check =
-        CheckProgram(Folded(JoinRulesValue(g_editor.entries)),
-                     Folded(JoinExcludedValue(LoadExcludedPrograms().entries)), Folded(g_editor.checked.path));
+        CheckProgram(FoldedAsTheEngineFolds(JoinRulesValue(g_editor.entries)),
+                     FoldedAsTheEngineFolds(JoinExcludedValue(LoadExcludedPrograms().entries)), FoldedAsTheEngineFolds(g_editor.checked.path));
     SetWindowTextW(Item(kRulesCheckLine), CheckLineText(g_editor.checked.exeFile, check).c_str());
 }
 

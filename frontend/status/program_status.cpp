@@ -6,6 +6,7 @@
 
 #include "engine_link/host_link.h"
 #include "excluded_programs/running_programs.h"
+#include "ground/engine_case.h"
 #include "host_channel.h"
 #include "program_match.h"
 #include "program_rules.h"
@@ -31,11 +32,6 @@ BOOL CALLBACK CollectWindow(HWND window, LPARAM param) {
     }
     windows.push_back(WindowOfProcess{processId, std::wstring(title, static_cast<size_t>(length))});
     return TRUE;
-}
-
-std::wstring Folded(std::wstring text) {
-    if (!text.empty()) CharLowerBuffW(&text[0], static_cast<DWORD>(text.size()));
-    return text;
 }
 
 DWORD IntegrityOf(HANDLE process) {
@@ -66,11 +62,11 @@ Modules ModulesOf(DWORD processId, const std::wstring& enginePath) {
     if (snapshot == INVALID_HANDLE_VALUE) return modules;
     MODULEENTRY32W entry{};
     entry.dwSize = sizeof entry;
-    const std::wstring engine = Folded(enginePath);
+    const std::wstring engine = FoldedAsTheEngineFolds(enginePath);
     for (BOOL more = Module32FirstW(snapshot, &entry); more; more = Module32NextW(snapshot, &entry)) {
         if (!modules.read) modules.programPath = entry.szExePath;
         modules.read = true;
-        if (Folded(entry.szExePath) == engine) modules.engineLoaded = true;
+        if (FoldedAsTheEngineFolds(entry.szExePath) == engine) modules.engineLoaded = true;
     }
     CloseHandle(snapshot);
     return modules;
@@ -105,8 +101,8 @@ std::vector<ProgramStatus> ReadProgramStatus(const StatusContext& context) {
     std::vector<WindowOfProcess> windows;
     EnumWindows(CollectWindow, reinterpret_cast<LPARAM>(&windows));
     const std::map<DWORD, std::wstring> files = ProgramFilesByProcess();
-    const std::wstring excluded = Folded(context.excluded);
-    const std::wstring rules = Folded(context.rules);
+    const std::wstring excluded = FoldedAsTheEngineFolds(context.excluded);
+    const std::wstring rules = FoldedAsTheEngineFolds(context.rules);
     const DWORD ownIntegrity = IntegrityOf(GetCurrentProcess());
     const uint32_t switchedOn = SwitchedOnFeatures(context.settings);
 
@@ -142,7 +138,7 @@ std::vector<ProgramStatus> ReadProgramStatus(const StatusContext& context) {
             }
         }
         // The same decision the engine makes.
-        const std::wstring folded = Folded(path);
+        const std::wstring folded = FoldedAsTheEngineFolds(path);
         facts.excluded = IsExcludedProgram(excluded.data(), excluded.size(), folded.data(), folded.size());
         facts.ruleFeatures =
             FeaturesForProgram(rules.data(), rules.size(), folded.data(), folded.size(), &facts.decidingRule);
