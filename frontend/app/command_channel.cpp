@@ -8,5 +8,5 @@ bool ReadChannelRequest(uintptr_t tag, size_t size, const void* data, ChannelReq
     const auto command = static_cast<uint32_t>(request.command);
     if (command < static_cast<uint32_t>(ChannelCommand::Show) || command > static_cast<uint32_t>(ChannelCommand::Query))
         return false;
-    return (request.command == ChannelCommand::Query) == (request.ticket != 0);
+    return request.command == ChannelCommand::Query || request.ticket == 0;
 }

@@ -13,12 +13,14 @@ enum class ChannelCommand : uint32_t {
     Resume,
     Reload,
     Exit,
-    Query,  // whether the command with `ticket` has been done
+    // Whether the command with `ticket` has been done; ticket 0: whether everything
+    // taken so far has been done, the engine's calls included.
+    Query,
 };
 
 struct ChannelRequest {
     ChannelCommand command;
-    uint32_t ticket;  // Query only; 0 otherwise
+    uint32_t ticket;  // Query only; 0 for every other command
 };
 
 constexpr uintptr_t kChannelTag = 0x4E564C54;  // "TLVN"

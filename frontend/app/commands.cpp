@@ -6,10 +6,11 @@
 #include "about/about_text.h"
 #include "about/help_and_links.h"
 #include "app/command_line.h"
-#include "app/command_turns.h"
 #include "app/engine_handover.h"
+#include "app/engine_work.h"
 #include "app/program_state.h"
 #include "engine_link/engine_calls.h"
+#include "engine_link/engine_thread.h"
 #include "excluded_programs/excluded_editor.h"
 #include "ground/own_program_file.h"
 #include "ground/product.h"
@@ -29,23 +30,23 @@
 namespace {
 
 // The file first, the engine second; every time, changed or not. Paused, the file
-// alone: the engine gets the file's record when the pause ends.
+// alone: the engine gets the file's record when the pause ends, so an Apply behind a
+// pause hands the engine nothing.
 void ApplySettings() {
     StyleSettings settings{};
     settings_window::ControlsToSettings(settings);
     SaveSettings(settings);
-    if (!Program().paused) engine_calls::SendSettings(&settings);
+    if (!Program().paused) HandEngineRecord([settings] { engine_calls::SendSettings(&settings); });
 }
 
-// Marked paused before the engine calls, whose sends let an Apply or the exit in:
-// neither must then hand the engine a record or undo what the pause undoes.
+// The mark, the icon and the state change at once; the engine follows in its turn.
 void TogglePause() {
     ProgramState& program = Program();
     program.paused = !program.paused;
     settings_window::ShowPaused(program.paused);
     if (program.paused) {
         HandEngineTheFile(Handover::ClearedRecord);
-        engine_calls::RemoveHooks();
+        HandEngine([] { engine_calls::RemoveHooks(); });
     } else {
         HandEngineTheFile(Handover::ListAndHooks);
     }
@@ -67,19 +68,12 @@ void CancelAndHide() {
 void OpenHelp() { OpenHelpDocument(settings_window::Window()); }
 void ShowAbout() { ShowAboutBox(settings_window::Window()); }
 
-// The editor's OK has written the file; the engine gets the list at once, paused or not.
-void HandExcludedPrograms(const std::wstring& value) { engine_calls::SendExcludedPrograms(value.c_str()); }
-
-// The rules' editor's OK has written the file. The engine gets the rules in a turn of
-// their own, paused or not: taking a feature away sweeps the desktop, whose sends let
-// other commands in. A later OK before the turn comes hands its own value instead.
-std::wstring g_rulesToHand;
-void SendRulesToHand() { engine_calls::SendProgramRules(g_rulesToHand.c_str()); }
-const CommandRow kHandRules{IDC_SETTINGS_WINDOW, SendRulesToHand, true};
-
+// The editors' OK has written the file; the engine gets the value, paused or not.
+void HandExcludedPrograms(const std::wstring& value) {
+    HandEngine([value] { engine_calls::SendExcludedPrograms(value.c_str()); });
+}
 void HandProgramRules(const std::wstring& value) {
-    g_rulesToHand = value;
-    RunInTurn(kHandRules);
+    HandEngine([value] { engine_calls::SendProgramRules(value.c_str()); });
 }
 
 void EditExcludedPrograms() { OpenExcludedEditor(settings_window::Window(), HandExcludedPrograms); }
@@ -145,21 +139,21 @@ void OpenHomePageLink() { OpenHomePage(settings_window::Window()); }
 void OpenMailLinkLabel() { OpenMailLink(settings_window::Window()); }
 
 const CommandRow kCommands[] = {
-    {IDC_OK_BUTTON, ApplyAndHide, true},
-    {IDC_CANCEL_BUTTON, CancelAndHide, false},
-    {IDC_APPLY_BUTTON, ApplyNow, true},
-    {IDC_HELP_BUTTON, OpenHelp, false},
-    {IDM_SETTINGS, settings_window::ShowSettingsWindow, false},
-    {IDM_ABOUT, ShowAbout, false},
-    {IDM_EXCLUDED_PROGRAMS, EditExcludedPrograms, false},
-    {IDM_PROGRAM_RULES, EditProgramRules, false},
-    {IDM_STATUS, ShowStatus, false},
-    {IDM_PAUSE, TogglePause, true},
-    {IDM_START_WITH_WINDOWS, ToggleStartupShortcut, false},
-    {IDM_RESTART_AS_ADMIN, RestartAsAdministrator, true},
-    {IDM_EXIT, ExitProgram, true},
-    {IDC_HOME_PAGE_LINK, OpenHomePageLink, false},
-    {IDC_MAIL_LINK, OpenMailLinkLabel, false},
+    {IDC_OK_BUTTON, ApplyAndHide},
+    {IDC_CANCEL_BUTTON, CancelAndHide},
+    {IDC_APPLY_BUTTON, ApplyNow},
+    {IDC_HELP_BUTTON, OpenHelp},
+    {IDM_SETTINGS, settings_window::ShowSettingsWindow},
+    {IDM_ABOUT, ShowAbout},
+    {IDM_EXCLUDED_PROGRAMS, EditExcludedPrograms},
+    {IDM_PROGRAM_RULES, EditProgramRules},
+    {IDM_STATUS, ShowStatus},
+    {IDM_PAUSE, TogglePause},
+    {IDM_START_WITH_WINDOWS, ToggleStartupShortcut},
+    {IDM_RESTART_AS_ADMIN, RestartAsAdministrator},
+    {IDM_EXIT, ExitProgram},
+    {IDC_HOME_PAGE_LINK, OpenHomePageLink},
+    {IDC_MAIL_LINK, OpenMailLinkLabel},
 };
 
 struct ChannelRow {
@@ -168,14 +162,12 @@ struct ChannelRow {
 };
 
 const ChannelRow kChannelCommands[] = {
-    {ChannelCommand::Show, {IDC_SETTINGS_WINDOW, settings_window::ShowSettingsWindow, false}},
-    {ChannelCommand::Pause, {IDC_SETTINGS_WINDOW, PauseIfRunning, true}},
-    {ChannelCommand::Resume, {IDC_SETTINGS_WINDOW, ResumeIfPaused, true}},
-    {ChannelCommand::Reload, {IDC_SETTINGS_WINDOW, ReloadFromFile, true}},
-    {ChannelCommand::Exit, {IDC_SETTINGS_WINDOW, ExitProgram, true}},
+    {ChannelCommand::Show, {IDC_SETTINGS_WINDOW, settings_window::ShowSettingsWindow}},
+    {ChannelCommand::Pause, {IDC_SETTINGS_WINDOW, PauseIfRunning}},
+    {ChannelCommand::Resume, {IDC_SETTINGS_WINDOW, ResumeIfPaused}},
+    {ChannelCommand::Reload, {IDC_SETTINGS_WINDOW, ReloadFromFile}},
+    {ChannelCommand::Exit, {IDC_SETTINGS_WINDOW, ExitProgram}},
 };
-
-}  // namespace
 
 const CommandRow* FindChannelCommand(ChannelCommand command) {
     for (const ChannelRow& row : kChannelCommands) {
@@ -189,4 +181,31 @@ const CommandRow* FindCommand(ControlId id) {
         if (row.id == id) return &row;
     }
     return nullptr;
+}
+
+uint32_t g_lastTicket = 0;
+
+}  // namespace
+
+bool RunCommand(ControlId id) {
+    const CommandRow* row = FindCommand(id);
+    if (row == nullptr) return false;
+    if (!Exiting()) row->run();
+    return true;
+}
+
+// The mark goes behind the command's own engine calls. An exit's never comes: the
+// second start waits for the process to end instead.
+uint32_t RunChannelCommand(ChannelCommand command) {
+    const CommandRow* row = FindChannelCommand(command);
+    if (row == nullptr) return 0;
+    const uint32_t ticket = ++g_lastTicket;
+    if (Exiting()) return ticket;
+    row->run();
+    if (!Exiting()) MarkDoneInTurn(ticket);
+    return ticket;
+}
+
+bool ChannelCommandDone(uint32_t ticket) {
+    return ticket == 0 ? engine_thread::Idle() : ticket <= engine_thread::DoneTicket();
 }

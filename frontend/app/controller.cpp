@@ -1,10 +1,12 @@
 #include "app/controller.h"
 
 #include "app/command_channel.h"
-#include "app/command_turns.h"
+#include "app/commands.h"
 #include "app/engine_handover.h"
+#include "app/engine_work.h"
 #include "app/program_state.h"
 #include "engine_link/engine_calls.h"
+#include "engine_link/engine_thread.h"
 #include "ground/shell_calls.h"
 #include "settings/settings_file.h"
 #include "tray/tray_icon.h"
@@ -25,26 +27,34 @@ void OnTrayEvent(uint32_t lParam) {
     }
 }
 
-// While a command runs, the exit waits for it like any other command: it is never
-// dropped. The unload must be done before the system ends the session.
+// The unload must be done before the system ends the session: the exit waits for the
+// engine's running call and never for the user.
 void OnSessionEnd(bool ending) {
     if (ending && !Program().exiting) RunCommand(IDM_EXIT);
 }
 
-// The file decides, not the controls; it is not written. The hooks go last, so the
-// cleared record still reaches every control. Paused, nothing is hooked to undo; handing
-// over to an elevated copy, nothing is cleared: the styles stay on through it.
+// The engine's running call is waited for (the engine bounds its sends); the records
+// still waiting are dropped, the file's choice below replaces them; the commands
+// still waiting (a pause, a list) run. Then the file decides, not the controls; it is
+// not written. The hooks go last, so the cleared record still reaches every control.
+// Paused, nothing is hooked to undo; handing over to an elevated copy, nothing is
+// cleared: the styles stay on through it. The waits take only what is sent: nothing
+// the user does reaches the window being unloaded.
 void RunExitSequence() {
     Program().exiting = true;
-    if (Program().paused) {
-        DeleteTrayIcon();
-        return;
+    engine_thread::DropWaitingRecords();
+    engine_thread::WaitUntilIdle();
+    if (!Program().paused) {
+        StyleSettings settings{};
+        LoadSettings(settings);
+        if (settings.boExitFlag != 0 && !Program().handingOver) {
+            HandEngineTheFile(Handover::ClearedRecord);
+            engine_thread::WaitUntilIdle();
+        }
     }
-    StyleSettings settings{};
-    LoadSettings(settings);
-    if (settings.boExitFlag != 0 && !Program().handingOver) HandEngineTheFile(Handover::ClearedRecord);
     DeleteTrayIcon();
-    engine_calls::RemoveHooks();
+    if (!Program().paused) HandEngine([] { engine_calls::RemoveHooks(); });
+    engine_thread::Stop();
 }
 
 // An icon added while the exit runs would outlive the program.
@@ -62,10 +72,6 @@ intptr_t OnChannelRequest(uintptr_t tag, size_t size, const void* data) {
 
 const settings_window::ProgramEvents kEvents = {RunCommand,      OnTrayEvent,      OnSessionEnd,
                                                 RunExitSequence, OnTaskbarCreated, OnChannelRequest};
-
-// The engine starts with the record as read from the file, not as the controls show it.
-void StartEngine() { HandEngineTheFile(Program().paused ? Handover::ListOnly : Handover::ListAndHooks); }
-const CommandRow kStartEngine{IDC_SETTINGS_WINDOW, StartEngine, true};
 
 }  // namespace
 
@@ -86,9 +92,13 @@ HWND Start(HINSTANCE instance, bool paused) {
     StyleSettings settings{};
     LoadSettings(settings);
     settings_window::SettingsToControls(settings);
-    RunInTurn(kStartEngine);
-    // After the engine's turn: the shell's send takes what others send meanwhile, and
-    // a command or close that comes once the icon is there runs at once.
+    // The engine starts with the record as read from the file, not as the controls show it.
+    engine_calls::BindOrEnd();
+    engine_thread::Start();
+    HandEngineTheFile(Program().paused ? Handover::ListOnly : Handover::ListAndHooks);
+    // The icon once the hooks are in: whoever sees it may count on them. A command
+    // another program sends meanwhile runs, its engine calls behind the start's.
+    engine_thread::WaitUntilIdle();
     if (!Exiting()) AddTrayIcon(window, Program().paused, Program().elevated);
     return window;
 }

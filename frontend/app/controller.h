@@ -1,5 +1,5 @@
-// The program's life: the start, the user's commands in their turn (command_turns.h),
-// the tray's and the system's events, the exit. The windows report to it and show
+// The program's life: the start, the user's commands (commands.h), the tray's and
+// the system's events, the exit. The windows report to it and show
 // what it tells them.
 #pragma once
 

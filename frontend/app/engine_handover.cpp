@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/engine_work.h"
 #include "engine_link/engine_calls.h"
 #include "settings/cleared_styles.h"
 #include "settings/excluded_programs.h"
@@ -16,12 +17,16 @@ void HandEngineTheFile(Handover what, RulesHandover rules) {
     LoadSettings(settings);
     if (what == Handover::ClearedRecord) {
         const StyleSettings cleared = ClearedStyles(settings);
-        engine_calls::SendSettings(&cleared);
+        HandEngine([cleared] { engine_calls::SendSettings(&cleared); });
         return;
     }
-    engine_calls::SendExcludedPrograms(JoinExcludedValue(LoadExcludedPrograms().entries).c_str());
+    const std::wstring excluded = JoinExcludedValue(LoadExcludedPrograms().entries);
     const std::wstring programRules = LoadProgramRules();
-    if (rules == RulesHandover::Always || !programRules.empty()) engine_calls::SendProgramRules(programRules.c_str());
-    if (what == Handover::ListAndHooks) engine_calls::InstallHooks(&settings);
-    if (what == Handover::ListAndRecord) engine_calls::SendSettings(&settings);
+    const bool handRules = rules == RulesHandover::Always || !programRules.empty();
+    HandEngine([what, settings, excluded, programRules, handRules] {
+        engine_calls::SendExcludedPrograms(excluded.c_str());
+        if (handRules) engine_calls::SendProgramRules(programRules.c_str());
+        if (what == Handover::ListAndHooks) engine_calls::InstallHooks(&settings);
+        if (what == Handover::ListAndRecord) engine_calls::SendSettings(&settings);
+    });
 }

@@ -14,4 +14,5 @@ enum class Handover {
 // engine may hold rules the file no longer has.
 enum class RulesHandover { WhenAny, Always };
 
+// Reads the file now and hands the engine thread its calls (engine_work.h).
 void HandEngineTheFile(Handover what, RulesHandover rules = RulesHandover::WhenAny);

@@ -43,8 +43,8 @@ std::wstring ProgramFolder() {
 
 }  // namespace
 
-// Bound here, on the UI thread, so a failed bind ends the program before the hooking
-// thread starts.
+void BindOrEnd() { Engine(); }
+
 int32_t InstallHooks(const StyleSettings* settings) {
     const int32_t result = hook_thread::SetHook(Engine().setHook, *settings);
     if (engine_host::RunsUnderWow64()) Host().SetHook(ProgramFolder() + kHostFileName, *settings);

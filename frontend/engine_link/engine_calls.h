@@ -5,9 +5,9 @@
 // a missing host or ZARVO64.dll goes unreported. Each call is the export of the same
 // job (InstallHooks is ZARVOSetHook, SendSettings ZARVOSetData, RemoveHooks
 // ZARVOUnsetHook, SendExcludedPrograms ZARVOSetExcludedPrograms, SendProgramRules
-// ZARVOSetProgramRules). InstallHooks and
-// RemoveHooks run on the hooking thread (hook_thread.h) and return once it is done;
-// SendSettings runs on the calling thread.
+// ZARVOSetProgramRules). The program calls them on its engine thread (engine_thread.h);
+// InstallHooks and RemoveHooks go on to the hooking thread (hook_thread.h) and return
+// once it is done.
 #pragma once
 
 #include <windows.h>
@@ -18,8 +18,11 @@
 
 namespace engine_calls {
 
-// A failed bind ends the program with a message box naming what is missing,
-// before any hook is installed.
+// Binds the engine at the start, on the UI thread, before the engine thread runs: a
+// failed bind ends the program with a message box naming what is missing, before any
+// hook is installed or the tray icon is added.
+void BindOrEnd();
+
 int32_t InstallHooks(const StyleSettings* settings);
 int32_t SendSettings(const StyleSettings* settings);
 int32_t RemoveHooks();

@@ -135,16 +135,20 @@ bool HostLink::SendData(HostCommand command, const void* bytes, DWORD size, DWOR
     if (!window_) return false;
     COPYDATASTRUCT data{static_cast<ULONG_PTR>(command), size, const_cast<void*>(bytes)};
     DWORD_PTR accepted = FALSE;
-    return SendMessageTimeoutW(window_, WM_COPYDATA, reinterpret_cast<WPARAM>(link_),
+    return SendMessageTimeoutW(window_, WM_COPYDATA, reinterpret_cast<WPARAM>(link_.load()),
                                reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, timeoutMs, &accepted) &&
            accepted == TRUE;
 }
 
+// From the UI thread while the engine thread may start or end the host: a host gone
+// meanwhile answers nothing, which reads as unknown.
 uintptr_t HostLink::QueryEngine(DWORD processId) {
-    if (!window_) return kEngineUnknown;
+    HWND window = window_;
+    HWND link = link_;
+    if (!window) return kEngineUnknown;
     COPYDATASTRUCT data{static_cast<ULONG_PTR>(HostCommand::kEngineQuery), sizeof processId, &processId};
     DWORD_PTR answer = 0;
-    if (!SendMessageTimeoutW(window_, WM_COPYDATA, reinterpret_cast<WPARAM>(link_), reinterpret_cast<LPARAM>(&data),
+    if (!SendMessageTimeoutW(window, WM_COPYDATA, reinterpret_cast<WPARAM>(link), reinterpret_cast<LPARAM>(&data),
                              SMTO_ABORTIFHUNG, kSendTimeoutMs, &answer) ||
         answer == 0)
         return kEngineUnknown;
@@ -152,11 +156,11 @@ uintptr_t HostLink::QueryEngine(DWORD processId) {
 }
 
 void HostLink::Release() {
+    window_ = nullptr;
     if (link_) DestroyWindow(link_);
     if (process_) CloseHandle(process_);
     link_ = nullptr;
     process_ = nullptr;
-    window_ = nullptr;
     hookOwed_ = false;
     excluded_.owed = false;
     rules_.owed = false;

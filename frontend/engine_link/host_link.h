@@ -1,10 +1,11 @@
 // TOLVANI's side of the 64-bit host TOLVANI64.exe, which installs ZARVO64.dll's
 // hooks on 64-bit Windows (the channel: common/host_channel.h). Only engine_calls uses
-// it, after each call of the 32-bit engine.
+// it, after each call of the 32-bit engine, on the engine thread (engine_thread.h).
 #pragma once
 
 #include <windows.h>
 
+#include <atomic>
 #include <string>
 
 #include "host_channel.h"
@@ -82,10 +83,12 @@ private:
     // Sent in this order before the first record.
     OwedList excluded_{HostCommand::kExcludedPrograms, false, {}};
     OwedList rules_{HostCommand::kProgramRules, false, {}};
-    HANDLE process_ = nullptr;
+    // Written on the engine thread only; atomic for what the status window asks from
+    // the UI thread (process(), announced(), QueryEngine).
+    std::atomic<HANDLE> process_{nullptr};
     DWORD processId_ = 0;
-    HWND link_ = nullptr;    // ours: the host announces itself to it, and it names us as sender
-    HWND window_ = nullptr;  // the host's channel window, once announced
+    std::atomic<HWND> link_{nullptr};    // ours: the host announces itself to it, and it names us as sender
+    std::atomic<HWND> window_{nullptr};  // the host's channel window, once announced
 };
 
 }  // namespace engine_host

@@ -223,6 +223,12 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         case WM_SETFOCUS: RestoreFocus(); return 0;
         case WM_INITMENUPOPUP: MarkPopupMenuItems(reinterpret_cast<HMENU>(wParam)); return 0;
         case WM_SIZE: HideWhenMinimized(static_cast<UINT>(wParam)); return 0;
+        case WM_SETCURSOR:
+            if (State().applyingShown && LOWORD(lParam) == HTCLIENT) {
+                SetCursor(LoadCursorW(nullptr, IDC_APPSTARTING));
+                return TRUE;
+            }
+            return DefWindowProcW(window, message, wParam, lParam);
         case WM_CLOSE: State().events.command(IDM_EXIT); return 0;
         // The minimize button is キャンセル: the controls go back to the file first.
         case WM_SYSCOMMAND:

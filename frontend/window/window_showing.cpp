@@ -35,6 +35,19 @@ void RemoveMenuItem(ControlId item) { DeleteMenu(PopupMenu(), item, MF_BYCOMMAND
 
 void ShowPaused(bool paused) { State().pausedShown = paused; }
 
+// The pointer changes where it is now, not only at its next move.
+void ShowApplying(bool applying) {
+    if (State().applyingShown == applying) return;
+    State().applyingShown = applying;
+    HWND window = State().window;
+    POINT point{};
+    if (window == nullptr || !GetCursorPos(&point)) return;
+    HWND under = WindowFromPoint(point);
+    if (under != window && !IsChild(window, under)) return;
+    const LRESULT hit = SendMessageW(under, WM_NCHITTEST, 0, MAKELPARAM(point.x, point.y));
+    SendMessageW(under, WM_SETCURSOR, reinterpret_cast<WPARAM>(under), MAKELPARAM(hit, WM_MOUSEMOVE));
+}
+
 // Read each time the menu opens, so a shortcut made or deleted elsewhere shows.
 void MarkPopupMenuItems(HMENU menu) {
     if (menu != PopupMenu()) return;

@@ -20,6 +20,10 @@ void PopUpTrayMenu();
 // For a menu item the program does not offer on this system.
 void RemoveMenuItem(ControlId item);
 
+// While the engine takes longer than a moment with the settings, the pointer over
+// the window is the one for work in the background: the window still takes input.
+void ShowApplying(bool applying);
+
 // What 一時停止 shows while the menu is open.
 void ShowPaused(bool paused);
 // A menu is about to open: the marks of IDM_POPUP's items are set.

@@ -25,6 +25,7 @@ struct FormState {
     ProgramEvents events{};
     // The mark of 一時停止 in the menu, as the program last said.
     bool pausedShown = false;
+    bool applyingShown = false;
 };
 
 FormState& State();

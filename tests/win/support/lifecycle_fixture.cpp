@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/controller.h"
+#include "engine_link/engine_thread.h"
 #include "ground/ansi_text.h"
 #include "ground/shell_calls.h"
 #include "settings/logon_name.h"
@@ -16,8 +17,10 @@
 
 namespace {
 
+std::vector<ZarvoCall> LoggedSoFar() { return ReadZarvoLog(TestFolderPath() + L"ZARVO.LOG"); }
+
 BOOL WINAPI RecordNotify(DWORD message, PNOTIFYICONDATAA data) {
-    NotifyCall call{message, NOTIFYICONDATAA{}, EngineLog().size()};
+    NotifyCall call{message, NOTIFYICONDATAA{}, LoggedSoFar().size()};
     std::memcpy(&call.record, data, data->cbSize < sizeof call.record ? data->cbSize : sizeof call.record);
     Recorded().notify.push_back(call);
     const BOOL done = Shell_NotifyIconA(message, data);
@@ -55,6 +58,7 @@ BOOL WINAPI RecordAllowForeground(DWORD processId) {
 }
 
 DWORD g_nextToken = kOrdinaryToken;
+DWORD g_uiThread = 0;
 
 DWORD RecordedTokenElevation() { return Recorded().tokenElevation; }
 
@@ -130,6 +134,7 @@ LiveForm::LiveForm(const StyleSettings* fileRecord, const wchar_t* excludedValue
     Recorded().tokenElevation = std::exchange(g_nextToken, kOrdinaryToken);
     Shell() = ShellCalls{RecordNotify, RecordExecute, RecordAbout, RecordMessageBox, RecordAllowForeground,
                          RecordedTokenElevation, RecordAllowLowerMessage};
+    g_uiThread = GetCurrentThreadId();
     window_ = controller::Start(GetModuleHandleW(nullptr), startPaused);
 }
 
@@ -150,7 +155,13 @@ std::wstring TestFolderPath() {
 
 std::wstring IniPath() { return GetIniPath(); }
 
-std::vector<ZarvoCall> EngineLog() { return ReadZarvoLog(TestFolderPath() + L"ZARVO.LOG"); }
+// On the test's own thread, the program's UI thread, what the program has handed the
+// engine thread so far has run first; elsewhere (inside an engine call), what has
+// been logged until then.
+std::vector<ZarvoCall> EngineLog() {
+    if (GetCurrentThreadId() == g_uiThread) PumpUntil(engine_thread::Idle, 20000);
+    return LoggedSoFar();
+}
 
 void DuringNextCall(const char* call, std::function<void()> action) {
     HMODULE engine = LoadLibraryW((TestFolderPath() + L"ZARVO.dll").c_str());  // the one the program binds

@@ -78,11 +78,15 @@ private:
 
 std::wstring TestFolderPath();  // the test program's folder, with a trailing backslash
 std::wstring IniPath();
+// On the thread that started the window, once the engine thread has run what it was
+// handed (that thread's messages taken meanwhile, as the program's loop takes them);
+// at once on any other thread.
 std::vector<ZarvoCall> EngineLog();
 // A start's calls: the excluded programs, then the hooks.
 constexpr size_t kStartCalls = 2;
 // Run once inside the engine double's next call of `call` ("ZARVOSetHook",
-// "ZARVOSetData" or "ZARVOUnsetHook"), after it is logged, on the calling thread.
+// "ZARVOSetData" or "ZARVOUnsetHook"), after it is logged, on the calling thread: the
+// engine thread, or the hooking thread for the hooks.
 void DuringNextCall(const char* call, std::function<void()> action);
 void DuringNextSetData(std::function<void()> action);
 std::string ReadBytes(const std::wstring& path);

@@ -85,7 +85,7 @@ TEST(CommandChannel, TakesOnlyOneWellFormedRequestUnderItsTag) {
         {"show", kChannelTag, kSize, 1, 0, true},
         {"exit", kChannelTag, kSize, 5, 0, true},
         {"query with a ticket", kChannelTag, kSize, 6, 3, true},
-        {"query without a ticket", kChannelTag, kSize, 6, 0, false},
+        {"query of everything so far", kChannelTag, kSize, 6, 0, true},
         {"a command with a ticket", kChannelTag, kSize, 2, 3, false},
         {"command 0", kChannelTag, kSize, 0, 0, false},
         {"command past the last", kChannelTag, kSize, 7, 0, false},

@@ -1,7 +1,8 @@
 // The hooks go in and out on a thread of their own: Windows calls a hook of the other
 // bitness on the thread that installed it, so that thread must only take messages.
-// The window, the settings file and the other engine calls stay on the UI thread,
-// which answers what is sent to it while it waits for the hooking thread.
+// The other engine calls run on the engine thread, which answers what is sent to it
+// while it waits for the hooking thread; the window and the settings file stay on the
+// UI thread.
 #include <gtest/gtest.h>
 
 #include "find_window.h"
@@ -24,7 +25,7 @@ bool ThreadHasEnded(DWORD threadId) {
     return ended;
 }
 
-TEST(HookThread, SetHookAndUnsetHookRunOnAThreadOfTheirOwnWhileTheUiThreadAnswersAndDoesTheRest) {
+TEST(HookThread, SetHookAndUnsetHookRunOnAThreadOfTheirOwnTheOtherCallsOnTheEngineThreadWhileTheUiThreadAnswers) {
     const DWORD ui = GetCurrentThreadId();
     bool answeredDuringSetHook = false;
     bool answeredDuringUnsetHook = false;
@@ -48,9 +49,11 @@ TEST(HookThread, SetHookAndUnsetHookRunOnAThreadOfTheirOwnWhileTheUiThreadAnswer
     const DWORD hooking = log[1].thread;
     EXPECT_NE(hooking, ui) << "the hooks were installed on the UI thread";
     EXPECT_EQ(log[4].thread, hooking) << "unhooked on another thread than the one that hooked";
-    EXPECT_EQ(log[0].thread, ui) << "the list's engine call";
-    EXPECT_EQ(log[2].thread, ui) << "Apply's engine call";
-    EXPECT_EQ(log[3].thread, ui) << "the exit's clearing call";
+    const DWORD engine = log[0].thread;  // the list's engine call
+    EXPECT_NE(engine, ui) << "the engine was called on the UI thread";
+    EXPECT_NE(engine, hooking);
+    EXPECT_EQ(log[2].thread, engine) << "Apply's engine call";
+    EXPECT_EQ(log[3].thread, engine) << "the exit's clearing call";
     const std::wstring folder = IniPath().substr(0, IniPath().find_last_of(L'\\') + 1);
     EXPECT_EQ(ReadBytes(folder + L"ZARVOSetData.INI"), applied) << "the file is written before the engine call";
     EXPECT_TRUE(answeredDuringSetHook) << "the UI thread took no sent message while the hooks went in";
@@ -58,9 +61,10 @@ TEST(HookThread, SetHookAndUnsetHookRunOnAThreadOfTheirOwnWhileTheUiThreadAnswer
     EXPECT_EQ(Recorded().notify.size(), 2u);
     EXPECT_EQ(Recorded().notify[1].engineCallsBefore, 4u) << "the icon goes before the hooks";
     EXPECT_TRUE(ThreadHasEnded(hooking)) << "the hooking thread outlived the unhooking";
+    EXPECT_TRUE(ThreadHasEnded(engine)) << "the engine thread outlived the exit";
 }
 
-// What another thread sees of one window while the UI thread is held, never pumping.
+// What another thread sees of one window while the engine thread is held, never pumping.
 struct HeldProbe {
     HWND window;
     bool answered;
@@ -74,9 +78,9 @@ DWORD WINAPI SendToProbedWindow(void* probe) {
 }
 
 // Programs of the other bitness wait on the hooking thread for every hooked message;
-// a send to its window stands for them. The UI thread is held inside Apply's engine
-// call, after the file was written, until the send has its answer or has given up.
-TEST(HookThread, AWindowOfTheHookingThreadAnswersWhileTheUiThreadIsHeld) {
+// a send to its window stands for them. The engine thread is held inside Apply's
+// engine call, after the file was written, until the send has its answer or has given up.
+TEST(HookThread, AWindowOfTheHookingThreadAnswersWhileTheEngineThreadIsHeld) {
     LiveForm form(nullptr);
     ASSERT_EQ(EngineLog().size(), kStartCalls);
     HeldProbe probe{e2e::windowOfThread(EngineLog().back().thread), false};
@@ -90,7 +94,7 @@ TEST(HookThread, AWindowOfTheHookingThreadAnswersWhileTheUiThreadIsHeld) {
     });
     Click(IDC_APPLY_BUTTON);
     EXPECT_EQ(EngineLog().size(), kStartCalls + 1) << "Apply reached the engine";
-    EXPECT_TRUE(answeredWhileHeld) << "the hooking thread answered only once the UI thread was free";
+    EXPECT_TRUE(answeredWhileHeld) << "the hooking thread answered only once the engine thread was free";
 }
 
 }  // namespace
