@@ -57,6 +57,19 @@ bool TakeNext(EngineJob& job, bool& ending) {
     return false;
 }
 
+// The thread's own messages (the host's announcement, whose hand-over sends to the host)
+// are engine work too: the thread is not idle while it takes them.
+void TakeQueuedMessages() {
+    {
+        Locked locked;
+        ResetEvent(State().idle);
+    }
+    MSG msg;
+    while (PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        if (msg.message != WM_QUIT) DispatchMessageW(&msg);
+    }
+}
+
 DWORD WINAPI EngineThreadMain(void*) {
     for (;;) {
         EngineJob job;
@@ -65,8 +78,8 @@ DWORD WINAPI EngineThreadMain(void*) {
             RunJob(job);
         } else if (ending) {
             return 0;
-        } else {
-            PumpUntilSignaled(State().wake);
+        } else if (MsgWaitForMultipleObjects(1, &State().wake, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {
+            TakeQueuedMessages();
         }
     }
 }

@@ -1,5 +1,7 @@
-#include "tray/tray_notify.h"
 #include "tolvani_run.h"
+
+#include "app/command_channel.h"
+#include "tray/tray_notify.h"
 
 #include "find_window.h"
 #include "system_paths.h"
@@ -10,6 +12,8 @@ namespace {
 
 constexpr DWORD kStartMs = 10000;
 constexpr DWORD kHandlerMs = 10000;
+// The engine's calls behind a command: a repaint that waits on slow windows among them.
+constexpr DWORD kEngineWorkMs = 20000;
 // A tray handler that opens no menu returns at once; one that does waits for the user.
 constexpr DWORD kTrayHandlerMs = 3000;
 
@@ -120,6 +124,20 @@ bool TolvaniRun::trayEvent(UINT mouseMessage) {
 void TolvaniRun::postTrayEvent(UINT mouseMessage) { PostMessageW(window_, kTrayCallbackMessage, 1, mouseMessage); }
 
 int TolvaniRun::trayIconsAdded() const { return TrayIconCount() - traysBefore_; }
+
+bool TolvaniRun::engineDone(HWND running) const {
+    ChannelRequest request{ChannelCommand::Query, 0};
+    COPYDATASTRUCT data{kChannelTag, sizeof request, &request};
+    DWORD_PTR done = 0;
+    return !SendMessageTimeoutW(running ? running : window_, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data),
+                                SMTO_NORMAL, kHandlerMs, &done) ||
+           done == 1;
+}
+
+std::vector<ZarvoCall> TolvaniRun::log(HWND running) const {
+    e2e::waitUntil([&] { return engineDone(running); }, kEngineWorkMs);
+    return ReadZarvoLog(file(L"ZARVO.LOG"));
+}
 
 std::string Describe(const std::vector<ZarvoCall>& calls) {
     std::string text;

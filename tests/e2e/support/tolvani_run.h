@@ -69,7 +69,13 @@ public:
 
     // Icons added since this run's folder was made.
     int trayIconsAdded() const;
-    std::vector<ZarvoCall> log() const { return ReadZarvoLog(file(L"ZARVO.LOG")); }
+    // Whether the program says everything it has handed its engine so far has run (its
+    // channel's Query of ticket 0): its engine calls follow a command, not within it. A
+    // program that has ended or does not answer counts as done. `running`: the settings
+    // window of a copy started otherwise than by start().
+    bool engineDone(HWND running = nullptr) const;
+    // The engine's log once engineDone, waiting at most kEngineWorkMs.
+    std::vector<ZarvoCall> log(HWND running = nullptr) const;
 
 private:
     TestFolder folder_;

@@ -44,7 +44,9 @@ TEST(UnansweringHost, HoldsNeitherApplyNorTheExitBeyondTheBound) {
     EXPECT_TRUE(e2e::waitUntil([&] { return (e2e::listViewExStyle(list) & LVS_EX_GRIDLINES) != 0; }))
         << "the 32-bit gallery got no grid lines";
 
-    // The exit hands over the cleared record, then unhooks.
+    // The exit hands over the cleared record, then unhooks; timed from when the Apply's
+    // call to the host has given up, which the exit would otherwise wait for first.
+    ASSERT_TRUE(e2e::waitUntil([&] { return run.engineDone(); }, 2 * engine_host::kSendTimeoutMs));
     const DWORD exitMs = MillisecondsOf([&] {
         run.command(IDM_EXIT);
         run.waitExit();

@@ -142,7 +142,7 @@ TEST(CommandLine, WithNoCopyRunningSettingsAndPauseStartOneTheOthersEndWithOne) 
         HWND window = e2e::waitForTopWindow(started.threadId(), kSettingsWindowClass, kCommandMs);
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(e2e::waitUntil([&] { return IsWindowVisible(window) != 0; })) << "not shown";
-        EXPECT_EQ(NamesFrom(run.log(), 0), (std::vector<std::string>{"ZARVOSetExcludedPrograms", "ZARVOSetHook"}));
+        EXPECT_EQ(NamesFrom(run.log(window), 0), (std::vector<std::string>{"ZARVOSetExcludedPrograms", "ZARVOSetHook"}));
         PostMessageW(window, WM_CLOSE, 0, 0);
         EXPECT_NE(started.waitExit(kCommandMs), -1);
     }
@@ -155,7 +155,7 @@ TEST(CommandLine, WithNoCopyRunningSettingsAndPauseStartOneTheOthersEndWithOne) 
         ASSERT_NE(window, nullptr);
         ASSERT_EQ(WaitForInputIdle(started.handle(), kCommandMs), 0u);
         EXPECT_FALSE(IsWindowVisible(window)) << "a paused start with a file stays in the tray";
-        EXPECT_EQ(NamesFrom(run.log(), 0), (std::vector<std::string>{"ZARVOSetExcludedPrograms"}))
+        EXPECT_EQ(NamesFrom(run.log(window), 0), (std::vector<std::string>{"ZARVOSetExcludedPrograms"}))
             << "a paused start installs no hooks";
         PostMessageW(window, WM_CLOSE, 0, 0);
         EXPECT_NE(started.waitExit(kCommandMs), -1);

@@ -1,12 +1,11 @@
-// The real TOLVANI and engine with commands chosen from the tray menu while another
-// runs: windows that answer slowly stretch each engine call, the menu is opened and an
-// item chosen inside it. The chosen command runs after it, so the hooks go in and out
-// once each: a later pause leaves no chain behind, and a later resume adds only one,
-// under which a single click still opens its item once; an exit chosen inside an
-// Apply or a resume ends TOLVANI after it, clearing.
+// The real TOLVANI and engine with commands chosen from the tray menu while the engine
+// works for another: windows that answer slowly stretch each engine call, the menu is
+// opened and an item chosen meanwhile. The chosen command's engine calls run after the
+// running ones, so the hooks go in and out once each: a later pause leaves no chain
+// behind, and a later resume adds only one, under which a single click still opens its
+// item once; an exit chosen during an Apply or a resume ends TOLVANI after it, clearing.
 #include <gtest/gtest.h>
 
-#include <atomic>
 #include <memory>
 #include <string>
 #include <thread>
@@ -69,30 +68,25 @@ private:
     std::thread thread_;
 };
 
-// `item` chosen by its access key from the tray menu, opened while `command` runs.
-// True when the menu was open before the command had returned.
+// An item chosen by its access key from the tray menu, opened while the engine calls
+// of `command` run. True when the menu was open before they were done.
 bool ChooseInside(TolvaniRun& run, ControlId command, wchar_t accessKey) {
-    std::atomic<bool> returned{false};
-    std::thread commandThread([&] {
-        run.command(command);
-        returned = true;
-    });
+    run.command(command);
     Sleep(kIntoTheCallMs);
     std::thread trayThread([&] { run.trayEvent(WM_RBUTTONDOWN); });
     HWND menu = WaitForPopupMenu(run.threadId(), 5000);
-    const bool inside = menu != nullptr && !returned;
+    const bool inside = menu != nullptr && !run.engineDone();
     if (menu) {
         TypeMenuChar(menu, accessKey);
         WaitMenuClosed(menu);
     }
     trayThread.join();
-    commandThread.join();
     return inside;
 }
 
 // The gallery, and the real TOLVANI whose settings give its report list grid lines
 // and switch one more flag on.
-class RealEngineTurns : public testing::Test {
+class RealEngineWork : public testing::Test {
 protected:
     bool Start(const wchar_t* scenario, int flagField) {
         if (!gallery_.start(std::string(Paths().gallery.begin(), Paths().gallery.end()))) return false;
@@ -119,7 +113,7 @@ protected:
 constexpr int kSingleClickField = 16;
 constexpr int kExitFlagField = 18;
 
-TEST_F(RealEngineTurns, PauseChosenFromTheMenuDuringAPauseResumesOnceAndLeavesOneChainOfHooks) {
+TEST_F(RealEngineWork, PauseChosenFromTheMenuDuringAPauseResumesOnceAndLeavesOneChainOfHooks) {
     ASSERT_TRUE(Start(L"real-turns", kSingleClickField));
     TolvaniRun& run = *run_;
     {
@@ -145,7 +139,7 @@ TEST_F(RealEngineTurns, PauseChosenFromTheMenuDuringAPauseResumesOnceAndLeavesOn
     EXPECT_NE(run.waitExit(), -1) << "TOLVANI still runs";
 }
 
-TEST_F(RealEngineTurns, ExitChosenFromTheMenuDuringAnApplyEndsTolvaniAfterIt) {
+TEST_F(RealEngineWork, ExitChosenFromTheMenuDuringAnApplyEndsTolvaniAfterIt) {
     ASSERT_TRUE(Start(L"real-turns-exit", kExitFlagField));
     const SlowWindows slow;
     ASSERT_TRUE(ChooseInside(*run_, IDC_APPLY_BUTTON, L'x')) << "the menu did not open inside the Apply";
@@ -153,8 +147,8 @@ TEST_F(RealEngineTurns, ExitChosenFromTheMenuDuringAnApplyEndsTolvaniAfterIt) {
     EXPECT_TRUE(GridLinesReach(false)) << "the exit did not clear";
 }
 
-// The resume's hooks go in on the hooking thread while the UI thread waits for it.
-TEST_F(RealEngineTurns, ExitChosenFromTheMenuDuringAResumeEndsTolvaniOnceTheHooksAreIn) {
+// The resume's hooks go in on the hooking thread while the engine thread waits for it.
+TEST_F(RealEngineWork, ExitChosenFromTheMenuDuringAResumeEndsTolvaniOnceTheHooksAreIn) {
     ASSERT_TRUE(Start(L"real-turns-resume", kExitFlagField));
     run_->command(IDM_PAUSE);
     ASSERT_TRUE(GridLinesReach(false));
