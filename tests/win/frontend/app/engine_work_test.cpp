@@ -71,6 +71,12 @@ private:
     HANDLE entered_ = CreateEventW(nullptr, TRUE, FALSE, nullptr);
 };
 
+// 適用 pressed, and its engine call being held.
+bool ApplyHeld(HWND window, const HeldSetData& held) {
+    SendCommand(window, IDC_APPLY_BUTTON);
+    return held.waitEntered();
+}
+
 StyleSettings ControlsNow() {
     StyleSettings settings{};
     settings_window::ControlsToSettings(settings);
@@ -112,8 +118,7 @@ TEST(EngineWork, ApplyReturnsAtOnceAndRecordsThatComeMeanwhileGiveWayToTheLast) 
     LiveForm form(&file);
     HeldSetData held;
     const StyleSettings first = ControlsNow();
-    SendCommand(form.window(), IDC_APPLY_BUTTON);
-    ASSERT_TRUE(held.waitEntered());
+    ASSERT_TRUE(ApplyHeld(form.window(), held));
     Toggle(IDC_TOOL_BAR_ON);
     SendCommand(form.window(), IDC_APPLY_BUTTON);
     Toggle(IDC_LV_GRID_LINES);
@@ -160,8 +165,7 @@ TEST(EngineWork, CommandsDuringAnApplyKeepTheirOrderAndAnApplyBehindAPauseHandsN
     LiveForm form(&file);
     HWND window = form.window();
     HeldSetData held;
-    SendCommand(window, IDC_APPLY_BUTTON);
-    ASSERT_TRUE(held.waitEntered());
+    ASSERT_TRUE(ApplyHeld(window, held));
     Toggle(IDC_TOOL_BAR_ON);
     SendCommand(window, IDC_APPLY_BUTTON);
     const StyleSettings clearedByThePause = ClearedStyles(ReadFileRecord());
@@ -190,8 +194,7 @@ TEST(EngineWork, AChannelCommandIsDoneOnlyOnceTheEngineCallsBeforeItAndItsOwnHav
     LiveForm form(&file);
     HWND window = form.window();
     HeldSetData held;
-    SendCommand(window, IDC_APPLY_BUTTON);
-    ASSERT_TRUE(held.waitEntered());
+    ASSERT_TRUE(ApplyHeld(window, held));
     const LRESULT pause = SendRequest(window, ChannelCommand::Pause);
     const LRESULT show = SendRequest(window, ChannelCommand::Show);
     ASSERT_GT(pause, 0) << "refused";
@@ -248,8 +251,7 @@ TEST(EngineWork, AnExitDuringAnApplyWaitsForItDropsTheWaitingRecordsThenClearsAn
         const StyleSettings first = ControlsNow();
         {
             HeldSetData held;
-            SendCommand(window, IDC_APPLY_BUTTON);
-            ASSERT_TRUE(held.waitEntered());
+            ASSERT_TRUE(ApplyHeld(window, held));
             Toggle(IDC_TOOL_BAR_ON);
             SendCommand(window, IDC_APPLY_BUTTON);
             if (c.pauseWaits) SendCommand(window, IDM_PAUSE);
