@@ -1,0 +1,67 @@
+#include "settings_window.h"
+
+#include "find_window.h"
+#include "wait_until.h"
+
+namespace {
+
+constexpr DWORD kStartMs = 20000;
+constexpr DWORD kAnswerMs = 10000;
+
+struct ControlSearch {
+    HWND root;
+    int id;
+    HWND found;
+    int depth;
+};
+
+int depthBelow(HWND root, HWND window) {
+    int depth = 0;
+    for (HWND w = window; w && w != root; w = GetParent(w)) ++depth;
+    return depth;
+}
+
+BOOL CALLBACK matchId(HWND window, LPARAM searchAddress) {
+    ControlSearch& search = *reinterpret_cast<ControlSearch*>(searchAddress);
+    if (GetDlgCtrlID(window) != search.id) return TRUE;
+    const int depth = depthBelow(search.root, window);
+    if (!search.found || depth < search.depth) {
+        search.found = window;
+        search.depth = depth;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+SettingsWindow::~SettingsWindow() {
+    if (window_) PostMessageW(window_, WM_CLOSE, 0, 0);
+    process_.waitExit(kAnswerMs);
+}
+
+bool SettingsWindow::start(const std::string& exe) {
+    if (!process_.start("\"" + exe + "\"")) return false;
+    window_ = e2e::waitForTopWindow(process_.threadId(), "TolvaniSettingsWindow", kStartMs);
+    if (!window_ || WaitForInputIdle(process_.handle(), kStartMs) != 0) return false;
+    // Some builds take a command in a later turn of their loop, not in the send.
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutW(window_, WM_COMMAND, MAKEWPARAM(IDM_SETTINGS, 0), 0, SMTO_NORMAL, kStartMs, &result) &&
+           e2e::waitUntil([&] { return IsWindowVisible(window_) != FALSE; }, kStartMs);
+}
+
+HWND SettingsWindow::control(ControlId id) const {
+    ControlSearch search{window_, id, nullptr, 0};
+    EnumChildWindows(window_, matchId, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
+bool SettingsWindow::setCheck(ControlId box, bool ticked) const {
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutW(control(box), BM_SETCHECK, ticked ? BST_CHECKED : BST_UNCHECKED, 0, SMTO_NORMAL,
+                               kAnswerMs, &result) != 0;
+}
+
+bool SettingsWindow::checked(HWND box) const {
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutW(box, BM_GETCHECK, 0, 0, SMTO_NORMAL, kAnswerMs, &result) && result == BST_CHECKED;
+}
