@@ -44,9 +44,10 @@ TEST(UnansweringHost, HoldsNeitherApplyNorTheExitBeyondTheBound) {
     EXPECT_TRUE(e2e::waitUntil([&] { return (e2e::listViewExStyle(list) & LVS_EX_GRIDLINES) != 0; }))
         << "the 32-bit gallery got no grid lines";
 
-    // The exit hands over the cleared record, then unhooks; timed from when the Apply's
-    // call to the host has given up, which the exit would otherwise wait for first.
-    ASSERT_TRUE(e2e::waitUntil([&] { return run.engineDone(); }, 2 * engine_host::kSendTimeoutMs));
+    // The exit hands over the cleared record, then unhooks; timed from when the engine
+    // thread has given up on the host (its announcement's list and hooks, then Apply's
+    // record), which the exit would otherwise wait for first.
+    ASSERT_TRUE(e2e::waitUntil([&] { return run.engineDone(); }, 4 * engine_host::kSendTimeoutMs + kOwnWorkMs));
     const DWORD exitMs = MillisecondsOf([&] {
         run.command(IDM_EXIT);
         run.waitExit();
