@@ -7,10 +7,14 @@
 #include "ground/program_path.h"
 #include "settings/logon_name.h"
 #include "settings/settings_keys.h"
+#include "settings/unchanged_keys.h"
 
 namespace {
 
 std::wstring KeyName(const char* key) { return std::wstring(key, key + lstrlenA(key)); }
+
+// Room for the nineteen keys beside the longest list and rules a section holds.
+constexpr DWORD kSectionReadCapacity = 65536;
 
 }  // namespace
 
@@ -27,11 +31,17 @@ void LoadSettingsFrom(const std::wstring& path, const std::string& section, Styl
     }
 }
 
+// Each key the section does not already hold as written here; a section too long to
+// read whole is written whole.
 void SaveSettingsTo(const std::wstring& path, const std::string& section, const StyleSettings& settings) {
     const std::wstring wideSection = FromAnsi(section);
+    std::wstring held(kSectionReadCapacity, L'\0');
+    DWORD length = GetPrivateProfileSectionW(wideSection.c_str(), &held[0], kSectionReadCapacity, path.c_str());
+    if (length >= kSectionReadCapacity - 2) length = 0;
     for (const SettingsKey& key : kSettingsKeys) {
-        const std::wstring value = std::to_wstring(settings.*key.field);
-        WritePrivateProfileStringW(wideSection.c_str(), KeyName(key.key).c_str(), value.c_str(), path.c_str());
+        if (SectionHolds(held.data(), length, key, settings)) continue;
+        WritePrivateProfileStringW(wideSection.c_str(), KeyName(key.key).c_str(), KeyValueText(key, settings).c_str(),
+                                   path.c_str());
     }
 }
 
