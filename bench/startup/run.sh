@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Start-up benchmark: time to the tray icon and working set of TOLVANI.exe against a
-# minimal tray program, interleaved, in a prefix of its own. Prints figures; asserts nothing.
+# minimal tray program, interleaved, in a prefix of its own; then the settings window's
+# first show against a later one. Prints figures; asserts nothing.
 # Then the same in a 64-bit prefix, where TOLVANI also starts its 64-bit host: TOLVANI
 # with the 32-bit files only, and with ZARVO64.dll and TOLVANI64.exe beside it.
 #   bash bench/startup/run.sh          STARTUP_RUNS=N (default 9)  ZARVO_BUILD_DIR=build/win
@@ -11,7 +12,7 @@ cd "$root"
 build=${ZARVO_BUILD_DIR:-build/win}
 bench=$build/bench/startup
 runs=${STARTUP_RUNS:-9}
-for exe in startup_measure.exe tray_minimal.exe; do
+for exe in startup_measure.exe tray_minimal.exe first_show_measure.exe; do
     [ -f "$bench/$exe" ] || { echo "startup: $bench/$exe is missing; build first (tools/build-win.sh)"; exit 1; }
 done
 
@@ -48,6 +49,10 @@ settings() { printf '[TOLVANI]\r\n' >"$work/$1/TOLVANI.INI"; }
 
 echo "startup, 32-bit prefix:"
 WINEPREFIX=$root/build/prefix-bench-startup tools/wine-run.sh "$bench/startup_measure.exe" "$runs" "${programs[@]}"
+if [ -d "$work/tolvani" ]; then
+    WINEPREFIX=$root/build/prefix-bench-startup tools/wine-run.sh "$bench/first_show_measure.exe" "$runs" \
+        "$(windows_path "$work/tolvani/TOLVANI.exe")"
+fi
 
 if [ -d "$work/tolvani" ] && [ -f dist/ZARVO64.dll ] && [ -f dist/TOLVANI64.exe ]; then
     add_program tolvani+host dist/TOLVANI.exe "$engine" dist/ZARVO64.dll dist/TOLVANI64.exe
