@@ -10,6 +10,7 @@
 #include "window/about_page.h"
 #include "window/window_showing.h"
 #include "window/window_layout.h"
+#include "window/window_parts.h"
 #include "window/window_state.h"
 
 namespace settings_window {
@@ -30,8 +31,7 @@ void RegisterClasses(HINSTANCE instance) {
     RegisterDialogClass(instance, kPageClassName, PageWindowProc);
 }
 
-SIZE WindowSizeForClient() {
-    const ScreenDpi dpi = ReadScreenDpi();
+SIZE WindowSizeForClient(ScreenDpi dpi) {
     RECT rect{0, 0, TwipsToPixels(kClientWidthTwips, dpi.x), TwipsToPixels(kClientHeightTwips, dpi.y)};
     AdjustWindowRectEx(&rect, kWindowStyle, FALSE, 0);
     return SIZE{rect.right - rect.left, rect.bottom - rect.top};
@@ -144,13 +144,15 @@ HWND Create(HINSTANCE instance, const ProgramEvents& events) {
     InitCommonControlsEx(&classes);
     RegisterClasses(instance);
     state.linkCursor = LoadCursorW(instance, MAKEINTRESOURCEW(IDC_LINK_HAND));
-    const SIZE size = WindowSizeForClient();
+    state.dpi = ReadScreenDpi();
+    const SIZE size = WindowSizeForClient(state.dpi);
     state.window = CreateWindowExW(0, kMainClassName, L"", kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, size.cx,
                                    size.cy, nullptr, nullptr, instance, nullptr);
     state.dialog = ModelessDialog{state.window, IDC_OK_BUTTON, nullptr};
     SendMessageW(state.window, WM_SETICON, ICON_BIG, GetClassLongPtrW(state.window, GCLP_HICON));
     SendMessageW(state.window, WM_SETICON, ICON_SMALL, GetClassLongPtrW(state.window, GCLP_HICONSM));
-    BuildControls(state);
+    MakeFonts(state);
+    BuildParts(state, PartsMadeAtStart());
     BuildPopupMenu(state);
     FillAboutPage();
     return state.window;
@@ -158,7 +160,13 @@ HWND Create(HINSTANCE instance, const ProgramEvents& events) {
 
 HWND Window() { return State().window; }
 
-HWND Control(ControlId id) { return id >= 0 && id < kControlIdEnd ? State().controls[id] : nullptr; }
+HWND Control(ControlId id) {
+    if (id < 0 || id >= kControlIdEnd) return nullptr;
+    if (State().controls[id] == nullptr) {
+        if (const ControlRow* row = FindControlRow(id)) MakeParts(ControlSet().set(PartOf(*row)));
+    }
+    return State().controls[id];
+}
 
 HMENU PopupMenu() { return State().popup; }
 
@@ -185,7 +193,7 @@ bool PreTranslate(MSG& msg) {
     return IsDialogMessageW(window, &msg) != 0;
 }
 
-void RestoreFocus() { RestoreDialogFocus(State().dialog, State().controls[IDC_PAGE_TABS]); }
+void RestoreFocus() { RestoreDialogFocus(State().dialog, Control(IDC_PAGE_TABS)); }
 
 int GetControlValue(ControlId id) {
     HWND control = Control(id);
@@ -212,8 +220,10 @@ void UpdateAutoWidthOptions() {
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT answer = 0;
+    // An activated window gives the tab strip the focus, so activation makes it.
+    HWND focusFallback = message == WM_ACTIVATE ? Control(IDC_PAGE_TABS) : State().controls[IDC_PAGE_TABS];
     if (State().window == window &&
-        HandleDialogMessage(State().dialog, message, wParam, lParam, State().controls[IDC_PAGE_TABS], answer)) {
+        HandleDialogMessage(State().dialog, message, wParam, lParam, focusFallback, answer)) {
         return answer;
     }
     switch (message) {
@@ -228,6 +238,10 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
                 SetCursor(LoadCursorW(nullptr, IDC_APPSTARTING));
                 return TRUE;
             }
+            return DefWindowProcW(window, message, wParam, lParam);
+        // However it is shown, the window is whole before it is seen.
+        case WM_WINDOWPOSCHANGING:
+            if ((reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) != 0) MakeEveryPart();
             return DefWindowProcW(window, message, wParam, lParam);
         case WM_CLOSE: State().events.command(IDM_EXIT); return 0;
         // The minimize button is キャンセル: the controls go back to the file first.

@@ -16,12 +16,13 @@ extern const wchar_t kMainClassName[];
 // Broadcast by the shell to top-level windows when the taskbar starts.
 UINT TaskbarCreatedMessage();
 
-// Creates the window hidden, its controls as built and its about page filled,
-// reporting to `events`.
+// Creates the window hidden, with the parts made at the start (window_parts) and its
+// about page filled, reporting to `events`.
 HWND Create(HINSTANCE instance, const ProgramEvents& events);
 
 HWND Window();
-HWND Control(ControlId id);  // also the pages: Control(PageId(i))
+// Also the pages: Control(PageId(i)). Makes the control's part if it is not made yet.
+HWND Control(ControlId id);
 HMENU PopupMenu();           // the items of IDM_POPUP
 
 constexpr UINT kNoDefaultItem = static_cast<UINT>(-1);

@@ -105,11 +105,13 @@ void FillLocateList(HWND list) {
     for (const wchar_t* item : kLocateItems) SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
 }
 
-void AddFrameTips(FormState& state) {
-    state.tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0, 0, 0, 0,
-                                    state.window, nullptr, state.instance, nullptr);
+// The tool tip window comes with the first control that has a tip.
+void AddFrameTips(FormState& state, const ControlSet& made) {
     for (const ControlRow& row : FormLayout()) {
-        if (row.tip == nullptr) continue;
+        if (row.tip == nullptr || !made[row.id]) continue;
+        if (state.tooltip == nullptr)
+            state.tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0, 0,
+                                            0, 0, state.window, nullptr, state.instance, nullptr);
         TOOLINFOW tool{};
         tool.cbSize = sizeof tool;
         tool.uFlags = TTF_SUBCLASS;
@@ -122,24 +124,55 @@ void AddFrameTips(FormState& state) {
     }
 }
 
+// The keyboard cycle is the order of the window's children: the pages, then the
+// buttons, then the tab strip (moving it last only changes where the cycle starts; the
+// pages lie in front of it). A child made after its later siblings is put in its place.
+void PlaceOnWindow(const FormState& state, const ControlRow& placed) {
+    HWND control = state.controls[placed.id];
+    if (placed.kind == LayoutKind::TabStrip) {
+        SetWindowPos(control, HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+        return;
+    }
+    HWND after = HWND_TOP;
+    bool laterMade = false;
+    bool before = true;
+    for (const ControlRow& row : FormLayout()) {
+        if (row.id == placed.id) {
+            before = false;
+            continue;
+        }
+        if (HolderOf(row) != IDC_SETTINGS_WINDOW || row.kind == LayoutKind::TabStrip) continue;
+        if (state.controls[row.id] == nullptr) continue;
+        if (before) after = state.controls[row.id];
+        else laterMade = true;
+    }
+    if (laterMade) SetWindowPos(control, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
+}
+
 }  // namespace
 
-void BuildControls(FormState& state) {
-    const ScreenDpi dpi = ReadScreenDpi();
-    HDC screen = GetDC(nullptr);
-    state.font = CreateWindowFont(dpi.y, FW_NORMAL, false);
-    state.boldFont = CreateWindowFont(dpi.y, FW_BOLD, false);
-    state.linkFont = CreateWindowFont(dpi.y, FW_NORMAL, true);
+void MakeFonts(FormState& state) {
+    state.font = CreateWindowFont(state.dpi.y, FW_NORMAL, false);
+    state.boldFont = CreateWindowFont(state.dpi.y, FW_BOLD, false);
+    state.linkFont = CreateWindowFont(state.dpi.y, FW_NORMAL, true);
     SendMessageW(state.window, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), FALSE);
     state.controls[IDC_SETTINGS_WINDOW] = state.window;
-    for (const ControlRow& row : FormLayout()) state.controls[row.id] = CreateControl(state, row, screen, dpi);
+}
+
+ControlSet BuildParts(FormState& state, const ControlSet& parts) {
+    ControlSet made;
+    HDC screen = GetDC(nullptr);
+    for (const ControlRow& row : FormLayout()) {
+        if (!parts[PartOf(row)] || state.controls[row.id] != nullptr) continue;
+        state.controls[row.id] = CreateControl(state, row, screen, state.dpi);
+        made.set(row.id);
+        if (HolderOf(row) == IDC_SETTINGS_WINDOW) PlaceOnWindow(state, row);
+    }
     ReleaseDC(nullptr, screen);
-    FillTabs(state.controls[IDC_PAGE_TABS]);
-    FillLocateList(state.controls[IDC_TC_PLACE]);
-    // The pages lie in front of the strip. The keyboard cycle stays strip, page,
-    // buttons, strip: moving the strip last only changes where the cycle starts.
-    SetWindowPos(state.controls[IDC_PAGE_TABS], HWND_BOTTOM, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
-    AddFrameTips(state);
+    if (made[IDC_PAGE_TABS]) FillTabs(state.controls[IDC_PAGE_TABS]);
+    if (made[IDC_TC_PLACE]) FillLocateList(state.controls[IDC_TC_PLACE]);
+    AddFrameTips(state, made);
+    return made;
 }
 
 void BuildPopupMenu(FormState& state) {

@@ -3,6 +3,8 @@
 #include "window/settings_mapping.h"
 #include "window/settings_window.h"
 #include "window/window_layout.h"
+#include "window/window_parts.h"
+#include "window/window_state.h"
 
 namespace settings_window {
 namespace {
@@ -12,24 +14,39 @@ bool HoldsValue(const ControlRow& row) {
            row.kind == LayoutKind::DropDownList;
 }
 
-ControlValues ReadValues() {
+ControlValues ReadValues(const ControlSet& rows) {
     ControlValues values{};
     for (const ControlRow& row : FormLayout()) {
-        if (HoldsValue(row)) values[row.id] = GetControlValue(row.id);
+        if (HoldsValue(row) && rows[row.id]) values[row.id] = GetControlValue(row.id);
     }
     return values;
 }
 
+ControlSet MadeRows() {
+    ControlSet rows;
+    for (const ControlRow& row : FormLayout()) rows[row.id] = State().controls[row.id] != nullptr;
+    return rows;
+}
+
 }  // namespace
 
-void SettingsToControls(const StyleSettings& settings) {
-    ControlValues values = ReadValues();
+// A record touches each page's controls alone, so one page can take it later.
+void SettingsToRows(const StyleSettings& settings, const ControlSet& rows) {
+    ControlValues values = ReadValues(rows);
     SettingsToValues(settings, values);
     for (const ControlRow& row : FormLayout()) {
-        if (HoldsValue(row)) SetControlValue(row.id, values[row.id]);
+        if (HoldsValue(row) && rows[row.id]) SetControlValue(row.id, values[row.id]);
     }
 }
 
-void ControlsToSettings(StyleSettings& settings) { settings = ValuesToSettings(ReadValues()); }
+void SettingsToControls(const StyleSettings& settings) {
+    if (!EveryPartMade() && !KeepRecordForLaterParts(settings)) MakeEveryPart();
+    SettingsToRows(settings, MadeRows());
+}
+
+void ControlsToSettings(StyleSettings& settings) {
+    MakeEveryPart();
+    settings = ValuesToSettings(ReadValues(MadeRows()));
+}
 
 }  // namespace settings_window

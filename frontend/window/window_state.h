@@ -6,6 +6,8 @@
 #include "ground/modeless_dialog.h"
 #include "window/control_ids.h"
 #include "window/program_events.h"
+#include "window/window_parts.h"
+#include "zarvo.h"
 
 namespace settings_window {
 
@@ -19,6 +21,11 @@ struct FormState {
     HFONT linkFont = nullptr;
     HCURSOR linkCursor = nullptr;
     HWND tooltip = nullptr;
+    // Read once at the start: every part is laid out with it.
+    ScreenDpi dpi{};
+    // What SettingsToControls showed while parts were still to be made (window_parts).
+    bool recordKept = false;
+    StyleSettings keptRecord{};
     // The window as a dialog: OK is its default button, and its focus is kept.
     ModelessDialog dialog;
     // Where the user's commands and the system's events go.
@@ -30,7 +37,9 @@ struct FormState {
 
 FormState& State();
 
-void BuildControls(FormState& state);
+void MakeFonts(FormState& state);
+// Creates the controls of `parts` not made yet; the rows it made.
+ControlSet BuildParts(FormState& state, const ControlSet& parts);
 void BuildPopupMenu(FormState& state);
 void ReleaseResources(FormState& state);
 // Back to the control that had the focus when the window was last active.

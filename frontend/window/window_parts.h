@@ -1,0 +1,33 @@
+// The settings window is made in parts, each a window-level control with what it holds.
+// The start makes the buttons, the first page and the about page; the tab strip and the
+// other pages are made when the window first shows, or a part when one of its controls
+// is first used, so the start does not wait for controls nobody sees yet.
+#pragma once
+
+#include <bitset>
+
+#include "window/control_ids.h"
+#include "window/window_layout.h"
+#include "zarvo.h"
+
+namespace settings_window {
+
+// By control id: parts, or the rows of the layout.
+using ControlSet = std::bitset<kControlIdEnd>;
+
+ControlId PartOf(const ControlRow& row);
+ControlSet PartsMadeAtStart();
+
+// Makes what of `parts` is not made yet; the kept record goes into the new controls.
+void MakeParts(const ControlSet& parts);
+void MakeEveryPart();
+bool EveryPartMade();
+
+// The record shown in the parts that are not made yet, as if they had been; false when
+// one is kept already: a second record makes them, so no sequence has to be replayed.
+bool KeepRecordForLaterParts(const StyleSettings& settings);
+
+// SettingsToControls over `rows` only (window_mapping).
+void SettingsToRows(const StyleSettings& settings, const ControlSet& rows);
+
+}  // namespace settings_window
