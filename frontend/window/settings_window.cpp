@@ -221,7 +221,8 @@ void UpdateAutoWidthOptions() {
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT answer = 0;
     // An activated window gives the tab strip the focus, so activation makes it.
-    HWND focusFallback = message == WM_ACTIVATE ? Control(IDC_PAGE_TABS) : State().controls[IDC_PAGE_TABS];
+    const bool activated = message == WM_ACTIVATE && LOWORD(wParam) != WA_INACTIVE;
+    HWND focusFallback = activated ? Control(IDC_PAGE_TABS) : State().controls[IDC_PAGE_TABS];
     if (State().window == window &&
         HandleDialogMessage(State().dialog, message, wParam, lParam, focusFallback, answer)) {
         return answer;
