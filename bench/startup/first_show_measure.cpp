@@ -1,6 +1,7 @@
 // Starts TOLVANI in the tray, waits for its icon, then times the settings window's first
 // show and a later one (after キャンセル hid it): from 設定(&S)... sent as the tray menu
-// sends it until the window and every control on it have painted. Over several runs.
+// sends it until the window is visible, and until it and every control on it have
+// painted. Over several runs.
 //
 //   first_show_measure.exe RUNS PROGRAM.EXE
 //
@@ -62,21 +63,27 @@ bool Command(HWND window, ControlId id) {
     return SendMessageTimeoutW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0, SMTO_NORMAL, kDeadlineMs, &result) != 0;
 }
 
+struct ShowTimes {
+    double shown;
+    double painted;
+};
+
 // The command may be carried out after it returns, so the show is waited for; the
 // update then paints every window that needs it before it returns.
-bool TimeShow(HWND window, double& milliseconds) {
-    LARGE_INTEGER start, painted;
+bool TimeShow(HWND window, ShowTimes& times) {
+    LARGE_INTEGER start, shown, painted;
     QueryPerformanceCounter(&start);
     if (!Command(window, IDM_SETTINGS) || !WaitFor([&] { return IsWindowVisible(window) != 0; })) return false;
+    QueryPerformanceCounter(&shown);
     RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     QueryPerformanceCounter(&painted);
-    milliseconds = Milliseconds(start, painted);
+    times = {Milliseconds(start, shown), Milliseconds(start, painted)};
     return true;
 }
 
 struct Times {
-    double first;
-    double later;
+    ShowTimes first;
+    ShowTimes later;
 };
 
 bool RunOnce(const std::wstring& path, Times& times) {
@@ -113,7 +120,7 @@ void Print(const wchar_t* what, std::vector<double> values) {
     std::sort(values.begin(), values.end());
     const size_t n = values.size();
     const double median = n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-    std::wprintf(L"%-12ls median %7.1f ms   min %7.1f ms   max %7.1f ms\n", what, median, values.front(),
+    std::wprintf(L"%-20ls median %7.1f ms   min %7.1f ms   max %7.1f ms\n", what, median, values.front(),
                  values.back());
 }
 
@@ -125,16 +132,20 @@ int wmain(int argc, wchar_t** argv) {
         return 2;
     }
     const int runs = std::max(1, _wtoi(argv[1]));
-    std::vector<double> first, later;
+    std::vector<double> firstShown, firstPainted, laterShown, laterPainted;
     for (int run = -1; run < runs; ++run) {  // run -1 warms up: first loads of DLLs and fonts
         Times times{};
         if (!RunOnce(argv[2], times)) return 1;
         if (run < 0) continue;
-        first.push_back(times.first);
-        later.push_back(times.later);
+        firstShown.push_back(times.first.shown);
+        firstPainted.push_back(times.first.painted);
+        laterShown.push_back(times.later.shown);
+        laterPainted.push_back(times.later.painted);
     }
-    std::wprintf(L"settings window shown and painted, %d runs (target for the first show: under 150 ms):\n", runs);
-    Print(L"first show", first);
-    Print(L"later show", later);
+    std::wprintf(L"settings window, %d runs (target for the first show: under 150 ms):\n", runs);
+    Print(L"first show, visible", firstShown);
+    Print(L"first show, painted", firstPainted);
+    Print(L"later show, visible", laterShown);
+    Print(L"later show, painted", laterPainted);
     return 0;
 }

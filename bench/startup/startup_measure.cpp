@@ -196,7 +196,7 @@ int wmain(int argc, wchar_t** argv) {
     }
     for (size_t i = 1; i < programs.size(); ++i)
         if (!programs[i].failed)
-            std::wprintf(L"%ls / %ls: start time x%.2f (target at most x1.50), working set %+.2f MiB (target under +4)\n",
+            std::wprintf(L"%ls / %ls: start time x%.2f (target at most x1.30), working set %+.2f MiB (target under +4)\n",
                          programs[i].label.c_str(), programs[0].label.c_str(), medians[i].seconds / medians[0].seconds,
                          medians[i].workingSetMiB - medians[0].workingSetMiB);
     return 0;
