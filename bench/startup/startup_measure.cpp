@@ -1,7 +1,7 @@
 // Starts tray programs one after another, interleaved, and measures for each run the
 // time from CreateProcess until its tray icon exists and the working set then, with
 // the working sets of the processes it has started by then (TOLVANI's 64-bit host),
-// each taken once that process waits for input.
+// each taken once that process waits for input, and all of it again a second later.
 // With no desktop tray, Wine keeps tray icons as child windows of a standalone
 // window titled "Wine System Tray", so an icon is there when that count goes up.
 //
@@ -21,6 +21,9 @@ namespace {
 
 constexpr DWORD kIconDeadlineMs = 20000;
 constexpr DWORD kExitDeadlineMs = 10000;
+// Long enough for what a program does once its icon is there (TOLVANI makes the rest of
+// its window then).
+constexpr DWORD kSettleMs = 1000;
 
 BOOL CALLBACK CountWindow(HWND, LPARAM counter) {
     ++*reinterpret_cast<int*>(counter);
@@ -86,7 +89,8 @@ SIZE_T WorkingSet(HANDLE process) {
 
 struct Sample {
     double seconds;
-    double workingSetMiB;  // the program's and its children's
+    double workingSetMiB;  // the program's and its children's, at the icon
+    double settledMiB;     // the same kSettleMs later: what it keeps while it sits in the tray
 };
 
 struct Program {
@@ -121,6 +125,9 @@ bool RunOnce(Program& program, bool record) {
         workingSet += WorkingSet(child);
     }
     program.processes = 1 + static_cast<int>(children.size());
+    Sleep(kSettleMs);
+    SIZE_T settled = WorkingSet(process.hProcess);
+    for (HANDLE child : children) settled += WorkingSet(child);
 
     CloseProcessWindows(process.dwProcessId);
     if (WaitForSingleObject(process.hProcess, kExitDeadlineMs) != WAIT_OBJECT_0) {
@@ -141,7 +148,7 @@ bool RunOnce(Program& program, bool record) {
         std::fwprintf(stderr, L"%ls: no tray icon within %lu ms\n", program.label.c_str(), kIconDeadlineMs);
         return false;
     }
-    if (record) program.samples.push_back({Seconds(start, iconThere), workingSet / 1048576.0});
+    if (record) program.samples.push_back({Seconds(start, iconThere), workingSet / 1048576.0, settled / 1048576.0});
     return true;
 }
 
@@ -177,27 +184,31 @@ int wmain(int argc, wchar_t** argv) {
     if (programs[0].failed) return 1;
 
     std::vector<Sample> medians;
-    std::wprintf(L"%-14ls %6ls %10ls %14ls %16ls\n", L"program", L"runs", L"processes", L"start median",
-                 L"working set med");
+    std::wprintf(L"%-14ls %6ls %10ls %14ls %16ls %16ls\n", L"program", L"runs", L"processes", L"start median",
+                 L"working set med", L"a second later");
     for (const Program& program : programs) {
         if (program.failed) {
             std::wprintf(L"%-14ls failed, excluded\n", program.label.c_str());
-            medians.push_back({0, 0});
+            medians.push_back({0, 0, 0});
             continue;
         }
-        std::vector<double> s, m;
+        std::vector<double> s, m, later;
         for (const Sample& sample : program.samples) {
             s.push_back(sample.seconds);
             m.push_back(sample.workingSetMiB);
+            later.push_back(sample.settledMiB);
         }
-        medians.push_back({Median(s), Median(m)});
-        std::wprintf(L"%-14ls %6d %10d %11.1f ms %12.2f MiB\n", program.label.c_str(), runs, program.processes,
-                     medians.back().seconds * 1000, medians.back().workingSetMiB);
+        medians.push_back({Median(s), Median(m), Median(later)});
+        std::wprintf(L"%-14ls %6d %10d %11.1f ms %12.2f MiB %12.2f MiB\n", program.label.c_str(), runs,
+                     program.processes, medians.back().seconds * 1000, medians.back().workingSetMiB,
+                     medians.back().settledMiB);
     }
     for (size_t i = 1; i < programs.size(); ++i)
         if (!programs[i].failed)
-            std::wprintf(L"%ls / %ls: start time x%.2f (target at most x1.30), working set %+.2f MiB (target under +4)\n",
+            std::wprintf(L"%ls / %ls: start time x%.2f (target at most x1.30), working set %+.2f MiB at the icon, "
+                         L"%+.2f MiB a second later (target under +4)\n",
                          programs[i].label.c_str(), programs[0].label.c_str(), medians[i].seconds / medians[0].seconds,
-                         medians[i].workingSetMiB - medians[0].workingSetMiB);
+                         medians[i].workingSetMiB - medians[0].workingSetMiB,
+                         medians[i].settledMiB - medians[0].settledMiB);
     return 0;
 }

@@ -100,6 +100,7 @@ HWND Start(HINSTANCE instance, bool paused) {
     // another program sends meanwhile runs, its engine calls behind the start's.
     engine_thread::WaitUntilIdle();
     if (!Exiting()) AddTrayIcon(window, Program().paused, Program().elevated);
+    settings_window::MakeTheRestSoon();
     return window;
 }
 

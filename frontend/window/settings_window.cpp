@@ -22,6 +22,8 @@ namespace {
 
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr COLORREF kLinkColour = RGB(0, 0, 255);
+// Past the tray's callback (WM_APP + 1).
+constexpr UINT kMakeTheRestMessage = WM_APP + 2;
 
 void RegisterClasses(HINSTANCE instance) {
     HICON smallIcon = static_cast<HICON>(LoadImageW(instance, MAKEINTRESOURCEW(IDI_PROGRAM), IMAGE_ICON,
@@ -158,6 +160,8 @@ HWND Create(HINSTANCE instance, const ProgramEvents& events) {
     return state.window;
 }
 
+void MakeTheRestSoon() { PostMessageW(State().window, kMakeTheRestMessage, 0, 0); }
+
 HWND Window() { return State().window; }
 
 HWND Control(ControlId id) {
@@ -263,6 +267,10 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
             return data == nullptr ? 0 : State().events.channelRequest(data->dwData, data->cbData, data->lpData);
         }
         default:
+            if (message == kMakeTheRestMessage) {
+                MakeEveryPart();
+                return 0;
+            }
             if (message == kTrayCallbackMessage) {
                 State().events.trayEvent(static_cast<uint32_t>(lParam));
                 return 0;

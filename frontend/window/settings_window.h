@@ -20,6 +20,11 @@ UINT TaskbarCreatedMessage();
 // about page filled, reporting to `events`.
 HWND Create(HINSTANCE instance, const ProgramEvents& events);
 
+// The parts not made yet are made once the program's loop takes the message this
+// posts: after the icon, before the user can ask for the window in most cases, so the
+// first show finds them made.
+void MakeTheRestSoon();
+
 HWND Window();
 // Also the pages: Control(PageId(i)). Makes the control's part if it is not made yet.
 HWND Control(ControlId id);
