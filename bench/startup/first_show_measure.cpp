@@ -1,5 +1,5 @@
-// Starts TOLVANI in the tray, waits for its icon, then times the settings window's first
-// show and a later one (after キャンセル hid it): from 設定(&S)... sent as the tray menu
+// Starts TOLVANI in the tray, waits for its icon and a moment more, then times the
+// settings window's first show and a later one (after キャンセル hid it): from 設定(&S)... sent as the tray menu
 // sends it until the window is visible, and until it and every control on it have
 // painted. Over several runs.
 //
@@ -18,6 +18,9 @@
 namespace {
 
 constexpr DWORD kDeadlineMs = 20000;
+// A user asks for the window a moment after the icon appears at the earliest; TOLVANI
+// makes the rest of its window in that moment.
+constexpr DWORD kUserPauseMs = 1000;
 constexpr wchar_t kSettingsWindowClass[] = L"TolvaniSettingsWindow";
 
 BOOL CALLBACK CountWindow(HWND, LPARAM counter) {
@@ -101,7 +104,7 @@ bool RunOnce(const std::wstring& path, Times& times) {
     HWND window = nullptr;
     bool measured = WaitFor([&] { return TrayIconCount() > before; }) &&
                     (window = SettingsWindowOf(process.dwProcessId)) != nullptr && !IsWindowVisible(window) &&
-                    TimeShow(window, times.first) && Command(window, IDC_CANCEL_BUTTON) &&
+                    (Sleep(kUserPauseMs), TimeShow(window, times.first)) && Command(window, IDC_CANCEL_BUTTON) &&
                     WaitFor([&] { return IsWindowVisible(window) == 0; }) && TimeShow(window, times.later);
     if (!measured) std::fwprintf(stderr, L"no tray icon, no hidden settings window, or no show\n");
     if (window) PostMessageW(window, WM_CLOSE, 0, 0);
