@@ -15,6 +15,8 @@
 
 #include "window/control_ids.h"
 
+#include "wine_tray.h"
+
 namespace {
 
 constexpr DWORD kDeadlineMs = 20000;
@@ -22,19 +24,6 @@ constexpr DWORD kDeadlineMs = 20000;
 // makes the rest of its window in that moment.
 constexpr DWORD kUserPauseMs = 1000;
 constexpr wchar_t kSettingsWindowClass[] = L"TolvaniSettingsWindow";
-
-BOOL CALLBACK CountWindow(HWND, LPARAM counter) {
-    ++*reinterpret_cast<int*>(counter);
-    return TRUE;
-}
-
-int TrayIconCount() {
-    HWND tray = FindWindowW(nullptr, L"Wine System Tray");
-    if (!tray) return 0;
-    int count = 0;
-    EnumChildWindows(tray, CountWindow, reinterpret_cast<LPARAM>(&count));
-    return count;
-}
 
 template <typename Done>
 bool WaitFor(Done done) {

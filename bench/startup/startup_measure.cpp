@@ -2,8 +2,7 @@
 // time from CreateProcess until its tray icon exists and the working set then, with
 // the working sets of the processes it has started by then (TOLVANI's 64-bit host),
 // each taken once that process waits for input, and all of it again a second later.
-// With no desktop tray, Wine keeps tray icons as child windows of a standalone
-// window titled "Wine System Tray", so an icon is there when that count goes up.
+// An icon is there when Wine's tray window counts one more (wine_tray.h).
 //
 //   startup_measure.exe RUNS LABEL=PROGRAM.EXE [LABEL=PROGRAM.EXE ...]
 //
@@ -17,6 +16,8 @@
 #include <string>
 #include <vector>
 
+#include "wine_tray.h"
+
 namespace {
 
 constexpr DWORD kIconDeadlineMs = 20000;
@@ -24,19 +25,6 @@ constexpr DWORD kExitDeadlineMs = 10000;
 // Long enough for what a program does once its icon is there (TOLVANI makes the rest of
 // its window then).
 constexpr DWORD kSettleMs = 1000;
-
-BOOL CALLBACK CountWindow(HWND, LPARAM counter) {
-    ++*reinterpret_cast<int*>(counter);
-    return TRUE;
-}
-
-int TrayIconCount() {
-    HWND tray = FindWindowW(nullptr, L"Wine System Tray");
-    if (!tray) return 0;
-    int count = 0;
-    EnumChildWindows(tray, CountWindow, reinterpret_cast<LPARAM>(&count));
-    return count;
-}
 
 double Seconds(const LARGE_INTEGER& from, const LARGE_INTEGER& to) {
     LARGE_INTEGER frequency;
