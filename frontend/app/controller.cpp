@@ -78,6 +78,12 @@ const settings_window::ProgramEvents kEvents = {RunCommand,      OnTrayEvent,   
 HWND Start(HINSTANCE instance, bool paused) {
     Program() = ProgramState{};  // afresh: the in-process tests start more than once
     Program().paused = paused;
+    // The engine starts with the record as read from the file, not as the controls show
+    // it, so it starts first and hooks and repaints the desktop while this thread makes
+    // the window: the two halves of the start overlap.
+    engine_calls::BindOrEnd();
+    engine_thread::Start();
+    HandEngineTheFile(Program().paused ? Handover::ListOnly : Handover::ListAndHooks);
     HWND window = settings_window::Create(instance, kEvents);
     settings_window::ShowPaused(paused);
     const DWORD token = Shell().tokenElevation();
@@ -92,10 +98,6 @@ HWND Start(HINSTANCE instance, bool paused) {
     StyleSettings settings{};
     LoadSettings(settings);
     settings_window::SettingsToControls(settings);
-    // The engine starts with the record as read from the file, not as the controls show it.
-    engine_calls::BindOrEnd();
-    engine_thread::Start();
-    HandEngineTheFile(Program().paused ? Handover::ListOnly : Handover::ListAndHooks);
     // The icon once the hooks are in: whoever sees it may count on them. A command
     // another program sends meanwhile runs, its engine calls behind the start's.
     engine_thread::WaitUntilIdle();

@@ -7,14 +7,15 @@
 
 #include "find_window.h"
 #include "lifecycle_fixture.h"
-#include "window/settings_window.h"
 
 namespace {
 
-// From the calling thread to the settings window; false when it is not answered.
-bool WindowAnswers() {
+// From the calling thread to the settings window of thread `ui`; false when it is not
+// answered. The hooks go in while the UI thread makes the window, so it may not exist yet.
+bool WindowAnswers(DWORD ui) {
+    HWND window = e2e::waitForTopWindow(ui, "TolvaniSettingsWindow", 5000);
     DWORD_PTR result = 0;
-    return SendMessageTimeoutW(settings_window::Window(), WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result) != 0;
+    return window != nullptr && SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, 5000, &result) != 0;
 }
 
 bool ThreadHasEnded(DWORD threadId) {
@@ -29,7 +30,7 @@ TEST(HookThread, SetHookAndUnsetHookRunOnAThreadOfTheirOwnTheOtherCallsOnTheEngi
     const DWORD ui = GetCurrentThreadId();
     bool answeredDuringSetHook = false;
     bool answeredDuringUnsetHook = false;
-    DuringNextCall("ZARVOSetHook", [&] { answeredDuringSetHook = WindowAnswers(); });
+    DuringNextCall("ZARVOSetHook", [&] { answeredDuringSetHook = WindowAnswers(ui); });
     const StyleSettings file = UnusualRecord(1);
     LiveForm form(&file);
     ASSERT_EQ(Recorded().notify.size(), 1u);
@@ -37,7 +38,7 @@ TEST(HookThread, SetHookAndUnsetHookRunOnAThreadOfTheirOwnTheOtherCallsOnTheEngi
 
     Click(IDC_APPLY_BUTTON);
     const std::string applied = ReadBytes(IniPath());
-    DuringNextCall("ZARVOUnsetHook", [&] { answeredDuringUnsetHook = WindowAnswers(); });
+    DuringNextCall("ZARVOUnsetHook", [&] { answeredDuringUnsetHook = WindowAnswers(ui); });
     SendMessageW(form.window(), WM_COMMAND, IDM_EXIT, 0);
     Pump();
 
