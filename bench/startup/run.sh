@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Start-up benchmark: time to the tray icon and working set of TOLVANI.exe against a
 # minimal tray program, interleaved, in a prefix of its own; then the settings window's
-# first show against a later one. Prints figures; asserts nothing.
+# first show against a later one, and where the resident memory differs. Prints figures;
+# asserts nothing.
 # Then the same in a 64-bit prefix, where TOLVANI also starts its 64-bit host: TOLVANI
 # with the 32-bit files only, and with ZARVO64.dll and TOLVANI64.exe beside it.
 #   bash bench/startup/run.sh          STARTUP_RUNS=N (default 9)  ZARVO_BUILD_DIR=build/win
@@ -52,6 +53,13 @@ WINEPREFIX=$root/build/prefix-bench-startup tools/wine-run.sh "$bench/startup_me
 if [ -d "$work/tolvani" ]; then
     WINEPREFIX=$root/build/prefix-bench-startup tools/wine-run.sh "$bench/first_show_measure.exe" "$runs" \
         "$(windows_path "$work/tolvani/TOLVANI.exe")"
+fi
+
+if [ -d "$work/tolvani" ]; then
+    echo "startup, 32-bit prefix: where the resident memory differs, 4 s after the start (two idle threads beside the minimal program show what a thread adds):"
+    WINEPREFIX=$root/build/prefix-bench-startup tools/wine-run.sh bash bench/startup/resident_parts.sh 4 \
+        "minimal=$work/minimal/tray_minimal.exe" "minimal+threads=$work/minimal/tray_minimal.exe 2" \
+        "tolvani=$work/tolvani/TOLVANI.exe"
 fi
 
 if [ -d "$work/tolvani" ] && [ -f dist/ZARVO64.dll ] && [ -f dist/TOLVANI64.exe ]; then

@@ -1,8 +1,11 @@
 // The least a tray program does: a hidden window and one icon. The yardstick that
-// TOLVANI's start-up time and memory are compared with.
+// TOLVANI's start-up time and memory are compared with. With a number on its command
+// line it also starts that many threads that only wait, to show what a thread adds to
+// the working set.
 #include <windows.h>
 #include <shellapi.h>
 
+#include <cstdlib>
 #include <cstring>
 
 namespace {
@@ -18,9 +21,15 @@ LRESULT CALLBACK WindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
     return DefWindowProcA(window, message, wParam, lParam);
 }
 
+DWORD WINAPI WaitForever(void*) {
+    Sleep(INFINITE);
+    return 0;
+}
+
 }  // namespace
 
-int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
+int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
+    for (int i = std::atoi(commandLine); i > 0; --i) CloseHandle(CreateThread(nullptr, 0, WaitForever, nullptr, 0, nullptr));
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = instance;
