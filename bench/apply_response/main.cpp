@@ -6,7 +6,9 @@
 // BM_SETCHECK to the clearing box follows it. A sent BM_GETCHECK is answered even by a
 // UI thread that waits in the engine's sends, so the box reads ticked only once the
 // UI thread is back in its loop: figure 1. Figure 2 is the time until every gallery's
-// list views have the grid-line bit as asked. Relies on nothing but the window's class,
+// list views have the grid-line bit as asked. The floor, before each run, is the same
+// posted BM_SETCHECK with no Apply in front of it: what the busy desktop alone costs a
+// posted message. Relies on nothing but the window's class,
 // the control IDs and window messages, so older builds run it too.
 //
 //   apply_response_bench.exe FOLDER GALLERY_EXE STALLED_EXE RUNS
@@ -49,6 +51,7 @@ const Fields kStartRecord = {
 };
 
 struct Times {
+    std::vector<double> floor;
     std::vector<double> taken;
     std::vector<double> everywhere;
 };
@@ -57,6 +60,16 @@ bool gridEverywhere(const std::vector<HWND>& lists, bool on) {
     return std::all_of(lists.begin(), lists.end(), [&](HWND list) {
         return ((e2e::listViewExStyle(list) & LVS_EX_GRIDLINES) != 0) == on;
     });
+}
+
+bool floorOnce(const SettingsWindow& tolvani, Times& times) {
+    const HWND marker = tolvani.control(IDC_CLEAR_AT_EXIT);
+    if (!tolvani.setCheck(IDC_CLEAR_AT_EXIT, false)) return false;
+    LARGE_INTEGER start;
+    QueryPerformanceCounter(&start);
+    PostMessageW(marker, BM_SETCHECK, BST_CHECKED, 0);
+    times.floor.push_back(PollClock([&] { return tolvani.checked(marker); }, start, kDeadlineMs).wait());
+    return times.floor.back() >= 0;
 }
 
 bool applyOnce(const SettingsWindow& tolvani, const std::vector<HWND>& lists, bool grid, Times& times) {
@@ -110,7 +123,7 @@ int main(int argc, char** argv) {
     }
     Times times;
     for (int i = 0; i < runs; ++i) {
-        if (!applyOnce(tolvani, lists, i % 2 == 1, times)) {
+        if (!floorOnce(tolvani, times) || !applyOnce(tolvani, lists, i % 2 == 1, times)) {
             std::fprintf(stderr, "apply response: run %d did not end within %lu ms\n", i + 1,
                          static_cast<unsigned long>(kDeadlineMs));
             return 1;
@@ -118,7 +131,12 @@ int main(int argc, char** argv) {
     }
     std::printf("apply response: %d galleries (%d busy), a hung and a slow window, %d runs, ms from the click\n",
                 kGalleries, load.busyGalleries(), runs);
+    print("posted input, no Apply before it (the floor)", times.floor);
     print("posted input taken by the settings window", times.taken);
     print("grid lines on every gallery's list views", times.everywhere);
+    const Spread floor = spreadOf(times.floor);
+    const Spread taken = spreadOf(times.taken);
+    std::printf("  posted input after Apply against the floor: median x%.2f, 95th x%.2f\n", taken.median / floor.median,
+                taken.p95 / floor.p95);
     return 0;
 }
