@@ -8,30 +8,6 @@ namespace {
 constexpr DWORD kStartMs = 20000;
 constexpr DWORD kAnswerMs = 10000;
 
-struct ControlSearch {
-    HWND root;
-    int id;
-    HWND found;
-    int depth;
-};
-
-int depthBelow(HWND root, HWND window) {
-    int depth = 0;
-    for (HWND w = window; w && w != root; w = GetParent(w)) ++depth;
-    return depth;
-}
-
-BOOL CALLBACK matchId(HWND window, LPARAM searchAddress) {
-    ControlSearch& search = *reinterpret_cast<ControlSearch*>(searchAddress);
-    if (GetDlgCtrlID(window) != search.id) return TRUE;
-    const int depth = depthBelow(search.root, window);
-    if (!search.found || depth < search.depth) {
-        search.found = window;
-        search.depth = depth;
-    }
-    return TRUE;
-}
-
 }  // namespace
 
 SettingsWindow::~SettingsWindow() {
@@ -49,11 +25,7 @@ bool SettingsWindow::start(const std::string& exe) {
            e2e::waitUntil([&] { return IsWindowVisible(window_) != FALSE; }, kStartMs);
 }
 
-HWND SettingsWindow::control(ControlId id) const {
-    ControlSearch search{window_, id, nullptr, 0};
-    EnumChildWindows(window_, matchId, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
+HWND SettingsWindow::control(ControlId id) const { return e2e::controlOf(window_, id); }
 
 bool SettingsWindow::setCheck(ControlId box, bool ticked) const {
     DWORD_PTR result = 0;

@@ -7,9 +7,10 @@
 
 namespace controller {
 
-// The settings window made hidden and filled from the file; the engine bound and
-// handed the file's list and, unless paused (a start with Shift held), its hooks
-// with the file's record; then the tray icon. A failed bind ends the program.
+// The engine bound and handed the file's list and, unless paused (a start with Shift
+// held), its hooks with the file's record; meanwhile the settings window made hidden
+// and filled from the file; then, once the engine has both, the tray icon. A failed
+// bind ends the program before any window is made.
 HWND Start(HINSTANCE instance, bool paused);
 
 }  // namespace controller

@@ -40,8 +40,8 @@ intptr_t Send(HWND window, const ChannelRequest& request, DWORD timeoutMs) {
     return static_cast<intptr_t>(result);
 }
 
-// The running copy makes its window before anything else of its start; one that has
-// only just taken the mutex gets the bound to make it.
+// The running copy makes its window early in its start, once it has handed the engine
+// the file; one that has only just taken the mutex gets the bound to make it.
 HWND FindRunningCopy(const Deadline& deadline) {
     for (;;) {
         if (HWND window = FindWindowW(settings_window::kMainClassName, nullptr)) return window;

@@ -51,6 +51,40 @@ HWND windowOfThread(DWORD threadId) {
     return found;
 }
 
+namespace {
+
+struct ControlSearch {
+    HWND root;
+    int id;
+    HWND found;
+    int depth;
+};
+
+int depthBelow(HWND root, HWND window) {
+    int depth = 0;
+    for (HWND w = window; w && w != root; w = GetParent(w)) ++depth;
+    return depth;
+}
+
+BOOL CALLBACK matchId(HWND window, LPARAM searchAddress) {
+    ControlSearch& search = *reinterpret_cast<ControlSearch*>(searchAddress);
+    if (GetDlgCtrlID(window) != search.id) return TRUE;
+    const int depth = depthBelow(search.root, window);
+    if (!search.found || depth < search.depth) {
+        search.found = window;
+        search.depth = depth;
+    }
+    return TRUE;
+}
+
+}  // namespace
+
+HWND controlOf(HWND root, int id) {
+    ControlSearch search{root, id, nullptr, 0};
+    EnumChildWindows(root, matchId, reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 bool takeForeground(HWND window) {
     for (int attempt = 0; attempt < 5; ++attempt) {
         SetForegroundWindow(window);

@@ -17,6 +17,11 @@ HWND visibleTopWindow(DWORD threadId, const char* windowClass);
 // has none.
 HWND windowOfThread(DWORD threadId);
 
+// The window of control ID `id` under `root` (another process's too) nearest to it: pages
+// and frames hold most controls, and a control's own children may reuse low IDs (the tab
+// strip's inner arrows do). Null when there is none.
+HWND controlOf(HWND root, int id);
+
 // Makes `window` (this process's) the foreground window and checks that it still is a
 // while on: Wine hands a window the activation X gives it some time after the call,
 // and another program's may still come late.

@@ -31,32 +31,6 @@ std::wstring EngineFile(Engine engine) {
     return L"";
 }
 
-// Pages and frames hold most controls; the shallowest window of an ID is the
-// program's own (the tab strip's inner arrows reuse low IDs).
-struct ControlSearch {
-    HWND root;
-    int id;
-    HWND found;
-    int depth;
-};
-
-int DepthBelow(HWND root, HWND window) {
-    int depth = 0;
-    for (HWND w = window; w && w != root; w = GetParent(w)) ++depth;
-    return depth;
-}
-
-BOOL CALLBACK MatchId(HWND window, LPARAM searchAddress) {
-    ControlSearch& search = *reinterpret_cast<ControlSearch*>(searchAddress);
-    if (GetDlgCtrlID(window) != search.id) return TRUE;
-    const int depth = DepthBelow(search.root, window);
-    if (!search.found || depth < search.depth) {
-        search.found = window;
-        search.depth = depth;
-    }
-    return TRUE;
-}
-
 }  // namespace
 
 TolvaniRun::TolvaniRun(const wchar_t* scenario, Engine engine)
@@ -88,11 +62,7 @@ bool TolvaniRun::start() {
            e2e::waitUntil([&] { return trayIconsAdded() > 0; }, kStartMs);
 }
 
-HWND TolvaniRun::control(ControlId id) const {
-    ControlSearch search{window_, id, nullptr, 0};
-    EnumChildWindows(window_, MatchId, reinterpret_cast<LPARAM>(&search));
-    return search.found;
-}
+HWND TolvaniRun::control(ControlId id) const { return e2e::controlOf(window_, id); }
 
 void TolvaniRun::click(ControlId button) {
     DWORD_PTR result = 0;
