@@ -1,5 +1,6 @@
 #include "program_rules.h"
 
+#include "ascii_case.h"
 #include "program_match.h"
 
 const FeatureName kFeatureNames[kFeatureCount] = {
@@ -13,8 +14,6 @@ namespace {
 
 bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }
 
-wchar_t Upper(wchar_t c) { return c >= L'a' && c <= L'z' ? static_cast<wchar_t>(c - L'a' + L'A') : c; }
-
 void Trim(const wchar_t*& text, size_t& length) {
     while (length > 0 && IsBlank(*text)) {
         ++text;
@@ -27,7 +26,7 @@ void Trim(const wchar_t*& text, size_t& length) {
 uint32_t FeatureNamed(const wchar_t* name, size_t length) {
     for (const FeatureName& row : kFeatureNames) {
         size_t i = 0;
-        while (i < length && row.name[i] != 0 && Upper(name[i]) == row.name[i]) ++i;
+        while (i < length && row.name[i] != 0 && AsciiUpper(name[i]) == row.name[i]) ++i;
         if (i == length && row.name[i] == 0) return row.feature;
     }
     return 0;

@@ -138,6 +138,12 @@ void RestartAsAdministrator() {
 void OpenHomePageLink() { OpenHomePage(settings_window::Window()); }
 void OpenMailLinkLabel() { OpenMailLink(settings_window::Window()); }
 
+// One row a button, menu item or link.
+struct CommandRow {
+    ControlId id;
+    void (*run)();
+};
+
 const CommandRow kCommands[] = {
     {IDC_OK_BUTTON, ApplyAndHide},
     {IDC_CANCEL_BUTTON, CancelAndHide},
@@ -158,20 +164,20 @@ const CommandRow kCommands[] = {
 
 struct ChannelRow {
     ChannelCommand command;
-    CommandRow row;
+    void (*run)();
 };
 
 const ChannelRow kChannelCommands[] = {
-    {ChannelCommand::Show, {IDC_SETTINGS_WINDOW, settings_window::ShowSettingsWindow}},
-    {ChannelCommand::Pause, {IDC_SETTINGS_WINDOW, PauseIfRunning}},
-    {ChannelCommand::Resume, {IDC_SETTINGS_WINDOW, ResumeIfPaused}},
-    {ChannelCommand::Reload, {IDC_SETTINGS_WINDOW, ReloadFromFile}},
-    {ChannelCommand::Exit, {IDC_SETTINGS_WINDOW, ExitProgram}},
+    {ChannelCommand::Show, settings_window::ShowSettingsWindow},
+    {ChannelCommand::Pause, PauseIfRunning},
+    {ChannelCommand::Resume, ResumeIfPaused},
+    {ChannelCommand::Reload, ReloadFromFile},
+    {ChannelCommand::Exit, ExitProgram},
 };
 
-const CommandRow* FindChannelCommand(ChannelCommand command) {
+const ChannelRow* FindChannelCommand(ChannelCommand command) {
     for (const ChannelRow& row : kChannelCommands) {
-        if (row.command == command) return &row.row;
+        if (row.command == command) return &row;
     }
     return nullptr;
 }
@@ -197,7 +203,7 @@ bool RunCommand(ControlId id) {
 // The mark goes behind the command's own engine calls. An exit's never comes: the
 // second start waits for the process to end instead.
 uint32_t RunChannelCommand(ChannelCommand command) {
-    const CommandRow* row = FindChannelCommand(command);
+    const ChannelRow* row = FindChannelCommand(command);
     if (row == nullptr) return 0;
     const uint32_t ticket = ++g_lastTicket;
     if (Exiting()) return ticket;

@@ -1,4 +1,5 @@
-// The program's commands, one row a button, menu item or link. Each runs at once on
+// The program's commands: the buttons, menu items and links, and what other programs
+// hand over (command_channel.h). Each runs at once on
 // the UI thread; what it asks of the engine goes to the engine thread in its turn
 // (engine_work.h), so no command waits for another's engine calls.
 #pragma once
@@ -7,11 +8,6 @@
 
 #include "app/command_channel.h"
 #include "window/control_ids.h"
-
-struct CommandRow {
-    ControlId id;  // the button, menu item or link; IDC_SETTINGS_WINDOW for none
-    void (*run)();
-};
 
 // Runs the command; false for an identifier that is no command. Nothing runs once the
 // exit has begun.

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <set>
 
+#include "ascii_case.h"
+
 namespace {
 
 std::wstring FoldedAscii(std::wstring text) {
-    for (wchar_t& c : text) {
-        if (c >= L'A' && c <= L'Z') c = static_cast<wchar_t>(c - L'A' + L'a');
-    }
+    for (wchar_t& c : text) c = AsciiLower(c);
     return text;
 }
 

@@ -1,5 +1,7 @@
 #include "settings/unchanged_keys.h"
 
+#include "ascii_case.h"
+
 namespace {
 
 std::wstring Trimmed(const std::wstring& text) {
@@ -7,8 +9,6 @@ std::wstring Trimmed(const std::wstring& text) {
     if (first == std::wstring::npos) return std::wstring();
     return text.substr(first, text.find_last_not_of(L" \t") - first + 1);
 }
-
-wchar_t AsciiLower(wchar_t c) { return c >= L'A' && c <= L'Z' ? static_cast<wchar_t>(c - L'A' + L'a') : c; }
 
 bool SameName(const std::wstring& name, const char* key) {
     size_t i = 0;

@@ -1,7 +1,8 @@
 // The settings window is made in parts, each a window-level control with what it holds.
 // The start makes the buttons, the first page and the about page; the tab strip and the
-// other pages are made when the window first shows, or a part when one of its controls
-// is first used, so the start does not wait for controls nobody sees yet.
+// other pages are made once the program's loop runs after the icon (MakeTheRestSoon),
+// and at the latest when the window first shows or activates, or a part when one of its
+// controls is first used, so the start does not wait for controls nobody sees yet.
 #pragma once
 
 #include <bitset>
