@@ -11,10 +11,6 @@
 namespace settings_window {
 namespace {
 
-// The samples' window IDs, apart from the layout's: the label, the sample, the note.
-constexpr int kFirstSampleId = 1000;
-constexpr int kIdsPerSample = 3;
-
 struct SampleWindows {
     HWND label;
     HWND control;
@@ -164,7 +160,7 @@ HWND InsertAfter(int index) {
 void MakeControl(int index, uint32_t style) {
     const SampleRow& row = kSampleRows[index];
     HWND control = MakeWindow(ClassOf(row.kind), L"", style & kControlStyleBits, row, row.rect,
-                              kFirstSampleId + index * kIdsPerSample + 1);
+                              SampleControlId(index));
     SetWindowPos(control, InsertAfter(index), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     Fill(row.kind, control);
     g_samples[index].control = control;

@@ -76,6 +76,11 @@ struct SampleRow {
 };
 constexpr int kSampleCount = 8;
 extern const SampleRow kSampleRows[kSampleCount];
+// The samples' window IDs on their pages, apart from the layout's: the label, the
+// sample and the note of each, in the rows' order.
+constexpr int kFirstSampleId = 1000;
+constexpr int kIdsPerSample = 3;
+constexpr int SampleControlId(int index) { return kFirstSampleId + index * kIdsPerSample + 1; }
 
 extern const wchar_t kSampleLabel[];
 // After the name of the item a click or key opened.
