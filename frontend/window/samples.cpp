@@ -95,7 +95,7 @@ void FillToolbar(HWND toolbar) {
     const int pictures[4] = {STD_FILENEW, STD_FILEOPEN, STD_FILESAVE, STD_PRINT};
     for (int i = 0; i < 4; ++i) {
         buttons[i].iBitmap = pictures[i];
-        buttons[i].idCommand = kFirstSampleId + kSampleCount * kIdsPerSample + i;
+        buttons[i].idCommand = kFirstSampleId + kSampleCount * kIdsPerSample + i;  // past the samples' IDs
         buttons[i].fsState = TBSTATE_ENABLED;
         buttons[i].fsStyle = BTNS_BUTTON;
     }
@@ -195,7 +195,9 @@ void Follow(int index, const StyleSettings& record) {
     HWND control = g_samples[index].control;
     const StyleWords words = StyleWordsAfterRules(record, row.kind, {row.ownStyle, 0});
     const uint32_t current = static_cast<uint32_t>(GetWindowLongW(control, GWL_STYLE));
+    bool changed = false;
     if ((current & kControlStyleBits) != (words.style & kControlStyleBits)) {
+        changed = true;
         const bool checkBoxesGo = row.kind == kTreeView && (current & ~words.style & kTvsCheckBoxes) != 0;
         if (ActsOnlyAtCreation(row.kind, row.ownStyle) || checkBoxesGo) {
             DestroyWindow(control);
@@ -208,8 +210,11 @@ void Follow(int index, const StyleSettings& record) {
                          SWP_NOMOVE | SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_FRAMECHANGED);
         }
     }
-    if (ExtendedStyleOf(row.kind, control) != words.extended) SetExtendedStyle(row.kind, control, words.extended);
-    InvalidateRect(control, nullptr, TRUE);
+    if (ExtendedStyleOf(row.kind, control) != words.extended) {
+        SetExtendedStyle(row.kind, control, words.extended);
+        changed = true;
+    }
+    if (changed) InvalidateRect(control, nullptr, TRUE);
 }
 
 int SampleOf(HWND control) {
