@@ -1,23 +1,33 @@
 #!/usr/bin/env bash
 # Photographs the ten pages of TOLVANI's settings window under Xvfb, one PNG each.
 #
-#   tools/screenshot-pages.sh [TOLVANI.exe] [OUTPUT_DIR]
+#   tools/screenshot-pages.sh [TOLVANI.exe] [OUTPUT_DIR] [SETTINGS]
 #
 # Defaults: build/win/shipped32/bin/TOLVANI.exe, build/screenshots. The program
-# runs in a scratch copy of its folder so that no settings file is picked up.
+# and the engine beside it run in a scratch folder, so that no settings file is picked
+# up but SETTINGS: lines "key=value" of the user's section (docs/screenshot-settings.txt
+# ticks a box of each page, so that its sample shows it).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 exe=$(realpath "${1:-$root/build/win/shipped32/bin/TOLVANI.exe}")
 out=$(realpath -m "${2:-$root/build/screenshots}")
+settings=${3:+$(realpath "$3")}
 
 if [ -z "${ZARVO_HARNESS:-}" ]; then
-    exec "$root/tools/wine-run.sh" "$0" "$exe" "$out"
+    exec "$root/tools/wine-run.sh" "$0" "$exe" "$out" ${settings:+"$settings"}
 fi
 
 mkdir -p "$out"
 scratch=$(mktemp -d)
 cp "$exe" "$scratch/"
-wine "$scratch/$(basename "$exe")" >/dev/null 2>&1 &
+engine=$(dirname "$exe")/ZARVO.dll
+[ -f "$engine" ] && cp "$engine" "$scratch/"
+if [ -n "$settings" ]; then
+    # The section is the logon name, which Wine takes from the user running it.
+    { printf '[%s]\r\n' "$(id -un)"; sed 's/$/\r/' "$settings"; } >"$scratch/TOLVANI.INI"
+fi
+# A start with a settings file stays in the tray unless asked for the window.
+wine "$scratch/$(basename "$exe")" /settings >/dev/null 2>&1 &
 program=$!
 trap 'kill $program 2>/dev/null || true; wait $program 2>/dev/null || true; rm -rf "$scratch"' EXIT
 

@@ -5,6 +5,7 @@
 #include "ground/modeless_dialog.h"
 #include "ground/pixel_rect.h"
 #include "ground/window_font.h"
+#include "window/samples.h"
 #include "window/settings_window.h"
 #include "window/window_layout.h"
 #include "window/window_state.h"
@@ -172,6 +173,7 @@ ControlSet BuildParts(FormState& state, const ControlSet& parts) {
     if (made[IDC_PAGE_TABS]) FillTabs(state.controls[IDC_PAGE_TABS]);
     if (made[IDC_TC_PLACE]) FillLocateList(state.controls[IDC_TC_PLACE]);
     AddFrameTips(state, made);
+    MakeSamples(state, made);
     return made;
 }
 

@@ -105,15 +105,47 @@ ControlId HolderOf(const ControlRow& row) {
     return row.parent;
 }
 
-TwipsRect PlacementOnHolder(const ControlRow& row) {
-    TwipsRect rect = row.rect;
-    const ControlRow* parent = FindControlRow(row.parent);
-    if (parent != nullptr && parent->kind == LayoutKind::Frame) {
-        rect.left += parent->rect.left;
-        rect.top += parent->rect.top;
+TwipsRect PlacementOnHolder(const ControlRow& row) { return PlacementOnHolder(row.parent, row.rect); }
+
+TwipsRect PlacementOnHolder(ControlId parent, TwipsRect rect) {
+    const ControlRow* parentRow = FindControlRow(parent);
+    if (parentRow != nullptr && parentRow->kind == LayoutKind::Frame) {
+        rect.left += parentRow->rect.left;
+        rect.top += parentRow->rect.top;
     }
     return rect;
 }
+
+// Right of the boxes on the pages with many, below the single box on the others, and
+// on the タブ page inside each frame, right of the controls that drive it. Own styles:
+// the tree with buttons and lines (0x0027), the list in report view (0x0009), the tool
+// bar kept where it is put (0x004C), tabs on several lines (0x0200), also as buttons
+// (0x0300), the header with buttons (0x0002), the track bar's ticks (0x0001).
+const SampleRow kSampleRows[kSampleCount] = {
+    {PageId(1), kTreeView, 0x0027, {3240, 120, 2655, 180}, {3240, 360, 2655, 2160}, {3240, 2640, 2655, 180}},
+    {PageId(2), kListView, 0x0009, {3360, 120, 2535, 180}, {3360, 360, 2535, 1800}, {3360, 2280, 2535, 180}},
+    {PageId(3), kToolbar, 0x004C, {120, 480, 2895, 180}, {120, 720, 2895, 420}, {0, 0, 0, 0}},
+    {IDC_TC_TAB_FRAME, kTabControl, 0x0200, {3240, 240, 2415, 180}, {3240, 480, 2415, 1215}, {0, 0, 0, 0}},
+    {IDC_TC_BUTTONS_FRAME, kTabControl, 0x0300, {3240, 240, 2415, 180}, {3240, 480, 2415, 1335}, {0, 0, 0, 0}},
+    {PageId(5), kHeader, 0x0002, {120, 480, 2895, 180}, {120, 720, 3855, 300}, {0, 0, 0, 0}},
+    {PageId(6), kProgressBar, 0x0000, {120, 480, 2895, 180}, {120, 720, 2895, 255}, {0, 0, 0, 0}},
+    {PageId(7), kTrackBar, 0x0001, {120, 480, 2895, 180}, {120, 720, 2895, 540}, {0, 0, 0, 0}},
+};
+
+const wchar_t kSampleLabel[] = L"見本";
+const wchar_t kOpenedNote[] = L"を開きました";
+const wchar_t* const kSampleColumns[kSampleColumnCount] = {L"名前", L"種類", L"サイズ"};
+const wchar_t* const kSampleListRows[kSampleRowCount][kSampleColumnCount] = {
+    {L"報告書", L"文書", L"12 KB"},
+    {L"写真", L"画像", L"340 KB"},
+    {L"名簿", L"表", L"8 KB"},
+    {L"メモ", L"テキスト", L"1 KB"},
+};
+const SampleTreeNode kSampleTree[kSampleTreeNodeCount] = {
+    {L"書類", {L"報告書", L"名簿", L""}},
+    {L"画像", {L"写真", L"", L""}},
+};
+const wchar_t* const kSampleTabs[kSampleTabCount] = {L"一般", L"表示", L"詳細"};
 
 const wchar_t* const kTabCaptions[kPageCount] = {
     L"全般", L"ツリービュー", L"リストビュー", L"ツールバー", L"タブ",
