@@ -23,6 +23,9 @@ struct EditorState {
     ModelessDialog dialog;
     HFONT font = nullptr;
     void (*saved)(const std::wstring& value) = nullptr;
+    // As the file gave them: an OK that changes none writes nothing, so a value cut when
+    // read keeps in the file what lies past the cut.
+    std::vector<std::wstring> loaded;
 };
 EditorState g_editor;
 
@@ -78,11 +81,12 @@ void Warn(const std::wstring& text) {
 
 // The file first, the engine second, as for the settings. A list the file did not take
 // would be gone at the next start, so the engine does not get it either and the editor
-// stays open with it.
+// stays open with it. A list as the file gave it is not written back.
 void OnOk() {
     const std::vector<std::wstring> entries = SplitEditorLines(ListText());
-    std::wstring failure = RefusalText(entries);
-    if (failure.empty() && !SaveExcludedPrograms(entries))
+    const bool changed = entries != g_editor.loaded;
+    std::wstring failure = changed ? RefusalText(entries) : std::wstring();
+    if (failure.empty() && changed && !SaveExcludedPrograms(entries))
         failure = L"一覧を設定ファイルに保存できませんでした:\n" + GetIniPath();
     if (!failure.empty()) {
         Warn(failure);
@@ -157,7 +161,7 @@ void CreateEditor(HWND owner, const std::vector<std::wstring>& entries) {
     SetWindowTextW(Item(kEditorList), JoinEditorLines(entries).c_str());
 }
 
-// OK writes what the list shows, so the user hears of what it left out.
+// An OK after a change writes what the list shows, so the user hears of what it left out.
 void SayValueWasCut() {
     Warn(L"設定ファイルの一覧が " + std::to_wstring(kExcludedProgramsCapacity) +
          L" 文字を超えているため、収まる名前だけを読み込みました。");
@@ -168,7 +172,10 @@ void SayValueWasCut() {
 void OpenExcludedEditor(HWND owner, void (*saved)(const std::wstring& value)) {
     const bool opening = g_editor.dialog.window == nullptr;
     const StoredExcludedPrograms stored = opening ? LoadExcludedPrograms() : StoredExcludedPrograms{{}, false};
-    if (opening) CreateEditor(owner, stored.entries);
+    if (opening) {
+        CreateEditor(owner, stored.entries);
+        g_editor.loaded = stored.entries;
+    }
     g_editor.saved = saved;
     ShowWindow(g_editor.dialog.window, SW_SHOW);
     SetForegroundWindow(g_editor.dialog.window);

@@ -118,7 +118,8 @@ TEST(ExcludedEditor, OkWritesTheKeyThenHandsTheListToTheEngineAtOnce) {
 }
 
 // A value longer than the limit keeps its whole entries, at the start as in the
-// editor, whose OK then writes no part of an entry; opening says the rest was left out.
+// editor; opening says the rest was left out. An OK that changes nothing leaves the
+// file's value whole, one after a change writes no part of an entry.
 TEST(ExcludedEditor, AValueOverTheLimitKeepsItsWholeEntriesAndTheEditorSaysSo) {
     const std::wstring filler(4094, L'a');
     const struct {
@@ -146,14 +147,38 @@ TEST(ExcludedEditor, AValueOverTheLimitKeepsItsWholeEntriesAndTheEditorSaysSo) {
             const MessageBoxCall& shown = Recorded().messageBox[0];
             EXPECT_EQ(shown.owner, editor);
             EXPECT_EQ(shown.caption, L"除外するプログラム");
-            EXPECT_NE(shown.text.find(L"4096"), std::wstring::npos) << testing::PrintToString(shown.text);
+            EXPECT_EQ(shown.text, L"設定ファイルの一覧が 4096 文字を超えているため、収まる名前だけを読み込みました。");
         }
         ClickItem(kEditorOk);
         Pump();
         EXPECT_EQ(ExcludedEditor(), nullptr);
-        EXPECT_EQ(StoredValue(), kept);
+        EXPECT_EQ(StoredValue(), c.value) << "untouched";
         EXPECT_EQ(EngineLog().back().text, kept);
+
+        ASSERT_NE(OpenFromMenu(), nullptr);
+        std::wstring changed = ListText();
+        changed.back() = L'z';
+        SetWindowTextW(Item(kEditorList), changed.c_str());
+        ClickItem(kEditorOk);
+        Pump();
+        EXPECT_EQ(ExcludedEditor(), nullptr);
+        EXPECT_EQ(StoredValue(), JoinExcludedValue(SplitEditorLines(changed)));
     }
+}
+
+// Blank lines, spaces and quotes round a path change no entry: nothing is written.
+TEST(ExcludedEditor, OkWritesNothingWhenNoEntryChanged) {
+    const StyleSettings file{};
+    LiveForm form(&file, L"a.exe|  b.exe ||C:\\Games\\*");
+    ASSERT_NE(OpenFromMenu(), nullptr);
+    SetWindowTextW(Item(kEditorList), L"\r\na.exe\r\n\"b.exe\"\r\n\r\n C:\\Games\\*\r\n");
+    const std::string before = ReadBytes(IniPath());
+    ClickItem(kEditorOk);
+    Pump();
+    EXPECT_EQ(ExcludedEditor(), nullptr);
+    EXPECT_EQ(ReadBytes(IniPath()), before);
+    ASSERT_EQ(EngineLog().size(), kStartCalls + 1) << "the engine still gets the list";
+    EXPECT_EQ(EngineLog().back().text, L"a.exe|b.exe|C:\\Games\\*");
 }
 
 TEST(ExcludedEditor, CancelTheCloseButtonAndEscWriteNothing) {
