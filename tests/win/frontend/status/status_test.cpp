@@ -9,6 +9,9 @@
 #include <string>
 
 #include "child_process.h"
+#include "deep_folder.h"
+#include "ground/ansi_text.h"
+#include "ground/process_files.h"
 #include "lifecycle_fixture.h"
 #include "status/program_status.h"
 #include "status/status_window.h"
@@ -69,6 +72,10 @@ TEST_F(Status, EachStateOfNotepadFromItsProcessTheListsAndTheRules) {
         {"excluded by its folder", [](StatusContext& c) { c.excluded = L"c:/windows/*"; }, Reach::Excluded, L"除外"},
         {"a rule gives nothing", [](StatusContext& c) { c.rules = L"*>LV|notepad.exe>"; }, Reach::ExcludedByRule,
          L"除外 (規則 2)"},
+        {"a rule gives nothing, numbered as the editor lists the rules",
+         [](StatusContext& c) { c.rules = L"a.exe>TV| |\t||notepad.exe>"; }, Reach::ExcludedByRule, L"除外 (規則 2)"},
+        {"the switches and a rule meet in nothing", [](StatusContext& c) { c.rules = L"notepad.exe>TB"; },
+         Reach::ReachedNoFeature, L"適用中 (機能なし)"},
         {"paused", [](StatusContext& c) { c.paused = true; }, Reach::Paused, L"一時停止中"},
     };
     for (const Case& c : cases) {
@@ -83,6 +90,60 @@ TEST_F(Status, EachStateOfNotepadFromItsProcessTheListsAndTheRules) {
         EXPECT_EQ(row->verdict.reach, c.reach) << testing::PrintToString(row->verdict.text);
         if (c.text != nullptr) EXPECT_EQ(row->verdict.text, c.text);
     }
+}
+
+// A program whose path (298 characters) is longer than the module snapshot's 259: the
+// status matches the lists against the whole of it, and finds a module there by it.
+TEST(StatusOfADeepProgram, ItsWholePathMeetsTheListsAndTheModulesAsTheEngineReadsIt) {
+    DeepFolder deep(L"status-deep", L"deep_status_probe.exe", 298);
+    ASSERT_TRUE(deep.copyFrom(FromAnsi(e2e::windowsPath(ZARVO_STALLED_WINDOW))));
+    const StartedProgram probe = StartAtWholePath(deep.file(), L"slow 0");
+    ASSERT_NE(probe.process, nullptr);
+    ASSERT_TRUE(WaitForWindowOf(probe, 10000));
+    const auto probeRow = [&probe](const StatusContext& context) {
+        for (const ProgramStatus& row : ReadProgramStatus(context)) {
+            if (row.processId == probe.processId) return row;
+        }
+        return ProgramStatus{};
+    };
+    StatusContext context{false, false, {}, L"", L"", deep.file(), nullptr};
+    context.settings.boLVFlag = 1;
+
+    for (ImagePathCall call : {ImagePathCall::FullProcessImageName, ImagePathCall::ModuleFileNameEx}) {
+        SCOPED_TRACE(static_cast<int>(call));
+        EXPECT_EQ(ProcessProgramPathBy(call, probe.processId), deep.file());
+    }
+    const std::wstring folder = deep.file().substr(0, deep.file().find_last_of(L'\\'));
+    const struct {
+        const char* what;
+        std::wstring rules;
+        std::wstring excluded;
+        std::wstring engine;
+        Reach reach;
+        const wchar_t* text;
+    } cases[] = {
+        {"the engine found at its whole path", L"", L"", deep.file(), Reach::Reached, L"適用中: リストビュー"},
+        {"not at a path that differs past the snapshot's end", L"", L"", deep.file() + L"x", Reach::NotYetMet,
+         nullptr},
+        {"a rule naming its file", L"deep_status_probe.exe>", L"", deep.file(), Reach::ExcludedByRule,
+         L"除外 (規則 1)"},
+        {"its folder excluded", L"", folder + L"\\*", deep.file(), Reach::Excluded, L"除外"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        context.rules = c.rules;
+        context.excluded = c.excluded;
+        context.enginePath = c.engine;
+        const ProgramStatus row = probeRow(context);
+        ASSERT_EQ(row.processId, probe.processId) << "the probe is not listed";
+        EXPECT_EQ(row.file, L"deep_status_probe.exe");
+        EXPECT_EQ(row.verdict.reach, c.reach) << testing::PrintToString(row.verdict.text);
+        if (c.text != nullptr) EXPECT_EQ(row.verdict.text, c.text);
+    }
+    TerminateProcess(probe.process, 0);
+    WaitForSingleObject(probe.process, 10000);
+    CloseHandle(probe.thread);
+    CloseHandle(probe.process);
 }
 
 TEST_F(Status, TheMenuItemOpensTheWindowWithARowForEachProgramAndTheCounts) {
