@@ -414,6 +414,11 @@ TEST(RulesEditor, TheRuleDialogRefusesWithAMessageWhatARuleCannotHold) {
         EXPECT_EQ(shown.type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
         EXPECT_EQ(RuleDialog(), dialog) << "still open, the text as typed";
         EXPECT_EQ(TextOf(DialogItem(kRulePattern)), c.typed);
+        DWORD start = 0, end = 0;
+        SendMessageW(DialogItem(kRulePattern), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, 0u);
+        EXPECT_EQ(end, static_cast<DWORD>(lstrlenW(c.typed))) << "selected for mending";
         EXPECT_EQ(Rows(), std::vector<std::wstring>{L"old.exe\tツリービュー"});
     }
 }
