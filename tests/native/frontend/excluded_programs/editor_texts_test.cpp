@@ -11,7 +11,7 @@ TEST(EditorLayout, TheControlsInKeyboardOrderWithTheirCaptionsInsideTheWindow) {
         EditorKind kind;
         const wchar_t* caption;
     } expected[] = {
-        {kEditorLabel, EditorKind::Label, L"次のプログラムでは何も変えません (1 行に 1 つ。* と ? が使えます):"},
+        {kEditorLabel, EditorKind::Label, L"次のプログラムでは何も変えません\n(1 行に 1 つ。* と ? が使えます):"},
         {kEditorList, EditorKind::ListEdit, L""},
         {kEditorAdd, EditorKind::Button, L"実行中のプログラムから追加(&R)..."},
         {kEditorOk, EditorKind::DefaultButton, L"OK"},
