@@ -334,6 +334,13 @@ TEST_F(StatusWindowLayout, ACellItsColumnCutsShowsItsWholeTextAsATip) {
     ASSERT_NE(CellTipWindow(), nullptr);
     EXPECT_EQ(GetWindow(CellTipWindow(), GW_OWNER), window);
 
+    // The real pointer away from the list, whose moves over it would point the tip at
+    // another cell; and among many programs Notepad's row may lie below the list's end.
+    RECT placed;
+    GetWindowRect(window, &placed);
+    SetCursorPos(placed.right + 20, placed.bottom + 20);
+    Pump();
+    SendMessageW(list, LVM_ENSUREVISIBLE, notepad, FALSE);
     SendMessageW(list, LVM_SETCOLUMNWIDTH, 1, 30);
     PointAt(list, notepad, 1);
     const std::wstring title = Cell(list, notepad, 1);
