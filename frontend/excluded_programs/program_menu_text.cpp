@@ -2,6 +2,10 @@
 
 namespace {
 
+// Apart by a dash and spaces in one column: a menu's right-hand column, after a tab,
+// ran into a long title where the menu is drawn without room between the two.
+constexpr wchar_t kMenuSeparator[] = L" — ";
+
 std::wstring Escaped(const std::wstring& text) {
     std::wstring escaped;
     for (wchar_t c : text) {
@@ -15,5 +19,5 @@ std::wstring Escaped(const std::wstring& text) {
 
 std::wstring ProgramMenuText(const std::wstring& title, const std::wstring& exeFile) {
     const std::wstring shown = title.size() > kMenuTitleMaxLength ? title.substr(0, kMenuTitleMaxLength) + L"..." : title;
-    return Escaped(shown) + L'\t' + Escaped(exeFile);
+    return shown.empty() ? Escaped(exeFile) : Escaped(exeFile) + kMenuSeparator + Escaped(shown);
 }

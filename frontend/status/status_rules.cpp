@@ -24,7 +24,8 @@ struct ReachName {
 };
 
 const ReachName kReachNames[] = {
-    {Reach::Reached, L"適用中"},          {Reach::Paused, L"一時停止中"},
+    {Reach::Reached, L"適用中"},          {Reach::ReachedNoFeature, L"機能なし"},
+    {Reach::Paused, L"一時停止中"},
     {Reach::Excluded, L"除外"},           {Reach::ExcludedByRule, L"除外 (規則)"},
     {Reach::OtherBitness, L"未到達 (64ビット)"},
     {Reach::HigherIntegrity, L"未到達 (管理者)"},
@@ -50,14 +51,16 @@ ReachVerdict JudgeReach(const ReachFacts& facts) {
     if (facts.paused) return {Reach::Paused, L"一時停止中"};
     if (facts.excluded) return {Reach::Excluded, L"除外"};
     if (facts.ruleFeatures == 0 && facts.decidingRule >= 0)
-        return {Reach::ExcludedByRule, L"除外 (規則 " + std::to_wstring(facts.decidingRule + 1) + L")"};
+        return {Reach::ExcludedByRule, L"除外 (規則 " + std::to_wstring(facts.decidingRule) + L")"};
     if (facts.otherBitness && !facts.hostRunning)
         return {Reach::OtherBitness, L"未到達 (64ビットのプログラム、TOLVANI64.exe が動いていません)"};
     if (facts.higherIntegrity) return {Reach::HigherIntegrity, L"未到達 (管理者として実行中)"};
     if (!facts.opened) return {Reach::CannotOpen, L"確認できません (プロセスを開けません)"};
     if (!facts.modulesRead) return {Reach::Unchecked, L"確認できません (TOLVANI64.exe が答えません)"};
     if (!facts.engineLoaded) return {Reach::NotYetMet, L"未到達 (起動後まだメッセージを処理していません)"};
-    return {Reach::Reached, L"適用中: " + FeatureListText(facts.ruleFeatures & facts.switchedOn)};
+    const uint32_t features = facts.ruleFeatures & facts.switchedOn;
+    if (features == 0) return {Reach::ReachedNoFeature, L"適用中 (機能なし)"};
+    return {Reach::Reached, L"適用中: " + FeatureListText(features)};
 }
 
 std::wstring ReachSummary(const int (&counts)[kReachCount]) {
