@@ -25,8 +25,9 @@ struct PaintRule {
     uint32_t setMessage;
     uint32_t compareMask;
     int32_t StyleSettings::*extendedWanted;
-    // Told of each change the row is about to make to the style word; may be null.
-    void (*beforeStyleWrite)(WindowHandle window, uint32_t current, uint32_t merged);
+    // Writes each change the row makes to the style word, when the control needs more
+    // than the write; null: the write alone.
+    void (*writeStyle)(WindowHandle window, uint32_t current, uint32_t merged);
     // Whether a control in line is remembered (settled_windows.h), so that its next
     // paints send nothing.
     bool remembersSettled;
@@ -36,7 +37,7 @@ const PaintRule kPaintRules[] = {
     {kListView, kFeatureListView, &StyleSettings::boLVFlag, 0, 0, nullptr, 0, kLvmGetExtendedListViewStyle,
      kLvmSetExtendedListViewStyle, kAllBits, &StyleSettings::dwLVExStyle, nullptr, true},
     {kTreeView, kFeatureTreeView, &StyleSettings::boTVFlag, 0, kTreeViewRuleBits, &StyleSettings::dwTVExStyle,
-     kControlStyleBits, 0, 0, 0, nullptr, FollowGivenCheckBoxes, false},
+     kControlStyleBits, 0, 0, 0, nullptr, WriteTreeViewStyle, false},
     {kToolbar, kFeatureToolBar, &StyleSettings::boTBFlag, 0, kTbstyleFlat, &StyleSettings::dwTBExStyle,
      kControlStyleBits, 0, 0, 0, nullptr, nullptr, false},
     {kTabControl, kFeatureTab, &StyleSettings::boTCFlag, kTcsButtons, kTcsFlatButtons, &StyleSettings::dwTCExStyle,
@@ -66,8 +67,11 @@ void ApplyPaintRule(const StyleSettings& settings, WindowHandle window, const Pa
         const uint32_t wantedStyle = cleared ? 0 : SettingBits(settings, rule.styleWanted) & rule.styleWantedMask;
         const uint32_t merged = MergeStyleBits(rule.styleMask, current, wantedStyle);
         if (merged != current) {
-            if (rule.beforeStyleWrite != nullptr) rule.beforeStyleWrite(window, current, merged);
-            PlatformSetStyle(window, merged);
+            if (rule.writeStyle != nullptr) {
+                rule.writeStyle(window, current, merged);
+            } else {
+                PlatformSetStyle(window, merged);
+            }
         }
     }
     if (rule.getMessage == 0) return;
@@ -104,4 +108,9 @@ void ClearFeaturesEvenHidden(const StyleSettings& settings, WindowHandle window,
     const PaintRule* rule = FindPaintRule(ClassifyWindow(window, false));
     if (rule == nullptr || !IsOn(settings, rule->enabledBy) || (rule->feature & features) == 0) return;
     ApplyPaintRule(settings, window, *rule, true);
+}
+
+bool HoldsFeatureBits(WindowHandle window, uint32_t features) {
+    const PaintRule* rule = FindPaintRule(ClassifyWindow(window, false));
+    return rule != nullptr && (rule->feature & features) != 0;
 }
