@@ -38,12 +38,12 @@ struct ProgramDecision {
 // a process decides at once however often the lists change. Beyond it the steps are
 // charged at kDecisionStepsPerMs, and a process that owes decides again only once the
 // time it owes has passed: the longest lists against the longest path (268 million
-// steps) buy one decision per 1,072 ms. While a decision is refused the program is
+// steps) buy one decision per 2,680 ms. While a decision is refused the program is
 // left alone, as if excluded, and it decides at its first hooked call once paid up.
 constexpr uint32_t kFreeListLength = 1024;
 constexpr uint32_t kFreePathLength = 260;
 constexpr uint32_t kFreeDecisionSteps = (2 * kFreeListLength + 1) * kFreePathLength;
-constexpr uint32_t kDecisionStepsPerMs = 250000;
+constexpr uint32_t kDecisionStepsPerMs = 100000;
 
 // The program's path is read this many characters at most, its terminating zero
 // included: the system's longest path. A longer one is never excluded and gets every

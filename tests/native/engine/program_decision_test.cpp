@@ -252,10 +252,10 @@ TEST_F(ProgramDecisionTest, WhatDecidingCostsIsBoundedNotHowOften) {
 }
 
 // The figures the bound is stated with.
-TEST_F(ProgramDecisionTest, TheLongestDecisionOwesAboutASecond) {
+TEST_F(ProgramDecisionTest, TheLongestDecisionOwesUnderThreeSeconds) {
     EXPECT_EQ(kFreeDecisionSteps, 532740u);
     EXPECT_EQ(kMostDecisionSteps, 268460031u);
-    EXPECT_EQ(kLongestDecisionDebtMs, 1072u);
+    EXPECT_EQ(kLongestDecisionDebtMs, 2680u);
 }
 
 // The tick count wraps every 49.7 days; the budget must not stall there.
