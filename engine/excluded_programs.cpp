@@ -29,7 +29,8 @@ void StoreList(ExcludedProgramsBlock& to, uint32_t& toLength, wchar_t* toCharact
     for (uint32_t i = 0; i < length; ++i) __atomic_store_n(&toCharacters[i], list[i], __ATOMIC_RELAXED);
     __atomic_store_n(&toLength, length, __ATOMIC_RELAXED);
     // Past the count's wrap, 0 would read as the section never written.
-    if (__atomic_add_fetch(&to.generation, 1, __ATOMIC_RELEASE) == 0) __atomic_add_fetch(&to.generation, 1, __ATOMIC_RELEASE);
+    if (__atomic_add_fetch(&to.generation, 1, __ATOMIC_RELEASE) == 0)
+        __atomic_add_fetch(&to.generation, 1, __ATOMIC_RELEASE);
 }
 
 }  // namespace

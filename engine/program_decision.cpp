@@ -23,9 +23,7 @@ wchar_t g_path[kProgramPathCapacity];
 // the file has it, which the store never counts back to (excluded_programs.h). Every
 // other count goes round 1 to kGenerationMask, so a process that has not decided,
 // whose word holds 0, never takes a stored version for the one it decided.
-uint32_t HeldGeneration(uint32_t generation) {
-    return generation == 0 ? 0 : 1 + (generation - 1) % kGenerationMask;
-}
+uint32_t HeldGeneration(uint32_t generation) { return generation == 0 ? 0 : 1 + (generation - 1) % kGenerationMask; }
 
 // At most `capacity` characters, up to the first zero, whatever the length says.
 uint32_t CopyList(const uint32_t& lengthField, const wchar_t* characters, uint32_t capacity, wchar_t* to) {

@@ -96,8 +96,7 @@ bool ClearWhatThisThreadOwes() {
     // Threads the table could not hold leave the set in place for the sweeps to come.
     if (g_takenFeatures.owingCount == 0 && g_takenFeatures.overflowed == 0 &&
         __atomic_load_n(&g_takenFeatures.recount, __ATOMIC_SEQ_CST) == 0) {
-        __atomic_compare_exchange_n(&g_takenFeatures.features, &features, 0, false, __ATOMIC_SEQ_CST,
-                                    __ATOMIC_SEQ_CST);
+        __atomic_compare_exchange_n(&g_takenFeatures.features, &features, 0, false, __ATOMIC_SEQ_CST, __ATOMIC_SEQ_CST);
     }
     Leave();
     // Outside the table: the clearing's own messages come back through the hooks.

@@ -57,8 +57,8 @@ int main(int argc, char** argv) {
         {"stars, 4,096 against 32,767, no rules", Stars(4096, 4096, L""), L"", Path(32767)},
         {"stars, 4,096 + 4,096 against 32,767", Stars(4096, 4096, L""), Stars(4096, 4096, L">TV"), Path(32767)},
     };
-    std::printf("%-40s %11s %9s %11s %11s %9s\n", "lists against path", "bound steps", "owed ms", "median ms",
-                "max ms", "share");
+    std::printf("%-40s %11s %9s %11s %11s %9s\n", "lists against path", "bound steps", "owed ms", "median ms", "max ms",
+                "share");
     for (const Case& c : cases) {
         FakeReset();
         g_excludedPrograms = ExcludedProgramsBlock();
@@ -74,10 +74,11 @@ int main(int argc, char** argv) {
             times.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
         }
         std::sort(times.begin(), times.end());
-        const uint32_t steps = static_cast<uint32_t>((g_excludedPrograms.length + g_excludedPrograms.rulesLength + 1) *
-                                                     (c.path.size()));
-        const uint32_t owed =
-            steps <= kFreeDecisionSteps ? 0 : (steps - kFreeDecisionSteps + kDecisionStepsPerMs - 1) / kDecisionStepsPerMs;
+        const uint32_t steps =
+            static_cast<uint32_t>((g_excludedPrograms.length + g_excludedPrograms.rulesLength + 1) * (c.path.size()));
+        const uint32_t owed = steps <= kFreeDecisionSteps
+                                  ? 0
+                                  : (steps - kFreeDecisionSteps + kDecisionStepsPerMs - 1) / kDecisionStepsPerMs;
         const double median = times[times.size() / 2];
         // A writer that changes the lists before every message: one decision, then
         // none until its debt is paid. A free one is made as often as the lists change.

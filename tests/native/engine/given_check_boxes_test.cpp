@@ -35,8 +35,12 @@ const GivenCase kCases[] = {
     {"the program's own, taken and given back, cleared", Tree::OwnCheckBoxes, {0, 0x0100, 0}, true, 0},
     {"a list of the program's, the style given and cleared", Tree::OwnListWithoutTheStyle, {0x0100, 0}, true, 0},
     {"given, the program's own list set in its place, cleared", Tree::Plain, {0x0100, 0}, true, 0, 0},
-    {"given, the program's own list set, cleared, given again over it, cleared", Tree::Plain,
-     {0x1100, 0x1000, 0x0100, 0}, true, 0, 0},
+    {"given, the program's own list set, cleared, given again over it, cleared",
+     Tree::Plain,
+     {0x1100, 0x1000, 0x0100, 0},
+     true,
+     0,
+     0},
 };
 
 TEST_F(EngineTest, CheckBoxesTheEngineGaveGoWithTheirListOthersKeepTheirs) {

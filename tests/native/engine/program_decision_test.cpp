@@ -226,8 +226,9 @@ TEST_F(ProgramDecisionTest, WhatDecidingCostsIsBoundedNotHowOften) {
         SetUp();
         FakeSetProgramPath(PathOfLength(c.pathLength));
         const uint32_t steps = (c.length + (c.withRules ? c.length : 0) + 1) * c.pathLength;
-        const uint32_t owedMs =
-            steps <= kFreeDecisionSteps ? 0 : (steps - kFreeDecisionSteps + kDecisionStepsPerMs - 1) / kDecisionStepsPerMs;
+        const uint32_t owedMs = steps <= kFreeDecisionSteps
+                                    ? 0
+                                    : (steps - kFreeDecisionSteps + kDecisionStepsPerMs - 1) / kDecisionStepsPerMs;
         uint32_t decisions = 0;
         for (uint32_t i = 0; i < kMessages; ++i) {
             const bool names = i % 2 == 0;
@@ -273,8 +274,8 @@ TEST_F(ProgramDecisionTest, TheBudgetOfDecisionsSurvivesTheTickCountsWrap) {
 // However many lists have been stored, a process that has not decided never takes the
 // section's count for the one it decided, which its word's zero stands for.
 TEST_F(ProgramDecisionTest, AProcessThatHasNotDecidedDecidesWhateverTheCount) {
-    const uint32_t counts[] = {1u << kGenerationBits, 2u << kGenerationBits, (1u << kGenerationBits) - 1,
-                               0xFFFFFFFFu, 0u};
+    const uint32_t counts[] = {1u << kGenerationBits, 2u << kGenerationBits, (1u << kGenerationBits) - 1, 0xFFFFFFFFu,
+                               0u};
     for (const uint32_t count : counts) {
         SCOPED_TRACE(count);
         SetUp();
