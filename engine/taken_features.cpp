@@ -77,11 +77,11 @@ void Recount(uint32_t features) {
 
 }  // namespace
 
-// The recount mark goes before the features grow: a thread that sees the new
-// features then sees the mark too, and does not drop them.
+// The round counts up before the features grow: a thread that has seen the features
+// grow sees the new round too, counts the threads again and does not drop them.
 void NoteTakenFeatures(uint32_t lost, uint32_t held) {
     if (lost != 0) {
-        __atomic_store_n(&g_takenFeatures.recount, 1, __ATOMIC_SEQ_CST);
+        __atomic_fetch_add(&g_takenFeatures.round, 1, __ATOMIC_SEQ_CST);
         __atomic_fetch_or(&g_takenFeatures.features, lost, __ATOMIC_SEQ_CST);
     }
     __atomic_fetch_and(&g_takenFeatures.features, ~held, __ATOMIC_SEQ_CST);
@@ -90,13 +90,24 @@ void NoteTakenFeatures(uint32_t lost, uint32_t held) {
 bool ClearWhatThisThreadOwes() {
     if (__atomic_load_n(&g_takenFeatures.features, __ATOMIC_RELAXED) == 0) return true;
     if (!Enter()) return false;
+    const uint32_t round = __atomic_load_n(&g_takenFeatures.round, __ATOMIC_SEQ_CST);
     uint32_t features = __atomic_load_n(&g_takenFeatures.features, __ATOMIC_SEQ_CST);
-    if (__atomic_exchange_n(&g_takenFeatures.recount, 0, __ATOMIC_SEQ_CST) != 0) Recount(features);
+    if (round != g_takenFeatures.countedRound) {
+        Recount(features);
+        g_takenFeatures.countedRound = round;
+    }
     const bool owes = RemoveOwing(PlatformCurrentThread());
-    // Threads the table could not hold leave the set in place for the sweeps to come.
+    // Dropped once every counted thread has cleared, unless the features grew since
+    // they were read: then what was dropped goes back, for the next count. Threads the
+    // table could not hold leave the set in place for the sweeps to come.
     if (g_takenFeatures.owingCount == 0 && g_takenFeatures.overflowed == 0 &&
-        __atomic_load_n(&g_takenFeatures.recount, __ATOMIC_SEQ_CST) == 0) {
-        __atomic_compare_exchange_n(&g_takenFeatures.features, &features, 0, false, __ATOMIC_SEQ_CST, __ATOMIC_SEQ_CST);
+        __atomic_load_n(&g_takenFeatures.round, __ATOMIC_SEQ_CST) == round) {
+        uint32_t seen = features;
+        if (__atomic_compare_exchange_n(&g_takenFeatures.features, &seen, 0, false, __ATOMIC_SEQ_CST,
+                                        __ATOMIC_SEQ_CST) &&
+            __atomic_load_n(&g_takenFeatures.round, __ATOMIC_SEQ_CST) != round) {
+            __atomic_fetch_or(&g_takenFeatures.features, features, __ATOMIC_SEQ_CST);
+        }
     }
     Leave();
     // Outside the table: the clearing's own messages come back through the hooks.

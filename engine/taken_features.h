@@ -15,8 +15,10 @@ constexpr uint32_t kOwingThreadCapacity = 64;
 
 struct TakenFeatures {
     uint32_t features;  // what is still to be taken off; grows, never overwritten
-    int32_t recount;    // the features grew: count the owing threads again
+    uint32_t round;     // one more each time the features grow, before they do
     int32_t busy;       // a thread of this process is at the table
+    // Under the table: the round its threads were counted for.
+    uint32_t countedRound;
     int32_t overflowed;
     uint32_t owingCount;
     uint32_t owing[kOwingThreadCapacity];
