@@ -15,8 +15,9 @@ struct PaintRule {
     ControlKind kind;
     uint32_t getMessage;
     uint32_t setMessage;
-    // Told of each change the rule is about to make to the style word; may be null.
-    void (*beforeStyleWrite)(WindowHandle window, uint32_t current, uint32_t merged);
+    // Writes each change the rule makes to the style word, when the control needs more
+    // than the write; null: the write alone.
+    void (*writeStyle)(WindowHandle window, uint32_t current, uint32_t merged);
     // Whether a control in line is remembered (settled_windows.h), so that its next
     // paints send nothing.
     bool remembersSettled;
@@ -24,7 +25,7 @@ struct PaintRule {
 
 const PaintRule kPaintRules[] = {
     {kListView, kLvmGetExtendedListViewStyle, kLvmSetExtendedListViewStyle, nullptr, true},
-    {kTreeView, 0, 0, FollowGivenCheckBoxes, false},
+    {kTreeView, 0, 0, WriteTreeViewStyle, false},
     {kToolbar, 0, 0, nullptr, false},
     {kTabControl, kTcmGetExtendedStyle, kTcmSetExtendedStyle, nullptr, false},
     {kHeader, 0, 0, nullptr, false},
@@ -52,8 +53,11 @@ void ApplyPaintRule(const StyleSettings& settings, WindowHandle window, const St
         const uint32_t wantedStyle = cleared ? 0 : WantedStyleBits(settings, rule);
         const uint32_t merged = MergeStyleBits(rule.styleMask, current, wantedStyle);
         if (merged != current) {
-            if (paint->beforeStyleWrite != nullptr) paint->beforeStyleWrite(window, current, merged);
-            PlatformSetStyle(window, merged);
+            if (paint->writeStyle != nullptr) {
+                paint->writeStyle(window, current, merged);
+            } else {
+                PlatformSetStyle(window, merged);
+            }
         }
     }
     if (rule.extendedWanted == nullptr) return;
@@ -90,4 +94,9 @@ void ClearFeaturesEvenHidden(const StyleSettings& settings, WindowHandle window,
     const StyleRule* rule = PaintRuleOf(ClassifyWindow(window, false));
     if (rule == nullptr || !RuleIsOn(settings, *rule) || (rule->feature & features) == 0) return;
     ApplyPaintRule(settings, window, *rule, true);
+}
+
+bool HoldsFeatureBits(WindowHandle window, uint32_t features) {
+    const StyleRule* rule = PaintRuleOf(ClassifyWindow(window, false));
+    return rule != nullptr && (rule->feature & features) != 0;
 }

@@ -114,7 +114,7 @@ void ReloadFromFile() {
     StyleSettings settings{};
     LoadSettings(settings);
     settings_window::SettingsToControls(settings);
-    HandEngineTheFile(Program().paused ? Handover::ListOnly : Handover::ListAndRecord, RulesHandover::Always);
+    HandEngineTheFile(Program().paused ? Handover::ListOnly : Handover::ListAndRecord);
 }
 
 // The elevated copy waits for this one to end (main.cpp); a declined prompt changes

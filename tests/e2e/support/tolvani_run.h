@@ -84,8 +84,8 @@ private:
     int traysBefore_ = 0;
 };
 
-// A start's calls: the excluded programs, then the hooks.
-constexpr size_t kStartCalls = 2;
+// A start's calls: the excluded programs, the program rules, then the hooks.
+constexpr size_t kStartCalls = 3;
 
 // Log lines as "name v0 v1 ...", for messages that show what was logged.
 std::string Describe(const std::vector<ZarvoCall>& calls);

@@ -15,6 +15,7 @@
 #include "record_generation.h"
 #include "settled_windows.h"
 #include "shared_block.h"
+#include "taken_features.h"
 
 typedef int32_t StyleSettings::*SettingsField;
 typedef std::initializer_list<std::pair<SettingsField, int32_t>> SettingsValues;
@@ -30,6 +31,7 @@ protected:
         g_clickMemory = ClickMemory();
         g_excludedPrograms = ExcludedProgramsBlock();
         g_programDecision = ProgramDecision();
+        g_takenFeatures = TakenFeatures();
         g_recordGeneration = 0;
         g_settledWindows = SettledWindows();
     }
@@ -48,8 +50,8 @@ protected:
         g_boundByExports = 0;
     }
 
-    // Long enough for the budget of decisions about the program to be whole again.
-    static void PassDecisionInterval() { FakeSetTickCount(FakeTickCount() + kDecisionBurst * kDecisionSpacingMs); }
+    // Long enough for any decision about the program to be paid for.
+    static void PassDecisionInterval() { FakeSetTickCount(FakeTickCount() + kLongestDecisionDebtMs); }
 
     static WindowHandle AddWindow(const char* className, uint32_t style = 0, bool visible = true) {
         FakeWindow window;

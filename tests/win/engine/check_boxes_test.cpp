@@ -51,6 +51,33 @@ TEST_F(HookedEngineTest, TreeViewCheckBoxesTheEngineGaveGoWithTheClearingRecord)
     EXPECT_NE(TreeStateList(tree), 0);
 }
 
+// A program that sets a state image list of its own in a tree after the engine gave it
+// check boxes keeps that list whole: the engine frees only the list its style change
+// made.
+TEST_F(HookedEngineTest, AStateImageListTheProgramSetAfterTheEngineGaveCheckBoxesStaysItsOwn) {
+    Hook(TreeCheckBoxes(TVS_CHECKBOXES));
+    HWND tree = Create(WC_TREEVIEWA, 0);
+    AddTreeItem(tree, "given");
+    Paint(tree);
+    ASSERT_NE(TreeStateList(tree), 0) << "the tree made no list for its check boxes";
+    HIMAGELIST own = ImageList_Create(16, 16, ILC_COLOR, 3, 0);
+    ASSERT_NE(own, nullptr);
+    ASSERT_TRUE(ImageList_SetImageCount(own, 3));
+    SendMessageA(tree, TVM_SETIMAGELIST, TVSIL_STATE, reinterpret_cast<LPARAM>(own));
+
+    const StyleSettings cleared = TreeCheckBoxes(0);
+    SetData(cleared);
+    Paint(tree);
+    EXPECT_FALSE(StyleOf(tree) & TVS_CHECKBOXES);
+    EXPECT_EQ(TreeStateList(tree), reinterpret_cast<LRESULT>(own)) << "the program's list was taken out of its tree";
+    EXPECT_EQ(ImageList_GetImageCount(own), 3) << "the program's list was freed";
+    int cx = 0, cy = 0;
+    EXPECT_TRUE(ImageList_GetIconSize(own, &cx, &cy));
+    EXPECT_EQ(cx, 16);
+    SendMessageA(tree, TVM_SETIMAGELIST, TVSIL_STATE, 0);
+    ImageList_Destroy(own);
+}
+
 TEST_F(HookedEngineTest, TreeViewCheckBoxesOfTheProgramsOwnStayAfterTheClearingRecord) {
     Hook(TreeCheckBoxes(TVS_CHECKBOXES | TVS_FULLROWSELECT));
     HWND tree = Create(WC_TREEVIEWA, TVS_CHECKBOXES);

@@ -82,8 +82,8 @@ std::wstring IniPath();
 // handed (that thread's messages taken meanwhile, as the program's loop takes them);
 // at once on any other thread.
 std::vector<ZarvoCall> EngineLog();
-// A start's calls: the excluded programs, then the hooks.
-constexpr size_t kStartCalls = 2;
+// A start's calls: the excluded programs, the program rules, then the hooks.
+constexpr size_t kStartCalls = 3;
 // Run once inside the engine double's next call of `call` ("ZARVOSetHook",
 // "ZARVOSetData" or "ZARVOUnsetHook"), after it is logged, on the calling thread: the
 // engine thread, or the hooking thread for the hooks.

@@ -30,8 +30,10 @@ TEST(Start, FirstStartWithoutAFileShowsTheWindowAndHooksWithZeros) {
     ASSERT_EQ(calls.size(), kStartCalls) << Describe(calls);
     EXPECT_EQ(calls[0].name, "ZARVOSetExcludedPrograms");
     EXPECT_EQ(calls[0].text, L"");
-    EXPECT_EQ(calls[1].name, "ZARVOSetHook");
-    EXPECT_EQ(calls[1].values, kZeros);
+    EXPECT_EQ(calls[1].name, "ZARVOSetProgramRules");
+    EXPECT_EQ(calls[1].text, L"");
+    EXPECT_EQ(calls[2].name, "ZARVOSetHook");
+    EXPECT_EQ(calls[2].values, kZeros);
     ASSERT_EQ(run.trayIconsAdded(), 1);
     HWND icon = TrayIconAddedSince(iconsBefore);
     EXPECT_EQ(TrayTipOf(icon), L"TOLVANI") << "the tray tip";
@@ -72,8 +74,8 @@ TEST(Start, WithAFileStaysInTheTrayAndHooksWithTheRecordAsRead) {
         const std::vector<ZarvoCall> calls = run.log();
         ASSERT_EQ(calls.size(), kStartCalls) << Describe(calls);
         EXPECT_EQ(calls[0].name, "ZARVOSetExcludedPrograms");
-        EXPECT_EQ(calls[1].name, "ZARVOSetHook");
-        EXPECT_EQ(calls[1].values, c.expected);
+        EXPECT_EQ(calls[2].name, "ZARVOSetHook");
+        EXPECT_EQ(calls[2].values, c.expected);
         EXPECT_EQ(run.trayIconsAdded(), 1);
     }
 }
@@ -126,8 +128,9 @@ TEST(Start, ATakeOverWaitsForTheOldCopyThenStarts) {
     ASSERT_NE(window, nullptr) << "the new copy did not take over";
     EXPECT_TRUE(e2e::waitUntil([&] { return old.log().size() >= before + 1 + kStartCalls; })) << Describe(old.log());
     const std::vector<ZarvoCall> calls = old.log();
-    ASSERT_GE(calls.size(), 2u);
-    EXPECT_EQ(calls[calls.size() - 2].name, "ZARVOSetExcludedPrograms");
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[calls.size() - 3].name, "ZARVOSetExcludedPrograms");
+    EXPECT_EQ(calls[calls.size() - 2].name, "ZARVOSetProgramRules");
     EXPECT_EQ(calls.back().name, "ZARVOSetHook");
     EXPECT_EQ(SettingsWindowCount(), 1);
     PostMessageW(window, WM_CLOSE, 0, 0);
