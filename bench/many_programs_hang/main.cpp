@@ -4,13 +4,14 @@
 // top-level window and the desktop window, then WM_CLOSE to TOLVANI's window. Prints
 // one verdict line; run.sh runs many starts, each in a fresh wineserver, and counts.
 //
-//   many_programs_hang.exe TOLVANI_EXE ENGINE_FOLDER OUT_FOLDER STARTS [bare]
+//   many_programs_hang.exe TOLVANI_EXE ENGINE_FOLDER OUT_FOLDER STARTS [bare] [none]
 //
 // STARTS starts follow each other in this wineserver, as in the suite's check: Wine's
 // programs are closed and started again, explorer and its desktop stay (and keep the
 // engine loaded); the run stops at the first bad start.
 // "bare" leaves out what the end-to-end suite adds for speed: the tray icon of this
 // process that keeps Wine's tray window shown, and TOLVANI's windows left to Wine.
+// "none" starts no TOLVANI: the desktop, the moves and the probe alone.
 //
 // When ENGINE_FOLDER holds TOLVANI64.exe and ZARVO64.dll too (a 64-bit prefix), they go
 // beside TOLVANI, which starts its host. TOLVANI runs with its trace on (TOLVANI_TRACE names the file in OUT_FOLDER); a bad
@@ -18,6 +19,7 @@
 // Exit code: 0 a good start, 1 a bad one, 2 the desktop did not come up.
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -56,10 +58,11 @@ std::wstring WindowsPath(const char* path) {
     return std::wstring(text.begin(), text.end());
 }
 
+// As a script would move them: each one activated in turn, the last one left in front.
 void MoveWindows(const std::vector<HWND>& windows) {
     for (size_t i = 0; i < windows.size(); ++i) {
         const int step = static_cast<int>(i);
-        SetWindowPos(windows[i], nullptr, 180 + 20 * step, 70 + 15 * step, 520, 400, SWP_NOZORDER | SWP_NOACTIVATE);
+        SetWindowPos(windows[i], nullptr, 180 + 20 * step, 70 + 15 * step, 520, 400, SWP_NOZORDER);
     }
 }
 
@@ -78,12 +81,47 @@ bool FileExistsW(const std::wstring& path) { return GetFileAttributesW(path.c_st
 
 enum class Verdict { kGood, kBad, kNoDesktop };
 
-Verdict OneStart(int number, const std::wstring& out, HANDLE dump) {
+// HANG_PROGRAMS, names apart by commas, in place of the suite's fourteen: to find which
+// of them a fault needs.
+std::vector<std::wstring> ProgramList() {
+    wchar_t text[1024];
+    const DWORD length = GetEnvironmentVariableW(L"HANG_PROGRAMS", text, 1024);
+    if (length == 0 || length >= 1024) return kWineDesktopPrograms;
+    std::vector<std::wstring> list;
+    std::wstring name;
+    for (const wchar_t* c = text;; ++c) {
+        if (*c == L',' || *c == 0) {
+            if (!name.empty()) list.push_back(name);
+            name.clear();
+            if (*c == 0) break;
+        } else {
+            name += *c;
+        }
+    }
+    return list;
+}
+
+// The same start with no TOLVANI: what Wine and this harness do alone.
+Verdict StartWithoutTolvani(int number, const DesktopPrograms& programs) {
+    Sleep(kProbeAfterMs);
+    std::vector<std::string> silent = WindowsNotAnswering(kAnswerMs);
+    if (!DesktopAnswers()) silent.push_back("the desktop window");
+    const std::vector<std::string> gone = programs.gone();
+    const bool good = silent.empty() && gone.empty();
+    std::printf("%s: start %d without TOLVANI:%s%s\n", good ? "good" : "bad", number,
+                silent.empty() ? "" : (" silent: " + Joined(silent) + ".").c_str(),
+                gone.empty() ? "" : (" gone: " + Joined(gone) + ".").c_str());
+    std::fflush(stdout);
+    return good ? Verdict::kGood : Verdict::kBad;
+}
+
+Verdict OneStart(int number, const std::wstring& out, HANDLE dump, bool withTolvani) {
     const std::wstring traceFile = out + L"\\tolvani-trace-" + std::to_wstring(number) + L".txt";
     SetEnvironmentVariableW(kTraceVariable, traceFile.c_str());
     const DWORD programsStart = GetTickCount();
-    DesktopPrograms programs(kWineDesktopPrograms, kProgramsUpMs);
-    if (programs.windows().size() < kFewestPrograms) {
+    const std::vector<std::wstring> list = ProgramList();
+    DesktopPrograms programs(list, kProgramsUpMs);
+    if (programs.windows().size() < std::min(kFewestPrograms, list.size())) {
         std::printf("setup: start %d: only %u programs came up\n", number,
                     static_cast<unsigned>(programs.windows().size()));
         return Verdict::kNoDesktop;
@@ -91,38 +129,46 @@ Verdict OneStart(int number, const std::wstring& out, HANDLE dump) {
     const DWORD upMs = GetTickCount() - programsStart;
     if (upMs < kMoveAfterMs) Sleep(kMoveAfterMs - upMs);
     MoveWindows(programs.windows());
+    if (!withTolvani) return StartWithoutTolvani(number, programs);
 
     TolvaniRun run(L"many-programs-hang", Engine::Real);
     for (const wchar_t* name : {L"TOLVANI64.exe", L"ZARVO64.dll"}) {
         CopyFileW((paths.engineFolder + L"\\" + name).c_str(), run.file(name).c_str(), FALSE);
     }
     run.writeSettings(kEveryFeature);
-    if (!run.start()) {
-        std::printf("bad: start %d: TOLVANI did not start\n", number);
-        return Verdict::kBad;
-    }
-    Sleep(kProbeAfterMs);
+    // As the recipe was first run: the close goes to the window whether or not the
+    // icon came.
+    const bool iconCame = run.start();
+    const bool started = run.window() != nullptr;
+    if (started) Sleep(kProbeAfterMs);
     std::vector<std::string> silent = WindowsNotAnswering(kAnswerMs);
     if (!DesktopAnswers()) silent.push_back("the desktop window");
-    PostMessageW(run.window(), WM_CLOSE, 0, 0);
-    const bool ended = run.waitExit(kExitMs) != -1;
-    std::vector<std::string> silentAfter = WindowsNotAnswering(kAnswerMs);
-    if (!DesktopAnswers()) silentAfter.push_back("the desktop window");
+    bool ended = false;
+    std::vector<std::string> silentAfter;
+    if (started) {
+        PostMessageW(run.window(), WM_CLOSE, 0, 0);
+        ended = run.waitExit(kExitMs) != -1;
+        silentAfter = WindowsNotAnswering(kAnswerMs);
+        if (!DesktopAnswers()) silentAfter.push_back("the desktop window");
+    }
     const std::vector<std::string> gone = programs.gone();
 
-    if (silent.empty() && ended && silentAfter.empty() && gone.empty()) {
+    if (iconCame && silent.empty() && ended && silentAfter.empty() && gone.empty()) {
         std::printf("good: start %d\n", number);
         std::fflush(stdout);
         return Verdict::kGood;
     }
     if (dump) SetEvent(dump);
     e2e::waitUntil([&] { return FileExistsW(traceFile) || !run.process().running(); }, kTraceWrittenMs);
-    std::printf("bad: start %d:%s%s%s%s\n", number,
+    std::printf("bad: start %d:%s%s%s%s%s\n", number,
+                started ? (iconCame ? "" : " TOLVANI's icon did not come.") : " TOLVANI's window did not come.",
                 silent.empty() ? "" : (" silent before the close: " + Joined(silent) + ".").c_str(),
-                ended ? "" : " TOLVANI did not end.",
+                ended || !started ? "" : " TOLVANI did not end.",
                 silentAfter.empty() ? "" : (" silent after it: " + Joined(silentAfter) + ".").c_str(),
                 gone.empty() ? "" : (" gone: " + Joined(gone) + ".").c_str());
     std::fflush(stdout);
+    // Time to look at the hung desktop from outside (winedbg) before it is taken down.
+    if (const char* hold = std::getenv("HANG_HOLD_SECONDS")) Sleep(1000 * static_cast<DWORD>(std::atoi(hold)));
     // What TOLVANI's process still holds: a hung start leaves its exit to the harness.
     if (run.process().running()) run.process().terminate();
     return Verdict::kBad;
@@ -134,10 +180,14 @@ const SystemPaths& Paths() { return paths; }
 void SetPaths(const SystemPaths& given) { paths = given; }
 
 int main(int argc, char** argv) {
-    const bool bare = argc == 6 && std::string(argv[5]) == "bare";
-    if (argc != 5 && !bare) {
-        std::fprintf(stderr, "usage: many_programs_hang.exe TOLVANI_EXE ENGINE_FOLDER OUT_FOLDER STARTS [bare]\n");
+    if (argc < 5) {
+        std::fprintf(stderr, "usage: many_programs_hang.exe TOLVANI_EXE ENGINE_FOLDER OUT_FOLDER STARTS [bare] [none]\n");
         return 2;
+    }
+    bool bare = false, withTolvani = true;
+    for (int i = 5; i < argc; ++i) {
+        bare = bare || std::string(argv[i]) == "bare";
+        withTolvani = withTolvani && std::string(argv[i]) != "none";
     }
     SetPaths({WindowsPath(argv[1]), L"", WindowsPath(argv[2]), L"", L""});
     const std::wstring out = WindowsPath(argv[3]);
@@ -150,7 +200,7 @@ int main(int argc, char** argv) {
         unmanaged.reset(new UnmanagedWindows({L"TOLVANI.exe"}));
     }
     for (int number = 1; number <= starts; ++number) {
-        const Verdict verdict = OneStart(number, out, dump);
+        const Verdict verdict = OneStart(number, out, dump, withTolvani);
         if (verdict == Verdict::kBad) return 1;
         if (verdict == Verdict::kNoDesktop) return 2;
     }

@@ -8,8 +8,10 @@
 #   HANG_STARTS     starts one after another in each run's wineserver (default 1)
 #   HANG_ARCH=win64 in 64-bit prefixes, with the host (HANG_PRODUCT then holds all four files)
 #   HANG_BARE=1     without the suite's tray anchor and unmanaged TOLVANI (main.cpp)
+#   HANG_WITHOUT_TOLVANI=1  the desktop, the moves and the probes alone
+#   HANG_PROGRAMS   Wine's programs to start, apart by commas (default the suite's fourteen)
 #   HANG_CPUS       CPUs per lane, lane i pinned to its own from HANG_CPU_FIRST on
-#                   (default: not pinned), for a machine of that size
+#                   (default: not pinned), its Xvfb too: a machine of that size
 #   HANG_PRODUCT    folder of TOLVANI.exe and ZARVO.dll (default build/win/shipped32/bin)
 #   HANG_OUT        where each run's folder goes (default build/many_programs_hang)
 #   HANG_PREFIXES   the lanes' prefixes, with -0, -1, ... added (default build/prefix-hang)
@@ -24,6 +26,7 @@ prefixes=${HANG_PREFIXES:-$root/build/prefix-hang}
 starts=${HANG_STARTS:-1}
 bare=
 [ -z "${HANG_BARE:-}" ] || bare=bare
+[ -z "${HANG_WITHOUT_TOLVANI:-}" ] || bare="$bare none"
 recipe=$build/bench/many_programs_hang/many_programs_hang.exe
 rm -rf "$out"
 mkdir -p "$out"
@@ -59,7 +62,9 @@ trap 'for p in "${pids[@]}" "${xvfbs[@]}"; do kill "$p" 2>/dev/null || true; don
 display=150
 for ((i = 0; i < lanes; i++)); do
     display=$(free_display "$display")
-    Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+    xpin=
+    [ -z "${HANG_CPUS:-}" ] || xpin="taskset -c $((i * HANG_CPUS + ${HANG_CPU_FIRST:-0}))-$((i * HANG_CPUS + ${HANG_CPU_FIRST:-0} + HANG_CPUS - 1))"
+    $xpin Xvfb ":$display" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
     xvfbs+=($!)
     for _ in $(seq 100); do [ -e "/tmp/.X11-unix/X$display" ] && break; sleep 0.05; done
     lane "$i" "$display" &
