@@ -68,7 +68,7 @@ void WriteEntry(Output& out, const Entry& entry, DWORD now) {
     char window[160] = "";
     if (entry.window) {
         char className[64] = "?";
-        if (!GetClassNameA(entry.window, className, sizeof className)) lstrcpyA(className, "gone");
+        if (!GetClassNameA(entry.window, className, sizeof className)) lstrcpyA(className, "destroyed since");
         wsprintfA(window, "  window 0x%lx (%s, process %lu)",
                   static_cast<unsigned long>(reinterpret_cast<uintptr_t>(entry.window)), className, entry.process);
     }

@@ -50,7 +50,8 @@ LRESULT TakeCopyData(Channel& channel, HWND sender, const COPYDATASTRUCT* data) 
         ReplyMessage(TRUE);
     }
     const thread_trace::Call call = TracedCall(step.action);
-    const int traced = call == thread_trace::Call::kCount ? -1 : thread_trace::Begin(call, nullptr, IsClearingRecord(record));
+    const bool clearing = step.action == ChannelAction::kSetData && IsClearingRecord(record);
+    const int traced = call == thread_trace::Call::kCount ? -1 : thread_trace::Begin(call, nullptr, clearing);
     switch (step.action) {
         case ChannelAction::kSetHook:
             channel.hooked = true;
