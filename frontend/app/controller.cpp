@@ -9,6 +9,7 @@
 #include "engine_link/engine_thread.h"
 #include "ground/shell_calls.h"
 #include "settings/settings_file.h"
+#include "thread_trace.h"
 #include "tray/tray_icon.h"
 #include "tray/tray_notify.h"
 #include "window/settings_window.h"
@@ -41,6 +42,7 @@ void OnSessionEnd(bool ending) {
 // cleared: the styles stay on through it. The waits take only what is sent: nothing
 // the user does reaches the window being unloaded.
 void RunExitSequence() {
+    const thread_trace::Scope traced(thread_trace::Call::kExit);
     Program().exiting = true;
     engine_thread::DropWaitingRecords();
     engine_thread::WaitUntilIdle();
@@ -52,7 +54,10 @@ void RunExitSequence() {
             engine_thread::WaitUntilIdle();
         }
     }
-    DeleteTrayIcon();
+    {
+        const thread_trace::Scope traced(thread_trace::Call::kTrayDelete);
+        DeleteTrayIcon();
+    }
     if (!Program().paused) HandEngine([] { engine_calls::RemoveHooks(); });
     engine_thread::Stop();
 }
@@ -101,7 +106,10 @@ HWND Start(HINSTANCE instance, bool paused) {
     // The icon once the hooks are in: whoever sees it may count on them. A command
     // another program sends meanwhile runs, its engine calls behind the start's.
     engine_thread::WaitUntilIdle();
-    if (!Exiting()) AddTrayIcon(window, Program().paused, Program().elevated);
+    if (!Exiting()) {
+        const thread_trace::Scope traced(thread_trace::Call::kTrayAdd);
+        AddTrayIcon(window, Program().paused, Program().elevated);
+    }
     settings_window::MakeTheRestSoon();
     return window;
 }

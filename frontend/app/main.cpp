@@ -15,6 +15,7 @@
 #include "ground/product.h"
 #include "ground/shell_calls.h"
 #include "settings/settings_file.h"
+#include "thread_trace.h"
 #include "window/window_showing.h"
 
 namespace {
@@ -63,7 +64,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int) {
     // The key as it is now, not as this thread's queue has seen it: the thread has
     // only just started.
     const bool safeStart = (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0;
-    controller::Start(instance, safeStart || command == StartCommand::Pause);
+    thread_trace::StartFromEnvironment(L"");
+    thread_trace::NameThisThread(thread_trace::Lane::kUi);
+    {
+        const thread_trace::Scope traced(thread_trace::Call::kStart);
+        controller::Start(instance, safeStart || command == StartCommand::Pause);
+    }
     if (safeStart || command == StartCommand::Settings || !FileExists(iniPath)) settings_window::ShowSettingsWindow();
-    return RunMessageLoop();
+    const int exitCode = RunMessageLoop();
+    thread_trace::WriteOut();
+    return exitCode;
 }
