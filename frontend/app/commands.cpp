@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/engine_handover.h"
 #include "app/engine_work.h"
+#include "app/language_switch.h"
 #include "app/program_state.h"
 #include "engine_link/engine_calls.h"
 #include "engine_link/engine_thread.h"
@@ -37,6 +38,7 @@ void ApplySettings() {
     settings_window::ControlsToSettings(settings);
     SaveSettings(settings);
     if (!Program().paused) HandEngineRecord([settings] { engine_calls::SendSettings(&settings); });
+    ApplyLanguageChoice();
 }
 
 // The mark, the icon and the state change at once; the engine follows in its turn.
@@ -63,6 +65,7 @@ void CancelAndHide() {
     StyleSettings settings{};
     LoadSettings(settings);
     settings_window::SettingsToControls(settings);
+    ShowFileLanguage();
     settings_window::Minimize();
 }
 void OpenHelp() { OpenHelpDocument(settings_window::Window()); }
@@ -114,6 +117,8 @@ void ReloadFromFile() {
     StyleSettings settings{};
     LoadSettings(settings);
     settings_window::SettingsToControls(settings);
+    ShowFileLanguage();
+    ApplyLanguageChoice();
     HandEngineTheFile(Program().paused ? Handover::ListOnly : Handover::ListAndRecord, RulesHandover::Always);
 }
 

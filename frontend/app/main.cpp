@@ -14,6 +14,8 @@
 #include "ground/file_exists.h"
 #include "ground/product.h"
 #include "ground/shell_calls.h"
+#include "ground/texts.h"
+#include "settings/language_key.h"
 #include "settings/settings_file.h"
 #include "window/window_showing.h"
 
@@ -44,6 +46,7 @@ bool NeedsRunningCopy(StartCommand command) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int) {
+    UseLanguage(LanguageOfFile());
     const CommandLine commandLine = ParseCommandLine(arguments != nullptr ? arguments : L"");
     const StartCommand command = commandLine.command;
     if (command == StartCommand::Usage || command == StartCommand::Unknown) {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "ground/texts.h"
 #include "ground/twips.h"
 #include "window/control_ids.h"
 
@@ -31,15 +32,17 @@ enum LayoutFlags : unsigned {
     kWraps = 1u << 6,         // text wraps at word breaks
 };
 
+constexpr TextId kNoCaption = 0;
+
 struct ControlRow {
     ControlId id;
     const char* name;
     LayoutKind kind;
-    const wchar_t* caption;  // nullptr: filled at load
+    TextId caption;          // kNoCaption: filled at load
     ControlId parent;        // IDC_SETTINGS_WINDOW, a page or a frame
     TwipsRect rect;          // relative to the parent's client area
     unsigned flags;
-    const wchar_t* tip;      // tool tip, or nullptr
+    TextId tip;              // tool tip, or kNoCaption
 };
 
 // All rows, in creation order; usable in a range-for.
@@ -62,10 +65,10 @@ ControlId HolderOf(const ControlRow& row);
 constexpr int kClientWidthTwips = 6495;
 constexpr int kClientHeightTwips = 5550;
 
-extern const wchar_t* const kTabCaptions[kPageCount];
+extern const TextId kTabCaptions[kPageCount];
 
 constexpr int kLocateItemCount = 4;
-extern const wchar_t* const kLocateItems[kLocateItemCount];
+extern const TextId kLocateItems[kLocateItemCount];
 
 enum MenuItemFlags : unsigned {
     kMenuNoFlags = 0,
@@ -76,7 +79,7 @@ enum MenuItemFlags : unsigned {
 struct MenuRow {
     ControlId id;
     const char* name;
-    const wchar_t* caption;
+    TextId caption;  // kNoCaption for a separator
     unsigned flags;
 };
 

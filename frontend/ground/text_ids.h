@@ -1,0 +1,90 @@
+// The identifiers of TOLVANI's texts, one a line. The texts themselves are the string
+// tables of language/, one file a language, which the resource compiler also reads
+// this header for: only #define lines here.
+#pragma once
+
+// The windows' font: "face,points,character set", or "*" for the font the system gives
+// message boxes.
+#define IDS_WINDOW_FONT 100
+
+// The language list on the first page, in the order of its items.
+#define IDS_LANGUAGE_LABEL 1100
+#define IDS_LANGUAGE_AUTOMATIC 1101
+#define IDS_LANGUAGE_JAPANESE 1102
+#define IDS_LANGUAGE_ENGLISH 1103
+
+// The settings window: its controls, pages and buttons
+#define IDS_TREE_VIEW_ON 1000
+#define IDS_LIST_VIEW_ON 1001
+#define IDS_TOOL_BAR_ON 1002
+#define IDS_TAB_ON 1003
+#define IDS_HEADER_ON 1004
+#define IDS_PROGRESS_BAR_ON 1005
+#define IDS_TRACK_BAR_ON 1006
+#define IDS_SINGLE_CLICK 1007
+#define IDS_CLEAR_AT_EXIT 1008
+#define IDS_TV_TRACK_SELECT 1009
+#define IDS_TV_CHECK_BOXES 1010
+#define IDS_TV_FULL_ROW_SELECT 1011
+#define IDS_LV_GRID_LINES 1012
+#define IDS_LV_TRACK_SELECT 1013
+#define IDS_LV_CHECK_BOXES 1014
+#define IDS_LV_HEADER_DRAG_DROP 1015
+#define IDS_LV_FULL_ROW_SELECT 1016
+#define IDS_LV_ONE_CLICK_ACTIVATE 1017
+#define IDS_LV_TWO_CLICK_ACTIVATE 1018
+#define IDS_LV_UNDERLINE_HOT 1019
+#define IDS_LV_UNDERLINE_COLD 1020
+#define IDS_LV_FLAT_SCROLL_BARS 1021
+#define IDS_LV_SUB_ITEM_IMAGES 1022
+#define IDS_LV_AUTO_WIDTH 1023
+#define IDS_LV_WIDTH_FROM_ITEMS 1024
+#define IDS_LV_WIDTH_FROM_HEADER 1025
+#define IDS_LV_CLEAR_TEXT_BACK 1026
+#define IDS_TB_FLAT 1027
+#define IDS_TC_TAB_FRAME 1028
+#define IDS_TC_HOT_TRACK 1029
+#define IDS_TC_PLACE_LABEL 1030
+#define IDS_TC_BUTTONS_FRAME 1031
+#define IDS_TC_FLAT_BUTTONS 1032
+#define IDS_TC_FLAT_SEPARATORS 1033
+#define IDS_HD_HOT_TRACK 1034
+#define IDS_PB_SMOOTH 1035
+#define IDS_TR_TOOL_TIPS 1036
+#define IDS_MENU_HOT_TRACK 1037
+#define IDS_HOME_PAGE_CAPTION 1038
+#define IDS_HOME_PAGE_LINK 1039
+#define IDS_MAIL_CAPTION 1040
+#define IDS_MAIL_LINK 1041
+#define IDS_OK_BUTTON 1042
+#define IDS_CANCEL_BUTTON 1043
+#define IDS_APPLY_BUTTON 1044
+#define IDS_HELP_BUTTON 1045
+#define IDS_TC_TAB_FRAME_TIP 1046
+#define IDS_TC_BUTTONS_FRAME_TIP 1047
+#define IDS_PAGE_GENERAL 1048
+#define IDS_PAGE_TREE_VIEW 1049
+#define IDS_PAGE_LIST_VIEW 1050
+#define IDS_PAGE_TOOL_BAR 1051
+#define IDS_PAGE_TAB 1052
+#define IDS_PAGE_HEADER 1053
+#define IDS_PAGE_PROGRESS_BAR 1054
+#define IDS_PAGE_TRACK_BAR 1055
+#define IDS_PAGE_MENU 1056
+#define IDS_PAGE_ABOUT 1057
+#define IDS_LOCATE_TOP 1058
+#define IDS_LOCATE_BOTTOM 1059
+#define IDS_LOCATE_LEFT 1060
+#define IDS_LOCATE_RIGHT 1061
+
+// The tray menu (also the pages' right-click menu)
+#define IDS_MENU_SETTINGS 1200
+#define IDS_MENU_UPDATE 1201
+#define IDS_MENU_ABOUT 1202
+#define IDS_MENU_EXCLUDED_PROGRAMS 1203
+#define IDS_MENU_PROGRAM_RULES 1204
+#define IDS_MENU_STATUS 1205
+#define IDS_MENU_PAUSE 1206
+#define IDS_MENU_START_WITH_WINDOWS 1207
+#define IDS_MENU_RESTART_AS_ADMIN 1208
+#define IDS_MENU_EXIT 1209
