@@ -27,6 +27,8 @@
 #include "tray/tray_icon.h"
 #include "window/settings_window.h"
 #include "window/window_showing.h"
+#include "ground/text_ids.h"
+#include "ground/texts.h"
 
 namespace {
 
@@ -99,9 +101,8 @@ void ExitProgram() { DestroyWindow(settings_window::Window()); }
 void ToggleStartupShortcut() {
     const bool ours = StartupShortcutIsOurs();
     if (ours ? DeleteStartupShortcut() : CreateStartupShortcut()) return;
-    const std::wstring text = std::wstring(ours ? L"スタートアップのショートカットを削除できませんでした."
-                                                : L"スタートアップにショートカットを作成できませんでした.") +
-                              L"\n" + StartupShortcutFile();
+    const std::wstring text =
+        Text(ours ? IDS_SHORTCUT_NOT_DELETED : IDS_SHORTCUT_NOT_CREATED) + L"\n" + StartupShortcutFile();
     Shell().messageBox(settings_window::Window(), text.c_str(), L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);
 }
 void PauseIfRunning() {
@@ -136,7 +137,7 @@ void RestartAsAdministrator() {
         return;
     }
     if (result == SE_ERR_ACCESSDENIED) return;
-    const std::wstring text = L"管理者として再起動できませんでした。\n" + ShellFailureReason(result);
+    const std::wstring text = Text(IDS_RESTART_FAILED) + L"\n" + ShellFailureReason(result);
     Shell().messageBox(window, text.c_str(), L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);
 }
 

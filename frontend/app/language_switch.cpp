@@ -1,9 +1,12 @@
 #include "app/language_switch.h"
 
 #include "app/program_state.h"
+#include "excluded_programs/excluded_editor.h"
+#include "program_rules/rules_editor.h"
 #include "ground/language_choice.h"
 #include "ground/shell_calls.h"
 #include "settings/language_key.h"
+#include "status/status_window.h"
 #include "tray/tray_icon.h"
 #include "window/settings_window.h"
 
@@ -14,6 +17,9 @@ void RelabelTrayTip() { ShowTrayIconPaused(Program().paused); }
 // Each relabels its window if it is open.
 void (*const kRelabels[])() = {
     settings_window::Relabel,
+    RelabelStatusWindow,
+    RelabelExcludedEditor,
+    RelabelProgramRulesEditor,
     RelabelTrayTip,
 };
 

@@ -18,6 +18,8 @@
 #include "settings/language_key.h"
 #include "settings/settings_file.h"
 #include "window/window_showing.h"
+#include "ground/text_ids.h"
+#include "ground/texts.h"
 
 namespace {
 
@@ -51,14 +53,13 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int) {
     const StartCommand command = commandLine.command;
     if (command == StartCommand::Usage || command == StartCommand::Unknown) {
         const bool asked = command == StartCommand::Usage;
-        Shell().messageBox(nullptr, kUsageText, L"" TOLVANI_TITLE, MB_OK | (asked ? MB_ICONINFORMATION : MB_ICONWARNING));
+        Shell().messageBox(nullptr, Text(IDS_USAGE).c_str(), L"" TOLVANI_TITLE, MB_OK | (asked ? MB_ICONINFORMATION : MB_ICONWARNING));
         return asked ? kExitDone : kExitUnknownArgument;
     }
     if (command == StartCommand::TakeOver) WaitForTheOldCopy(commandLine.processId);
     if (AnotherCopyRuns()) {
         if (command != StartCommand::TakeOver) return HandToRunningCopy(command);
-        Shell().messageBox(nullptr, L"前の TOLVANI が終了しないため、管理者として起動できませんでした。",
-                           L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);
+        Shell().messageBox(nullptr, Text(IDS_TAKE_OVER_FAILED).c_str(), L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);
         return kExitNotInTime;
     }
     if (NeedsRunningCopy(command)) return kExitNoCopyRunning;

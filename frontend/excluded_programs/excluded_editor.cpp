@@ -8,6 +8,8 @@
 #include "ground/modeless_dialog.h"
 #include "ground/pixel_rect.h"
 #include "ground/shell_calls.h"
+#include "ground/text_ids.h"
+#include "ground/texts.h"
 #include "ground/window_font.h"
 #include "settings/excluded_programs_value.h"
 #include "settings/excluded_programs.h"
@@ -60,20 +62,20 @@ std::wstring ListText() {
 std::wstring RefusalText(const std::vector<std::wstring>& entries) {
     const ExcludedListCheck check = CheckExcludedEntries(entries);
     if (check.fault == ExcludedListFault::Separator)
-        return L"名前に「|」は使えません:\n" + entries[check.entry];
-    if (check.fault == ExcludedListFault::Quote) return L"名前の途中に「\"」は使えません:\n" + entries[check.entry];
+        return FormatText(IDS_NAME_SEPARATOR_REFUSED, {entries[check.entry]});
+    if (check.fault == ExcludedListFault::Quote) return FormatText(IDS_NAME_QUOTE_REFUSED, {entries[check.entry]});
     for (const std::wstring& entry : entries) {
         if (!FitsSettingsCodePage(entry))
-            return L"この名前には設定ファイルの文字コードで書けない文字があるため、保存できません:\n" + entry;
+            return FormatText(IDS_NAME_CODE_PAGE_REFUSED, {entry});
     }
     if (check.fault == ExcludedListFault::TooLong)
-        return L"一覧が長すぎます (" + std::to_wstring(check.length) + L" 文字)。全体で " +
-               std::to_wstring(kExcludedProgramsCapacity) + L" 文字までにしてください。";
+        return FormatText(IDS_LIST_TOO_LONG,
+                          {std::to_wstring(check.length), std::to_wstring(kExcludedProgramsCapacity)});
     return std::wstring();
 }
 
 void Warn(const std::wstring& text) {
-    Shell().messageBox(g_editor.dialog.window, text.c_str(), kEditorTitle, MB_OK | MB_ICONWARNING);
+    Shell().messageBox(g_editor.dialog.window, text.c_str(), Text(kEditorTitle).c_str(), MB_OK | MB_ICONWARNING);
 }
 
 // The file first, the engine second, as for the settings. A list the file did not take
@@ -83,7 +85,7 @@ void OnOk() {
     const std::vector<std::wstring> entries = SplitEditorLines(ListText());
     std::wstring failure = RefusalText(entries);
     if (failure.empty() && !SaveExcludedPrograms(entries))
-        failure = L"一覧を設定ファイルに保存できませんでした:\n" + GetIniPath();
+        failure = FormatText(IDS_LIST_NOT_SAVED, {GetIniPath()});
     if (!failure.empty()) {
         Warn(failure);
         SetFocus(Item(kEditorList));
@@ -142,14 +144,14 @@ void CreateEditor(HWND owner, const std::vector<std::wstring>& entries) {
     // Owned windows get no taskbar button; this one may be all of TOLVANI on the screen.
     AdjustWindowRectEx(&frame, kEditorStyle, FALSE, WS_EX_APPWINDOW);
     g_editor.font = CreateWindowFont(dpi.y, FW_NORMAL, false);
-    HWND window = CreateWindowExW(WS_EX_APPWINDOW, kEditorClassName, kEditorTitle, kEditorStyle, CW_USEDEFAULT,
+    HWND window = CreateWindowExW(WS_EX_APPWINDOW, kEditorClassName, Text(kEditorTitle).c_str(), kEditorStyle, CW_USEDEFAULT,
                                   CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, owner, nullptr,
                                   instance, nullptr);
     g_editor.dialog = ModelessDialog{window, kEditorOk, nullptr};
     for (const EditorRow& row : kEditorLayout) {
         const ControlClass control = ClassOf(row.kind);
         const RECT rect = ToPixels(row.rect, dpi.x, dpi.y);
-        HWND created = CreateWindowExW(control.exStyle, control.name, row.caption, control.style, rect.left, rect.top,
+        HWND created = CreateWindowExW(control.exStyle, control.name, Text(row.caption).c_str(), control.style, rect.left, rect.top,
                                        rect.right - rect.left, rect.bottom - rect.top, window,
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), instance, nullptr);
         SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(g_editor.font), FALSE);
@@ -159,8 +161,7 @@ void CreateEditor(HWND owner, const std::vector<std::wstring>& entries) {
 
 // OK writes what the list shows, so the user hears of what it left out.
 void SayValueWasCut() {
-    Warn(L"設定ファイルの一覧が " + std::to_wstring(kExcludedProgramsCapacity) +
-         L" 文字を超えているため、収まる名前だけを読み込みました。");
+    Warn(FormatText(IDS_LIST_CUT, {std::to_wstring(kExcludedProgramsCapacity)}));
 }
 
 }  // namespace
@@ -177,6 +178,19 @@ void OpenExcludedEditor(HWND owner, void (*saved)(const std::wstring& value)) {
 }
 
 HWND ExcludedEditor() { return g_editor.dialog.window; }
+
+void RelabelExcludedEditor() {
+    HWND window = g_editor.dialog.window;
+    if (window == nullptr) return;
+    const HFONT old = g_editor.font;
+    g_editor.font = CreateWindowFont(ReadScreenDpi().y, FW_NORMAL, false);
+    SetWindowTextW(window, Text(kEditorTitle).c_str());
+    for (const EditorRow& row : kEditorLayout) {
+        SendMessageW(Item(row.id), WM_SETFONT, reinterpret_cast<WPARAM>(g_editor.font), TRUE);
+        if (row.caption != kNoText) SetWindowTextW(Item(row.id), Text(row.caption).c_str());
+    }
+    DeleteObject(old);
+}
 
 bool PreTranslateExcludedEditor(MSG& msg) {
     return g_editor.dialog.window != nullptr && IsDialogMessageW(g_editor.dialog.window, &msg);

@@ -8,7 +8,6 @@
 #include <map>
 
 #include "ground/language_choice.h"
-#include "ground/shell_calls.h"
 #include "ground/texts.h"
 
 namespace {
@@ -56,8 +55,12 @@ const LanguageTable& TableOf(LanguageId language) {
     return g_tables.front();
 }
 
+// Before the program chooses (settings/language_key.h), as it would with no key; the
+// choice itself is not reached from here, which the link puts before these texts.
 const LanguageTable& InUse() {
-    if (g_inUse.load() == nullptr) UseLanguage(ChosenLanguage(L"", Shell().userUiLanguage()));
+    constexpr LANGID kPrimaryMask = 0x03FF;
+    if (g_inUse.load() == nullptr)
+        UseLanguage((GetUserDefaultUILanguage() & kPrimaryMask) == (kJapanese & kPrimaryMask) ? kJapanese : kEnglish);
     return *g_inUse.load();
 }
 

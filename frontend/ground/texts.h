@@ -9,6 +9,9 @@
 using TextId = unsigned;
 using LanguageId = uint16_t;  // a Windows LANGID
 
+// No text: what no table holds.
+constexpr TextId kNoText = 0;
+
 // The language the texts come in from now on; its table is read now.
 void UseLanguage(LanguageId language);
 LanguageId CurrentLanguage();

@@ -6,13 +6,14 @@
 
 #include "ground/modeless_dialog.h"
 #include "ground/pixel_rect.h"
+#include "ground/text_ids.h"
+#include "ground/texts.h"
 #include "ground/twips.h"
 #include "ground/window_font.h"
 
 namespace {
 
 constexpr wchar_t kClassName[] = L"TolvaniStatusWindow";
-constexpr wchar_t kTitle[] = L"動作状況";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_CLIPCHILDREN;
 constexpr int kClientWidthTwips = 9600;
 constexpr int kClientHeightTwips = 5400;
@@ -22,27 +23,30 @@ enum ItemId { kList = 100, kSummary, kRefresh, kClose = IDCANCEL };
 struct ItemRow {
     ItemId id;
     const wchar_t* className;
-    const wchar_t* caption;
+    TextId caption;  // 0: none
     DWORD style;
     TwipsRect rect;
 };
 
 const ItemRow kItems[] = {
-    {kList, WC_LISTVIEWW, L"", WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
+    {kList, WC_LISTVIEWW, 0, WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS,
      {120, 120, 9360, 4320}},
-    {kSummary, L"STATIC", L"", SS_LEFT | SS_NOPREFIX, {120, 4560, 6360, 240}},
-    {kRefresh, L"BUTTON", L"最新の情報に更新(&R)", WS_TABSTOP | BS_PUSHBUTTON, {6600, 4920, 1440, 360}},
-    {kClose, L"BUTTON", L"閉じる", WS_TABSTOP | BS_DEFPUSHBUTTON, {8160, 4920, 1320, 360}},
+    {kSummary, L"STATIC", 0, SS_LEFT | SS_NOPREFIX, {120, 4560, 6360, 240}},
+    {kRefresh, L"BUTTON", IDS_STATUS_REFRESH, WS_TABSTOP | BS_PUSHBUTTON, {6120, 4920, 1920, 360}},
+    {kClose, L"BUTTON", IDS_STATUS_CLOSE, WS_TABSTOP | BS_DEFPUSHBUTTON, {8160, 4920, 1320, 360}},
 };
 
 struct ColumnRow {
-    const wchar_t* caption;
+    TextId caption;
     int widthTwips;
 };
 
 const ColumnRow kColumns[] = {
-    {L"プログラム", 1700}, {L"タイトル", 2300}, {L"PID", 700}, {L"ビット", 600}, {L"状態", 4000},
+    {IDS_STATUS_PROGRAM, 1700}, {IDS_STATUS_WINDOW_TITLE, 2300}, {IDS_STATUS_PROCESS_ID, 700},
+    {IDS_STATUS_BITS, 600},     {IDS_STATUS_STATE, 4000},
 };
+
+const wchar_t* CaptionOf(TextId id) { return id != 0 ? Text(id).c_str() : L""; }
 
 struct StatusState {
     ModelessDialog dialog;
@@ -54,13 +58,14 @@ StatusState g_status;
 
 HWND Item(ItemId id) { return GetDlgItem(g_status.dialog.window, id); }
 
-void AddColumns(HWND list) {
+// LVM_INSERTCOLUMNW, or LVM_SETCOLUMNW for the columns there.
+void SetColumns(HWND list, UINT message) {
     for (int i = 0; i < static_cast<int>(sizeof kColumns / sizeof kColumns[0]); ++i) {
         LVCOLUMNW column{};
         column.mask = LVCF_TEXT | LVCF_WIDTH;
-        column.pszText = const_cast<wchar_t*>(kColumns[i].caption);
+        column.pszText = const_cast<wchar_t*>(CaptionOf(kColumns[i].caption));
         column.cx = TwipsToPixels(kColumns[i].widthTwips, g_status.dpiX);
-        SendMessageW(list, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
+        SendMessageW(list, message, i, reinterpret_cast<LPARAM>(&column));
     }
 }
 
@@ -127,18 +132,18 @@ void CreateStatusWindow(HWND owner) {
     RECT frame = ToPixels(TwipsRect{0, 0, kClientWidthTwips, kClientHeightTwips}, dpi.x, dpi.y);
     AdjustWindowRectEx(&frame, kStyle, FALSE, WS_EX_APPWINDOW);
     g_status.font = CreateWindowFont(dpi.y, FW_NORMAL, false);
-    HWND window = CreateWindowExW(WS_EX_APPWINDOW, kClassName, kTitle, kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
+    HWND window = CreateWindowExW(WS_EX_APPWINDOW, kClassName, Text(IDS_STATUS_TITLE).c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT,
                                   frame.right - frame.left, frame.bottom - frame.top, owner, nullptr, instance, nullptr);
     g_status.dialog = ModelessDialog{window, kClose, nullptr};
     for (const ItemRow& row : kItems) {
         const RECT rect = ToPixels(row.rect, dpi.x, dpi.y);
-        HWND created = CreateWindowExW(0, row.className, row.caption, WS_CHILD | WS_VISIBLE | row.style, rect.left,
+        HWND created = CreateWindowExW(0, row.className, CaptionOf(row.caption), WS_CHILD | WS_VISIBLE | row.style, rect.left,
                                        rect.top, rect.right - rect.left, rect.bottom - rect.top, window,
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), instance, nullptr);
         SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(g_status.font), FALSE);
     }
     SendMessageW(Item(kList), LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
-    AddColumns(Item(kList));
+    SetColumns(Item(kList), LVM_INSERTCOLUMNW);
 }
 
 }  // namespace
@@ -153,6 +158,22 @@ void OpenStatusWindow(HWND owner, StatusContext (*context)()) {
 }
 
 HWND StatusWindow() { return g_status.dialog.window; }
+
+// The verdicts are texts too: the list is read anew.
+void RelabelStatusWindow() {
+    HWND window = g_status.dialog.window;
+    if (window == nullptr) return;
+    const HFONT old = g_status.font;
+    g_status.font = CreateWindowFont(ReadScreenDpi().y, FW_NORMAL, false);
+    SetWindowTextW(window, Text(IDS_STATUS_TITLE).c_str());
+    for (const ItemRow& row : kItems) {
+        SendMessageW(Item(row.id), WM_SETFONT, reinterpret_cast<WPARAM>(g_status.font), TRUE);
+        if (row.caption != 0) SetWindowTextW(Item(row.id), Text(row.caption).c_str());
+    }
+    SetColumns(Item(kList), LVM_SETCOLUMNW);
+    DeleteObject(old);
+    Fill();
+}
 
 bool PreTranslateStatusWindow(MSG& msg) {
     return g_status.dialog.window != nullptr && IsDialogMessageW(g_status.dialog.window, &msg);

@@ -158,7 +158,8 @@ TEST(CaptionsFit, EveryCaptionOfEveryWindowInEachLanguage) {
         const Measured* widest = &seen.front();
         for (const Measured& m : seen) {
             EXPECT_LE(m.needed, m.room) << std::string(m.where.begin(), m.where.end());
-            if (m.where.find(L"(height)") == std::wstring::npos && m.room > 0 &&
+            // Labels sized to their text fill their room exactly: the widest among the rest.
+            if (m.where.find(L"(height)") == std::wstring::npos && m.room > 0 && m.needed != m.room &&
                 m.needed * widest->room > widest->needed * m.room)
                 widest = &m;
         }
