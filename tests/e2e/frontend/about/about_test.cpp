@@ -78,6 +78,8 @@ TEST(About, HelpWarnsWhileTheDocumentIsMissingAndOpensItOnceThere) {
     ASSERT_TRUE(run.start());
     ASSERT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); }));
     const std::vector<HWND> before = Notepads();
+    // The Japanese help beside it is not the English one.
+    ASSERT_TRUE(CopyFileW(Paths().help.c_str(), run.file(L"TOLVANI.TXT").c_str(), FALSE));
 
     PostMessageW(run.control(IDC_HELP_BUTTON), BM_CLICK, 0, 0);
     HWND warning = WaitForDialog(run.threadId(), 10000);
@@ -89,7 +91,7 @@ TEST(About, HelpWarnsWhileTheDocumentIsMissingAndOpensItOnceThere) {
     EXPECT_EQ(NewNotepad(before), nullptr);
 
     // Names on disk are matched without regard to case; English opens the English help.
-    ASSERT_TRUE(CopyFileW(Paths().help.c_str(), run.file(L"tolvani.en.txt").c_str(), FALSE));
+    ASSERT_TRUE(CopyFileW(Paths().englishHelp.c_str(), run.file(L"tolvani.en.txt").c_str(), FALSE));
     PostMessageW(run.control(IDC_HELP_BUTTON), BM_CLICK, 0, 0);
     HWND notepad = nullptr;
     EXPECT_TRUE(e2e::waitUntil([&] { return (notepad = NewNotepad(before)) != nullptr; }, 10000))
