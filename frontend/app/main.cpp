@@ -14,12 +14,11 @@
 #include "ground/file_exists.h"
 #include "ground/product.h"
 #include "ground/shell_calls.h"
+#include "ground/text_ids.h"
 #include "ground/texts.h"
 #include "settings/language_key.h"
 #include "settings/settings_file.h"
 #include "window/window_showing.h"
-#include "ground/text_ids.h"
-#include "ground/texts.h"
 
 namespace {
 
