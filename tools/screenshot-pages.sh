@@ -4,18 +4,21 @@
 # editors of the excluded programs and of the rules, a rule's dialog and the status
 # window.
 #
-#   tools/screenshot-pages.sh [TOLVANI.exe] [OUTPUT_DIR] [ja|en]
+#   tools/screenshot-pages.sh [TOLVANI.exe] [OUTPUT_DIR] [ja|en] [SETTINGS]
 #
 # Defaults: build/win/shipped32/bin/TOLVANI.exe, build/screenshots, ja. The program
-# runs in a scratch copy of its folder, whose settings file holds only the language.
+# runs in a scratch copy of its folder, whose settings file holds only the language
+# and SETTINGS: lines "key=value" of the user's section (docs/screenshot-settings.txt
+# ticks a box of each page, so that its sample shows it).
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 exe=$(realpath "${1:-$root/build/win/shipped32/bin/TOLVANI.exe}")
 out=$(realpath -m "${2:-$root/build/screenshots}")
 language=${3:-ja}
+settings=${4:+$(realpath "$4")}
 
 if [ -z "${ZARVO_HARNESS:-}" ]; then
-    exec "$root/tools/wine-run.sh" "$0" "$exe" "$out" "$language"
+    exec "$root/tools/wine-run.sh" "$0" "$exe" "$out" "$language" ${settings:+"$settings"}
 fi
 
 # The texts of the chosen language that name the windows and the menu's access keys.
@@ -33,7 +36,10 @@ scratch=$(mktemp -d)
 cp "$(dirname "$exe")"/* "$scratch/"
 program_file=$scratch/$(basename "$exe")
 # The section of the logon user Wine reports: the Unix user.
-printf '[%s]\r\nLanguage=%s\r\n' "$(id -un)" "$language" >"$scratch/TOLVANI.INI"
+{
+    printf '[%s]\r\nLanguage=%s\r\n' "$(id -un)" "$language"
+    [ -z "$settings" ] || sed 's/$/\r/' "$settings"
+} >"$scratch/TOLVANI.INI"
 program=
 trap '[ -z "$program" ] || { kill $program 2>/dev/null || true; wait $program 2>/dev/null || true; }; rm -rf "$scratch"' EXIT
 

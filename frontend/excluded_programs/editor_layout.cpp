@@ -4,7 +4,8 @@
 
 const TextId kEditorTitle = IDS_EDITOR_TITLE;
 
-// The label wraps to two lines at this width.
+// The label's two lines are broken where they should be: left to wrap, a Japanese
+// system breaks between any two characters, inside a word. Each line fits the width.
 const EditorRow kEditorLayout[kEditorRowCount] = {
     {kEditorLabel, EditorKind::Label, IDS_EDITOR_LABEL, {120, 120, 5760, 480}},
     {kEditorList, EditorKind::ListEdit, kNoText, {120, 660, 5760, 3000}},

@@ -25,6 +25,9 @@ struct EditorState {
     ModelessDialog dialog;
     HFONT font = nullptr;
     void (*saved)(const std::wstring& value) = nullptr;
+    // As the file gave them: an OK that changes none writes nothing, so a value cut when
+    // read keeps in the file what lies past the cut.
+    std::vector<std::wstring> loaded;
 };
 EditorState g_editor;
 
@@ -58,20 +61,38 @@ std::wstring ListText() {
     return text;
 }
 
-// Why the entries cannot be written, as the message that says so; empty when they can.
-std::wstring RefusalText(const std::vector<std::wstring>& entries) {
+// Why the entries cannot be written, as the message that says so, and the entry at
+// fault; no text when they can.
+struct Refusal {
+    std::wstring text;
+    std::size_t entry;  // entries.size() for none: the whole list is too long
+};
+
+Refusal RefusalOf(const std::vector<std::wstring>& entries) {
     const ExcludedListCheck check = CheckExcludedEntries(entries);
     if (check.fault == ExcludedListFault::Separator)
-        return FormatText(IDS_NAME_SEPARATOR_REFUSED, {entries[check.entry]});
-    if (check.fault == ExcludedListFault::Quote) return FormatText(IDS_NAME_QUOTE_REFUSED, {entries[check.entry]});
-    for (const std::wstring& entry : entries) {
-        if (!FitsSettingsCodePage(entry))
-            return FormatText(IDS_NAME_CODE_PAGE_REFUSED, {entry});
+        return {FormatText(IDS_NAME_SEPARATOR_REFUSED, {entries[check.entry]}), check.entry};
+    if (check.fault == ExcludedListFault::Quote)
+        return {FormatText(IDS_NAME_QUOTE_REFUSED, {entries[check.entry]}), check.entry};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!FitsSettingsCodePage(entries[i]))
+            return {FormatText(IDS_NAME_CODE_PAGE_REFUSED, {entries[i]}), i};
     }
     if (check.fault == ExcludedListFault::TooLong)
-        return FormatText(IDS_LIST_TOO_LONG,
-                          {std::to_wstring(check.length), std::to_wstring(kExcludedProgramsCapacity)});
-    return std::wstring();
+        return {FormatText(IDS_LIST_TOO_LONG,
+                           {std::to_wstring(check.length), std::to_wstring(kExcludedProgramsCapacity)}),
+                entries.size()};
+    return {std::wstring(), entries.size()};
+}
+
+// The refused entry's line selected, so the user sees which one to mend.
+void SelectLine(std::size_t line) {
+    HWND list = Item(kEditorList);
+    const LRESULT start = SendMessageW(list, EM_LINEINDEX, static_cast<WPARAM>(line), 0);
+    if (start < 0) return;
+    const LRESULT length = SendMessageW(list, EM_LINELENGTH, static_cast<WPARAM>(start), 0);
+    SendMessageW(list, EM_SETSEL, static_cast<WPARAM>(start), start + length);
+    SendMessageW(list, EM_SCROLLCARET, 0, 0);
 }
 
 void Warn(const std::wstring& text) {
@@ -80,15 +101,18 @@ void Warn(const std::wstring& text) {
 
 // The file first, the engine second, as for the settings. A list the file did not take
 // would be gone at the next start, so the engine does not get it either and the editor
-// stays open with it.
+// stays open with it. A list as the file gave it is not written back.
 void OnOk() {
-    const std::vector<std::wstring> entries = SplitEditorLines(ListText());
-    std::wstring failure = RefusalText(entries);
-    if (failure.empty() && !SaveExcludedPrograms(entries))
-        failure = FormatText(IDS_LIST_NOT_SAVED, {GetIniPath()});
-    if (!failure.empty()) {
-        Warn(failure);
+    const std::wstring text = ListText();
+    const std::vector<std::wstring> entries = SplitEditorLines(text);
+    const bool changed = entries != g_editor.loaded;
+    Refusal refusal = changed ? RefusalOf(entries) : Refusal{std::wstring(), entries.size()};
+    if (refusal.text.empty() && changed && !SaveExcludedPrograms(entries))
+        refusal.text = FormatText(IDS_LIST_NOT_SAVED, {GetIniPath()});
+    if (!refusal.text.empty()) {
+        Warn(refusal.text);
         SetFocus(Item(kEditorList));
+        if (refusal.entry < entries.size()) SelectLine(EditorLineOfEntry(text, refusal.entry));
         return;
     }
     g_editor.saved(JoinExcludedValue(entries));
@@ -159,7 +183,7 @@ void CreateEditor(HWND owner, const std::vector<std::wstring>& entries) {
     SetWindowTextW(Item(kEditorList), JoinEditorLines(entries).c_str());
 }
 
-// OK writes what the list shows, so the user hears of what it left out.
+// An OK after a change writes what the list shows, so the user hears of what it left out.
 void SayValueWasCut() {
     Warn(FormatText(IDS_LIST_CUT, {std::to_wstring(kExcludedProgramsCapacity)}));
 }
@@ -169,7 +193,10 @@ void SayValueWasCut() {
 void OpenExcludedEditor(HWND owner, void (*saved)(const std::wstring& value)) {
     const bool opening = g_editor.dialog.window == nullptr;
     const StoredExcludedPrograms stored = opening ? LoadExcludedPrograms() : StoredExcludedPrograms{{}, false};
-    if (opening) CreateEditor(owner, stored.entries);
+    if (opening) {
+        CreateEditor(owner, stored.entries);
+        g_editor.loaded = stored.entries;
+    }
     g_editor.saved = saved;
     ShowWindow(g_editor.dialog.window, SW_SHOW);
     SetForegroundWindow(g_editor.dialog.window);

@@ -69,6 +69,7 @@ void OnOk() {
         GetWindowTextW(g_dialog.dialog.window, title, 64);
         Shell().messageBox(g_dialog.dialog.window, refusal.c_str(), title, MB_OK | MB_ICONWARNING);
         SetFocus(Item(kRulePattern));
+        SendMessageW(Item(kRulePattern), EM_SETSEL, 0, -1);
         return;
     }
     const std::wstring entry = RuleEntryText(pattern, CheckedFeatures());

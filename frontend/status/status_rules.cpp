@@ -27,6 +27,7 @@ struct ReachName {
 
 const ReachName kReachNames[] = {
     {Reach::Reached, IDS_REACH_REACHED},
+    {Reach::ReachedNoFeature, IDS_REACH_REACHED_NO_FEATURE},
     {Reach::Paused, IDS_REACH_PAUSED},
     {Reach::Excluded, IDS_REACH_EXCLUDED},
     {Reach::ExcludedByRule, IDS_REACH_EXCLUDED_BY_RULE},
@@ -55,13 +56,15 @@ ReachVerdict JudgeReach(const ReachFacts& facts) {
     if (facts.paused) return {Reach::Paused, Text(IDS_REACH_PAUSED)};
     if (facts.excluded) return {Reach::Excluded, Text(IDS_REACH_EXCLUDED)};
     if (facts.ruleFeatures == 0 && facts.decidingRule >= 0)
-        return {Reach::ExcludedByRule, FormatText(IDS_VERDICT_EXCLUDED_BY_RULE, {std::to_wstring(facts.decidingRule + 1)})};
+        return {Reach::ExcludedByRule, FormatText(IDS_VERDICT_EXCLUDED_BY_RULE, {std::to_wstring(facts.decidingRule)})};
     if (facts.otherBitness && !facts.hostRunning) return {Reach::OtherBitness, Text(IDS_VERDICT_OTHER_BITNESS)};
     if (facts.higherIntegrity) return {Reach::HigherIntegrity, Text(IDS_VERDICT_HIGHER_INTEGRITY)};
     if (!facts.opened) return {Reach::CannotOpen, Text(IDS_VERDICT_CANNOT_OPEN)};
     if (!facts.modulesRead) return {Reach::Unchecked, Text(IDS_VERDICT_UNCHECKED)};
     if (!facts.engineLoaded) return {Reach::NotYetMet, Text(IDS_VERDICT_NOT_YET_MET)};
-    return {Reach::Reached, FormatText(IDS_VERDICT_REACHED, {FeatureListText(facts.ruleFeatures & facts.switchedOn)})};
+    const uint32_t features = facts.ruleFeatures & facts.switchedOn;
+    if (features == 0) return {Reach::ReachedNoFeature, Text(IDS_VERDICT_REACHED_NO_FEATURE)};
+    return {Reach::Reached, FormatText(IDS_VERDICT_REACHED, {FeatureListText(features)})};
 }
 
 std::wstring ReachSummary(const int (&counts)[kReachCount]) {

@@ -7,6 +7,7 @@
 #include "ground/pixel_rect.h"
 #include "ground/texts.h"
 #include "ground/window_font.h"
+#include "window/samples.h"
 #include "window/settings_window.h"
 #include "window/window_layout.h"
 #include "window/window_state.h"
@@ -190,6 +191,7 @@ ControlSet BuildParts(FormState& state, const ControlSet& parts) {
     if (made[IDC_PAGE_TABS]) FillTabs(state.controls[IDC_PAGE_TABS], TCM_INSERTITEMW);
     FillLists(state, made);
     AddFrameTips(state, made);
+    MakeSamples(state, made);
     return made;
 }
 
@@ -202,8 +204,8 @@ void BuildPopupMenu(FormState& state) {
     }
 }
 
-// Every control made so far, the tab strip, the lists, the tips and the menu in the
-// language in use, in its font; the old fonts go once nothing uses them.
+// Every control made so far, the tab strip, the lists, the tips, the samples and the
+// menu in the language in use, in its font; the old fonts go once nothing uses them.
 void RelabelParts(FormState& state) {
     const HFONT old[] = {state.font, state.boldFont, state.linkFont};
     MakeFonts(state);
@@ -237,6 +239,7 @@ void RelabelParts(FormState& state) {
         item.dwTypeData = const_cast<wchar_t*>(Text(row.caption).c_str());
         SetMenuItemInfoW(state.popup, row.id, FALSE, &item);
     }
+    RelabelSamples();
     for (HFONT font : old) DeleteObject(font);
     RedrawWindow(state.window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }

@@ -110,15 +110,47 @@ ControlId HolderOf(const ControlRow& row) {
     return row.parent;
 }
 
-TwipsRect PlacementOnHolder(const ControlRow& row) {
-    TwipsRect rect = row.rect;
-    const ControlRow* parent = FindControlRow(row.parent);
-    if (parent != nullptr && parent->kind == LayoutKind::Frame) {
-        rect.left += parent->rect.left;
-        rect.top += parent->rect.top;
+TwipsRect PlacementOnHolder(const ControlRow& row) { return PlacementOnHolder(row.parent, row.rect); }
+
+TwipsRect PlacementOnHolder(ControlId parent, TwipsRect rect) {
+    const ControlRow* parentRow = FindControlRow(parent);
+    if (parentRow != nullptr && parentRow->kind == LayoutKind::Frame) {
+        rect.left += parentRow->rect.left;
+        rect.top += parentRow->rect.top;
     }
     return rect;
 }
+
+// Right of the boxes on the pages with many, below the single box on the others, and
+// on the タブ page inside each frame, right of the controls that drive it. Own styles:
+// the tree with buttons and lines (0x0027), the list in report view (0x0009), the tool
+// bar kept where it is put (0x004C), tabs on several lines (0x0200), also as buttons
+// (0x0300), the header with buttons (0x0002), the track bar's ticks (0x0001).
+const SampleRow kSampleRows[kSampleCount] = {
+    {PageId(1), kTreeView, 0x0027, {3240, 120, 2655, 180}, {3240, 360, 2655, 2160}, {3240, 2640, 2655, 180}},
+    {PageId(2), kListView, 0x0009, {3360, 120, 2535, 180}, {3360, 360, 2535, 1800}, {3360, 2280, 2535, 180}},
+    {PageId(3), kToolbar, 0x004C, {120, 480, 2895, 180}, {120, 720, 2895, 420}, {0, 0, 0, 0}},
+    {IDC_TC_TAB_FRAME, kTabControl, 0x0200, {3240, 240, 2415, 180}, {3240, 480, 2415, 1215}, {0, 0, 0, 0}},
+    {IDC_TC_BUTTONS_FRAME, kTabControl, 0x0300, {3240, 240, 2415, 180}, {3240, 480, 2415, 1335}, {0, 0, 0, 0}},
+    {PageId(5), kHeader, 0x0002, {120, 480, 2895, 180}, {120, 720, 3855, 300}, {0, 0, 0, 0}},
+    {PageId(6), kProgressBar, 0x0000, {120, 480, 2895, 180}, {120, 720, 2895, 255}, {0, 0, 0, 0}},
+    {PageId(7), kTrackBar, 0x0001, {120, 480, 2895, 180}, {120, 720, 2895, 540}, {0, 0, 0, 0}},
+};
+
+const TextId kSampleLabel = IDS_SAMPLE_LABEL;
+const TextId kOpenedNote = IDS_SAMPLE_OPENED;
+const TextId kSampleColumns[kSampleColumnCount] = {IDS_SAMPLE_NAME, IDS_SAMPLE_TYPE, IDS_SAMPLE_SIZE};
+const TextId kSampleListRows[kSampleRowCount][kSampleColumnCount] = {
+    {IDS_SAMPLE_REPORT, IDS_SAMPLE_DOCUMENT, IDS_SAMPLE_SIZE_REPORT},
+    {IDS_SAMPLE_PHOTO, IDS_SAMPLE_PICTURE, IDS_SAMPLE_SIZE_PHOTO},
+    {IDS_SAMPLE_ROSTER, IDS_SAMPLE_SPREADSHEET, IDS_SAMPLE_SIZE_ROSTER},
+    {IDS_SAMPLE_MEMO, IDS_SAMPLE_TEXT, IDS_SAMPLE_SIZE_MEMO},
+};
+const SampleTreeNode kSampleTree[kSampleTreeNodeCount] = {
+    {IDS_SAMPLE_DOCUMENTS, {IDS_SAMPLE_REPORT, IDS_SAMPLE_ROSTER, kNoText}},
+    {IDS_SAMPLE_PICTURES, {IDS_SAMPLE_PHOTO, kNoText, kNoText}},
+};
+const TextId kSampleTabs[kSampleTabCount] = {IDS_SAMPLE_GENERAL, IDS_SAMPLE_VIEW, IDS_SAMPLE_DETAILS};
 
 const TextId kTabCaptions[kPageCount] = {
     IDS_PAGE_GENERAL, IDS_PAGE_TREE_VIEW,    IDS_PAGE_LIST_VIEW,  IDS_PAGE_TOOL_BAR, IDS_PAGE_TAB,

@@ -24,7 +24,7 @@ protected:
         Store(settings, {{&S::boTVFlag, 1}, {&S::dwTVExStyle, static_cast<int32_t>(kTvsTrackSelect)},
                          {&S::boLVFlag, 1}, {&S::dwLVExStyle, static_cast<int32_t>(kListViewWanted)},
                          {&S::boTBFlag, 1}, {&S::dwTBExStyle, static_cast<int32_t>(kTbstyleFlat)}});
-        ZARVOSetHook(&settings);
+        CalledFromTolvani([&] { ZARVOSetHook(&settings); });
         frame_ = AddWindow("Frame");
         tree_ = AddChild("SysTreeView32");
         list_ = AddChild("SysListView32", kLvsReport);
@@ -49,7 +49,7 @@ protected:
     void SetRulesAndAnswerTheSweep(const wchar_t* rules) {
         PassDecisionInterval();
         const size_t from = FakeCalls().size();
-        ZARVOSetProgramRules(rules);
+        CalledFromTolvani([&] { ZARVOSetProgramRules(rules); });
         std::vector<FakeCallRecord> sweeps;
         for (size_t i = from; i < FakeCalls().size(); ++i)
             if (FakeCalls()[i].call == FakeCall::kSendBounded) sweeps.push_back(FakeCalls()[i]);

@@ -26,6 +26,7 @@ protected:
         g_sharedBlock = SharedBlock();
         g_moduleHandle = nullptr;
         g_installedHooks = HookHandles();
+        g_boundByExports = 0;
         g_clickMemory = ClickMemory();
         g_excludedPrograms = ExcludedProgramsBlock();
         g_programDecision = ProgramDecision();
@@ -37,6 +38,14 @@ protected:
     // tests of the hook procedures store into the shared block, which the hooks read.
     static void Store(StyleSettings& record, SettingsValues values) {
         for (const auto& value : values) record.*value.first = value.second;
+    }
+
+    // The exports run in TOLVANI, the hooks that the tests call in the programs the
+    // engine reaches: one process here, so the mark the calls leave comes off again.
+    template <typename Call>
+    static void CalledFromTolvani(Call call) {
+        call();
+        g_boundByExports = 0;
     }
 
     // Long enough for the budget of decisions about the program to be whole again.

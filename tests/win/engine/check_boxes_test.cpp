@@ -39,14 +39,14 @@ TEST_F(HookedEngineTest, TreeViewCheckBoxesTheEngineGaveGoWithTheClearingRecord)
     EXPECT_GE(TreeStateIndex(tree, item), 1u);
 
     const StyleSettings cleared = TreeCheckBoxes(0);
-    setData_(&cleared);
+    SetData(cleared);
     Paint(tree);
     EXPECT_FALSE(StyleOf(tree) & TVS_CHECKBOXES);
     EXPECT_EQ(TreeStateList(tree), 0) << "the check boxes are still drawn";
 
     // Given again, they come back as a tree view makes them.
     const StyleSettings again = TreeCheckBoxes(TVS_CHECKBOXES);
-    setData_(&again);
+    SetData(again);
     Paint(tree);
     EXPECT_NE(TreeStateList(tree), 0);
 }
@@ -67,7 +67,7 @@ TEST_F(HookedEngineTest, TreeViewCheckBoxesOfTheProgramsOwnStayAfterTheClearingR
     const UINT index = TreeStateIndex(tree, item);
 
     const StyleSettings cleared = TreeCheckBoxes(0);
-    setData_(&cleared);
+    SetData(cleared);
     Paint(tree);
     EXPECT_EQ(TreeStateList(tree), list);
     EXPECT_EQ(TreeStateIndex(tree, item), index);
@@ -92,7 +92,7 @@ TEST_F(HookedEngineTest, ListViewCheckBoxesTheEngineGaveGoWithTheClearingRecord)
     EXPECT_EQ(SendMessageA(list, LVM_GETITEMSTATE, 0, LVIS_STATEIMAGEMASK) >> 12, 1);
 
     settings.dwLVExStyle = 0;
-    setData_(&settings);
+    SetData(settings);
     Paint(list);
     EXPECT_EQ(SendMessageA(list, LVM_GETIMAGELIST, LVSIL_STATE, 0), 0) << "the check boxes are still drawn";
 }

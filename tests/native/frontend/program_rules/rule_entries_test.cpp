@@ -138,6 +138,8 @@ TEST(ProgramCheck, TheExcludedListFirstThenTheLastMatchingRuleByItsNumber) {
          L"notepad.exe: 規則 2 (リストビュー、シングルクリック)"},
         {"a later one elsewhere", L"*>tv|calc.exe>lv", L"", L"c:\\windows\\notepad.exe", L"notepad.exe: 規則 1 (ツリービュー)"},
         {"a malformed one counts", L"broken|notepad.exe>", L"", L"c:\\windows\\notepad.exe", L"notepad.exe: 規則 2 (なし)"},
+        {"blank ones do not count, as in the editor's list", L"a.exe>tv| |\t||notepad.exe>", L"",
+         L"c:\\windows\\notepad.exe", L"notepad.exe: 規則 2 (なし)"},
         {"by folder", L"c:\\windows\\*>menu", L"", L"c:\\windows\\notepad.exe", L"notepad.exe: 規則 1 (メニュー)"},
         {"a folder without one", L"c:\\windows\\*>menu", L"", L"notepad.exe", L"notepad.exe: 規則なし (すべての機能)"},
         {"excluded whatever the rules", L"notepad.exe>lv", L"calc.exe|note*", L"c:\\windows\\notepad.exe",
