@@ -127,14 +127,14 @@ TwipsRect PlacementOnHolder(ControlId parent, TwipsRect rect) {
 // bar kept where it is put (0x004C), tabs on several lines (0x0200), also as buttons
 // (0x0300), the header with buttons (0x0002), the track bar's ticks (0x0001).
 const SampleRow kSampleRows[kSampleCount] = {
-    {PageId(1), kTreeView, 0x0027, {3240, 120, 2655, 180}, {3240, 360, 2655, 2160}, {3240, 2640, 2655, 180}},
-    {PageId(2), kListView, 0x0009, {3360, 120, 2535, 180}, {3360, 360, 2535, 1800}, {3360, 2280, 2535, 180}},
-    {PageId(3), kToolbar, 0x004C, {120, 480, 2895, 180}, {120, 720, 2895, 420}, {0, 0, 0, 0}},
-    {IDC_TC_TAB_FRAME, kTabControl, 0x0200, {3240, 240, 2415, 180}, {3240, 480, 2415, 1215}, {0, 0, 0, 0}},
-    {IDC_TC_BUTTONS_FRAME, kTabControl, 0x0300, {3240, 240, 2415, 180}, {3240, 480, 2415, 1335}, {0, 0, 0, 0}},
-    {PageId(5), kHeader, 0x0002, {120, 480, 2895, 180}, {120, 720, 3855, 300}, {0, 0, 0, 0}},
-    {PageId(6), kProgressBar, 0x0000, {120, 480, 2895, 180}, {120, 720, 2895, 255}, {0, 0, 0, 0}},
-    {PageId(7), kTrackBar, 0x0001, {120, 480, 2895, 180}, {120, 720, 2895, 540}, {0, 0, 0, 0}},
+    {PageId(1), kTreeView, 0x0027, {3240, 120, 2655, 240}, {3240, 360, 2655, 2160}, {3240, 2640, 2655, 240}},
+    {PageId(2), kListView, 0x0009, {3360, 120, 2535, 240}, {3360, 360, 2535, 1800}, {3360, 2280, 2535, 240}},
+    {PageId(3), kToolbar, 0x004C, {120, 480, 2895, 240}, {120, 720, 2895, 420}, {0, 0, 0, 0}},
+    {IDC_TC_TAB_FRAME, kTabControl, 0x0200, {3240, 240, 2415, 240}, {3240, 480, 2415, 1215}, {0, 0, 0, 0}},
+    {IDC_TC_BUTTONS_FRAME, kTabControl, 0x0300, {3240, 240, 2415, 240}, {3240, 480, 2415, 1335}, {0, 0, 0, 0}},
+    {PageId(5), kHeader, 0x0002, {120, 480, 2895, 240}, {120, 720, 3855, 300}, {0, 0, 0, 0}},
+    {PageId(6), kProgressBar, 0x0000, {120, 480, 2895, 240}, {120, 720, 2895, 255}, {0, 0, 0, 0}},
+    {PageId(7), kTrackBar, 0x0001, {120, 480, 2895, 240}, {120, 720, 2895, 540}, {0, 0, 0, 0}},
 };
 
 const TextId kSampleLabel = IDS_SAMPLE_LABEL;

@@ -89,8 +89,9 @@ void MeasureControl(HWND control, std::vector<Measured>& seen) {
             SendMessageW(control, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(item));
             seen.push_back({where + L" item \"" + item + L"\"", Extent(control, item).cx, room});
         }
-    } else if (_wcsicmp(kind.c_str(), WC_TABCONTROLW) == 0) {
-        // The tabs, however many rows they take, stay above the pages.
+    } else if (control == settings_window::Control(IDC_PAGE_TABS)) {
+        // The tabs, however many rows they take, stay above the pages. A sample's tabs
+        // hold no page.
         RECT pages = client;
         SendMessageW(control, TCM_ADJUSTRECT, FALSE, reinterpret_cast<LPARAM>(&pages));
         RECT page;
