@@ -10,6 +10,8 @@
 #include "ground/product.h"
 #include "ground/program_path.h"
 #include "ground/shell_calls.h"
+#include "ground/text_ids.h"
+#include "ground/texts.h"
 
 namespace {
 
@@ -33,7 +35,7 @@ void OpenInNotepad(HWND owner, const std::wstring& path) {
 }  // namespace
 
 void OpenHelpDocument(HWND owner) {
-    const std::wstring path = SiblingPath(OwnProgramFile(), L".TXT");
+    const std::wstring path = SiblingPath(OwnProgramFile(), Text(IDS_HELP_FILE_SUFFIX));
     if (FileExists(path)) {
         const int result = OpenWithShell(owner, path);
         if (result > 32) return;
@@ -42,7 +44,7 @@ void OpenHelpDocument(HWND owner) {
             OpenInNotepad(owner, path);
         return;
     }
-    Shell().messageBox(owner, L"ドキュメントファイルが見つかりません.", L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);
+    Shell().messageBox(owner, Text(IDS_HELP_MISSING).c_str(), L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);
 }
 
 void OpenHomePage(HWND owner) { OpenWithShell(owner, L"" TOLVANI_HOME_PAGE); }

@@ -27,18 +27,6 @@ bool SameIgnoringCase(const std::wstring& a, const wchar_t* b) {
 
 }  // namespace
 
-const wchar_t kUsageText[] =
-    L"使い方: TOLVANI.exe [/settings | /pause | /resume | /reload | /exit | /?]\n"
-    L"\n"
-    L"/settings\t設定画面を表示します\n"
-    L"/pause\t一時停止します\n"
-    L"/resume\t一時停止を解除します\n"
-    L"/reload\t設定ファイルを読み直して適用します\n"
-    L"/exit\t終了します\n"
-    L"/?\tこの説明を表示します\n"
-    L"\n"
-    L"起動中の TOLVANI に送られます。起動していなければ /settings と /pause は TOLVANI を起動し、"
-    L"ほかは何もせずに終わります。";
 
 // Decimal digits only, no sign, above 0 and within 32 bits.
 bool ParseProcessId(const std::wstring& digits, uint32_t& processId) {

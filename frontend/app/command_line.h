@@ -30,7 +30,6 @@ CommandLine ParseCommandLine(const std::wstring& arguments);
 std::wstring TakeOverArguments(uint32_t processId);
 
 // What /? and an unknown argument show.
-extern const wchar_t kUsageText[];
 
 // Exit codes of a start that hands a command on or refuses one.
 constexpr int kExitDone = 0;

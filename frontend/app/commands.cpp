@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/engine_handover.h"
 #include "app/engine_work.h"
+#include "app/language_switch.h"
 #include "app/program_state.h"
 #include "engine_link/engine_calls.h"
 #include "engine_link/engine_thread.h"
@@ -26,6 +27,8 @@
 #include "tray/tray_icon.h"
 #include "window/settings_window.h"
 #include "window/window_showing.h"
+#include "ground/text_ids.h"
+#include "ground/texts.h"
 
 namespace {
 
@@ -37,6 +40,7 @@ void ApplySettings() {
     settings_window::ControlsToSettings(settings);
     SaveSettings(settings);
     if (!Program().paused) HandEngineRecord([settings] { engine_calls::SendSettings(&settings); });
+    ApplyLanguageChoice();
 }
 
 // The mark, the icon and the state change at once; the engine follows in its turn.
@@ -63,6 +67,7 @@ void CancelAndHide() {
     StyleSettings settings{};
     LoadSettings(settings);
     settings_window::SettingsToControls(settings);
+    ShowFileLanguage();
     settings_window::Minimize();
 }
 void OpenHelp() { OpenHelpDocument(settings_window::Window()); }
@@ -96,9 +101,8 @@ void ExitProgram() { DestroyWindow(settings_window::Window()); }
 void ToggleStartupShortcut() {
     const bool ours = StartupShortcutIsOurs();
     if (ours ? DeleteStartupShortcut() : CreateStartupShortcut()) return;
-    const std::wstring text = std::wstring(ours ? L"スタートアップのショートカットを削除できませんでした."
-                                                : L"スタートアップにショートカットを作成できませんでした.") +
-                              L"\n" + StartupShortcutFile();
+    const std::wstring text =
+        Text(ours ? IDS_SHORTCUT_NOT_DELETED : IDS_SHORTCUT_NOT_CREATED) + L"\n" + StartupShortcutFile();
     Shell().messageBox(settings_window::Window(), text.c_str(), L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);
 }
 void PauseIfRunning() {
@@ -114,6 +118,8 @@ void ReloadFromFile() {
     StyleSettings settings{};
     LoadSettings(settings);
     settings_window::SettingsToControls(settings);
+    ShowFileLanguage();
+    ApplyLanguageChoice();
     HandEngineTheFile(Program().paused ? Handover::ListOnly : Handover::ListAndRecord);
 }
 
@@ -131,7 +137,7 @@ void RestartAsAdministrator() {
         return;
     }
     if (result == SE_ERR_ACCESSDENIED) return;
-    const std::wstring text = L"管理者として再起動できませんでした。\n" + ShellFailureReason(result);
+    const std::wstring text = Text(IDS_RESTART_FAILED) + L"\n" + ShellFailureReason(result);
     Shell().messageBox(window, text.c_str(), L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);
 }
 

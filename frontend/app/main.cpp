@@ -14,6 +14,9 @@
 #include "ground/file_exists.h"
 #include "ground/product.h"
 #include "ground/shell_calls.h"
+#include "ground/text_ids.h"
+#include "ground/texts.h"
+#include "settings/language_key.h"
 #include "settings/settings_file.h"
 #include "thread_trace.h"
 #include "window/window_showing.h"
@@ -45,18 +48,18 @@ bool NeedsRunningCopy(StartCommand command) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int) {
+    UseLanguage(LanguageOfFile());
     const CommandLine commandLine = ParseCommandLine(arguments != nullptr ? arguments : L"");
     const StartCommand command = commandLine.command;
     if (command == StartCommand::Usage || command == StartCommand::Unknown) {
         const bool asked = command == StartCommand::Usage;
-        Shell().messageBox(nullptr, kUsageText, L"" TOLVANI_TITLE, MB_OK | (asked ? MB_ICONINFORMATION : MB_ICONWARNING));
+        Shell().messageBox(nullptr, Text(IDS_USAGE).c_str(), L"" TOLVANI_TITLE, MB_OK | (asked ? MB_ICONINFORMATION : MB_ICONWARNING));
         return asked ? kExitDone : kExitUnknownArgument;
     }
     if (command == StartCommand::TakeOver) WaitForTheOldCopy(commandLine.processId);
     if (AnotherCopyRuns()) {
         if (command != StartCommand::TakeOver) return HandToRunningCopy(command);
-        Shell().messageBox(nullptr, L"前の TOLVANI が終了しないため、管理者として起動できませんでした。",
-                           L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);
+        Shell().messageBox(nullptr, Text(IDS_TAKE_OVER_FAILED).c_str(), L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);
         return kExitNotInTime;
     }
     if (NeedsRunningCopy(command)) return kExitNoCopyRunning;

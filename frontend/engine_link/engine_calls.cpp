@@ -5,6 +5,8 @@
 #include "engine_link/host_link.h"
 #include "ground/own_program_file.h"
 #include "ground/product.h"
+#include "ground/text_ids.h"
+#include "ground/texts.h"
 #include "thread_trace.h"
 
 namespace engine_calls {
@@ -102,8 +104,8 @@ BindResult Bind(const std::wstring& libraryPath) {
 
 std::wstring BindFailureText(const BindResult& result, const std::wstring& libraryPath) {
     if (result.failure == BindFailure::Library)
-        return L"エンジンを読み込めません。\n" + libraryPath;
-    return L"エンジンに関数 " + result.missing + L" が見つかりません。\n" + libraryPath;
+        return Text(IDS_ENGINE_NOT_LOADED) + L"\n" + libraryPath;
+    return FormatText(IDS_ENGINE_FUNCTION_MISSING, {result.missing}) + L"\n" + libraryPath;
 }
 
 bool HostRunning() { return Host().process() != nullptr && Host().announced(); }

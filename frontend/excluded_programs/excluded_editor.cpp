@@ -8,6 +8,8 @@
 #include "ground/modeless_dialog.h"
 #include "ground/pixel_rect.h"
 #include "ground/shell_calls.h"
+#include "ground/text_ids.h"
+#include "ground/texts.h"
 #include "ground/window_font.h"
 #include "settings/excluded_programs_value.h"
 #include "settings/excluded_programs.h"
@@ -69,16 +71,16 @@ struct Refusal {
 Refusal RefusalOf(const std::vector<std::wstring>& entries) {
     const ExcludedListCheck check = CheckExcludedEntries(entries);
     if (check.fault == ExcludedListFault::Separator)
-        return {L"名前に「|」は使えません:\n" + entries[check.entry], check.entry};
+        return {FormatText(IDS_NAME_SEPARATOR_REFUSED, {entries[check.entry]}), check.entry};
     if (check.fault == ExcludedListFault::Quote)
-        return {L"名前の途中に「\"」は使えません:\n" + entries[check.entry], check.entry};
+        return {FormatText(IDS_NAME_QUOTE_REFUSED, {entries[check.entry]}), check.entry};
     for (std::size_t i = 0; i < entries.size(); ++i) {
         if (!FitsSettingsCodePage(entries[i]))
-            return {L"この名前には設定ファイルの文字コードで書けない文字があるため、保存できません:\n" + entries[i], i};
+            return {FormatText(IDS_NAME_CODE_PAGE_REFUSED, {entries[i]}), i};
     }
     if (check.fault == ExcludedListFault::TooLong)
-        return {L"一覧が長すぎます (" + std::to_wstring(check.length) + L" 文字)。全体で " +
-                    std::to_wstring(kExcludedProgramsCapacity) + L" 文字までにしてください。",
+        return {FormatText(IDS_LIST_TOO_LONG,
+                           {std::to_wstring(check.length), std::to_wstring(kExcludedProgramsCapacity)}),
                 entries.size()};
     return {std::wstring(), entries.size()};
 }
@@ -94,7 +96,7 @@ void SelectLine(std::size_t line) {
 }
 
 void Warn(const std::wstring& text) {
-    Shell().messageBox(g_editor.dialog.window, text.c_str(), kEditorTitle, MB_OK | MB_ICONWARNING);
+    Shell().messageBox(g_editor.dialog.window, text.c_str(), Text(kEditorTitle).c_str(), MB_OK | MB_ICONWARNING);
 }
 
 // The file first, the engine second, as for the settings. A list the file did not take
@@ -106,7 +108,7 @@ void OnOk() {
     const bool changed = entries != g_editor.loaded;
     Refusal refusal = changed ? RefusalOf(entries) : Refusal{std::wstring(), entries.size()};
     if (refusal.text.empty() && changed && !SaveExcludedPrograms(entries))
-        refusal.text = L"一覧を設定ファイルに保存できませんでした:\n" + GetIniPath();
+        refusal.text = FormatText(IDS_LIST_NOT_SAVED, {GetIniPath()});
     if (!refusal.text.empty()) {
         Warn(refusal.text);
         SetFocus(Item(kEditorList));
@@ -166,14 +168,14 @@ void CreateEditor(HWND owner, const std::vector<std::wstring>& entries) {
     // Owned windows get no taskbar button; this one may be all of TOLVANI on the screen.
     AdjustWindowRectEx(&frame, kEditorStyle, FALSE, WS_EX_APPWINDOW);
     g_editor.font = CreateWindowFont(dpi.y, FW_NORMAL, false);
-    HWND window = CreateWindowExW(WS_EX_APPWINDOW, kEditorClassName, kEditorTitle, kEditorStyle, CW_USEDEFAULT,
+    HWND window = CreateWindowExW(WS_EX_APPWINDOW, kEditorClassName, Text(kEditorTitle).c_str(), kEditorStyle, CW_USEDEFAULT,
                                   CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, owner, nullptr,
                                   instance, nullptr);
     g_editor.dialog = ModelessDialog{window, kEditorOk, nullptr};
     for (const EditorRow& row : kEditorLayout) {
         const ControlClass control = ClassOf(row.kind);
         const RECT rect = ToPixels(row.rect, dpi.x, dpi.y);
-        HWND created = CreateWindowExW(control.exStyle, control.name, row.caption, control.style, rect.left, rect.top,
+        HWND created = CreateWindowExW(control.exStyle, control.name, Text(row.caption).c_str(), control.style, rect.left, rect.top,
                                        rect.right - rect.left, rect.bottom - rect.top, window,
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), instance, nullptr);
         SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(g_editor.font), FALSE);
@@ -183,8 +185,7 @@ void CreateEditor(HWND owner, const std::vector<std::wstring>& entries) {
 
 // An OK after a change writes what the list shows, so the user hears of what it left out.
 void SayValueWasCut() {
-    Warn(L"設定ファイルの一覧が " + std::to_wstring(kExcludedProgramsCapacity) +
-         L" 文字を超えているため、収まる名前だけを読み込みました。");
+    Warn(FormatText(IDS_LIST_CUT, {std::to_wstring(kExcludedProgramsCapacity)}));
 }
 
 }  // namespace
@@ -204,6 +205,19 @@ void OpenExcludedEditor(HWND owner, void (*saved)(const std::wstring& value)) {
 }
 
 HWND ExcludedEditor() { return g_editor.dialog.window; }
+
+void RelabelExcludedEditor() {
+    HWND window = g_editor.dialog.window;
+    if (window == nullptr) return;
+    const HFONT old = g_editor.font;
+    g_editor.font = CreateWindowFont(ReadScreenDpi().y, FW_NORMAL, false);
+    SetWindowTextW(window, Text(kEditorTitle).c_str());
+    for (const EditorRow& row : kEditorLayout) {
+        SendMessageW(Item(row.id), WM_SETFONT, reinterpret_cast<WPARAM>(g_editor.font), TRUE);
+        if (row.caption != kNoText) SetWindowTextW(Item(row.id), Text(row.caption).c_str());
+    }
+    DeleteObject(old);
+}
 
 bool PreTranslateExcludedEditor(MSG& msg) {
     return g_editor.dialog.window != nullptr && IsDialogMessageW(g_editor.dialog.window, &msg);

@@ -1,10 +1,9 @@
 #include "excluded_programs/program_menu_text.h"
 
-namespace {
+#include "ground/text_ids.h"
+#include "ground/texts.h"
 
-// Apart by a dash and spaces in one column: a menu's right-hand column, after a tab,
-// ran into a long title where the menu is drawn without room between the two.
-constexpr wchar_t kMenuSeparator[] = L" — ";
+namespace {
 
 std::wstring Escaped(const std::wstring& text) {
     std::wstring escaped;
@@ -19,5 +18,7 @@ std::wstring Escaped(const std::wstring& text) {
 
 std::wstring ProgramMenuText(const std::wstring& title, const std::wstring& exeFile) {
     const std::wstring shown = title.size() > kMenuTitleMaxLength ? title.substr(0, kMenuTitleMaxLength) + L"..." : title;
-    return shown.empty() ? Escaped(exeFile) : Escaped(exeFile) + kMenuSeparator + Escaped(shown);
+    // The file and the title apart in one column: a menu's right-hand column, after a
+    // tab, ran into a long title where the menu is drawn without room between the two.
+    return shown.empty() ? Escaped(exeFile) : FormatText(IDS_PROGRAM_MENU_ITEM, {Escaped(exeFile), Escaped(shown)});
 }

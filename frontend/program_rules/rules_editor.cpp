@@ -7,6 +7,8 @@
 #include "ground/engine_case.h"
 #include "ground/modeless_dialog.h"
 #include "ground/shell_calls.h"
+#include "ground/text_ids.h"
+#include "ground/texts.h"
 #include "program_rules.h"
 #include "program_rules/program_check.h"
 #include "program_rules/rule_dialog.h"
@@ -64,7 +66,7 @@ void ShowEntries(int selected) {
 }
 
 void Warn(const std::wstring& text) {
-    Shell().messageBox(g_editor.dialog.window, text.c_str(), kRulesEditorLayout.title, MB_OK | MB_ICONWARNING);
+    Shell().messageBox(g_editor.dialog.window, text.c_str(), Text(kRulesEditorLayout.title).c_str(), MB_OK | MB_ICONWARNING);
 }
 
 // A value the file did not take would be gone at the next start: the editor stays
@@ -75,10 +77,9 @@ void OnOk() {
     const bool changed = g_editor.entries != g_editor.loaded;
     std::wstring failure;
     if (changed && value.size() > static_cast<size_t>(kProgramRulesCapacity)) {
-        failure = L"規則が長すぎます (" + std::to_wstring(value.size()) + L" 文字)。全体で " +
-                  std::to_wstring(kProgramRulesCapacity) + L" 文字までにしてください。";
+        failure = FormatText(IDS_RULES_TOO_LONG, {std::to_wstring(value.size()), std::to_wstring(kProgramRulesCapacity)});
     } else if (changed && !SaveProgramRules(value)) {
-        failure = L"規則を設定ファイルに保存できませんでした:\n" + GetIniPath();
+        failure = FormatText(IDS_RULES_NOT_SAVED, {GetIniPath()});
     }
     if (!failure.empty()) {
         Warn(failure);
@@ -91,8 +92,7 @@ void OnOk() {
 
 // An OK after a change writes what the list shows, so the user hears of what it left out.
 void SayValueWasCut() {
-    Warn(L"設定ファイルの規則が " + std::to_wstring(kProgramRulesCapacity) +
-         L" 文字を超えているため、収まる規則だけを読み込みました。");
+    Warn(FormatText(IDS_RULES_CUT, {std::to_wstring(kProgramRulesCapacity)}));
 }
 
 void AddEntry(const std::wstring& entry) {
@@ -204,6 +204,14 @@ void OpenProgramRulesEditor(HWND owner, void (*saved)(const std::wstring& value)
 }
 
 HWND ProgramRulesEditor() { return g_editor.dialog.window; }
+
+// The rows and the check line are texts too: they are shown anew.
+void RelabelProgramRulesEditor() {
+    if (g_editor.dialog.window == nullptr) return;
+    g_editor.font = RelabelRulesWindow(g_editor.dialog.window, kRulesEditorLayout, g_editor.font);
+    ShowEntries(Selected());
+    RelabelRuleDialog();
+}
 
 bool PreTranslateProgramRulesEditor(MSG& msg) {
     if (PreTranslateRuleDialog(msg)) return true;

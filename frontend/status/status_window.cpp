@@ -7,6 +7,8 @@
 
 #include "ground/modeless_dialog.h"
 #include "ground/pixel_rect.h"
+#include "ground/text_ids.h"
+#include "ground/texts.h"
 #include "ground/twips.h"
 #include "ground/window_font.h"
 #include "status/cell_tips.h"
@@ -14,7 +16,6 @@
 namespace {
 
 constexpr wchar_t kClassName[] = L"TolvaniStatusWindow";
-constexpr wchar_t kTitle[] = L"動作状況";
 constexpr DWORD kStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_THICKFRAME | WS_MAXIMIZEBOX | WS_CLIPCHILDREN;
 constexpr int kClientWidthTwips = 9600;
 constexpr int kClientHeightTwips = 5400;
@@ -37,29 +38,32 @@ enum ItemId { kList = 100, kSummary, kRefresh, kClose = IDCANCEL };
 struct ItemRow {
     ItemId id;
     const wchar_t* className;
-    const wchar_t* caption;
+    TextId caption;  // 0: none
     DWORD style;
 };
 
 // In keyboard order; the buttons from left to right.
 const ItemRow kItems[] = {
-    {kList, WC_LISTVIEWW, L"", WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS},
-    {kSummary, L"STATIC", L"", SS_LEFT | SS_NOPREFIX},
-    {kRefresh, L"BUTTON", L"最新の情報に更新(&R)", WS_TABSTOP | BS_PUSHBUTTON},
-    {kClose, L"BUTTON", L"閉じる", WS_TABSTOP | BS_DEFPUSHBUTTON},
+    {kList, WC_LISTVIEWW, kNoText, WS_TABSTOP | WS_BORDER | LVS_REPORT | LVS_SINGLESEL | LVS_SHOWSELALWAYS},
+    {kSummary, L"STATIC", kNoText, SS_LEFT | SS_NOPREFIX},
+    {kRefresh, L"BUTTON", IDS_STATUS_REFRESH, WS_TABSTOP | BS_PUSHBUTTON},
+    {kClose, L"BUTTON", IDS_STATUS_CLOSE, WS_TABSTOP | BS_DEFPUSHBUTTON},
 };
 const ItemId kButtons[] = {kRefresh, kClose};
 
 // Widths before the first fill; a fill fits each column to its cells and its header.
 struct ColumnRow {
-    const wchar_t* caption;
+    TextId caption;
     int widthTwips;
 };
 
 const ColumnRow kColumns[] = {
-    {L"プログラム", 1700}, {L"タイトル", 2300}, {L"PID", 700}, {L"ビット", 600}, {L"状態", 4000},
+    {IDS_STATUS_PROGRAM, 1700}, {IDS_STATUS_WINDOW_TITLE, 2300}, {IDS_STATUS_PROCESS_ID, 700},
+    {IDS_STATUS_BITS, 600},     {IDS_STATUS_STATE, 4000},
 };
 constexpr int kColumnCount = static_cast<int>(sizeof kColumns / sizeof kColumns[0]);
+
+const wchar_t* CaptionOf(TextId id) { return id != 0 ? Text(id).c_str() : L""; }
 
 struct StatusState {
     ModelessDialog dialog;
@@ -122,13 +126,14 @@ POINT LeastFrameSize() {
     return POINT{frame.right - frame.left, frame.bottom - frame.top};
 }
 
-void AddColumns(HWND list) {
+// LVM_INSERTCOLUMNW, or LVM_SETCOLUMNW for the columns there.
+void SetColumns(HWND list, UINT message) {
     for (int i = 0; i < kColumnCount; ++i) {
         LVCOLUMNW column{};
         column.mask = LVCF_TEXT | LVCF_WIDTH;
-        column.pszText = const_cast<wchar_t*>(kColumns[i].caption);
+        column.pszText = const_cast<wchar_t*>(CaptionOf(kColumns[i].caption));
         column.cx = X(kColumns[i].widthTwips);
-        SendMessageW(list, LVM_INSERTCOLUMNW, i, reinterpret_cast<LPARAM>(&column));
+        SendMessageW(list, message, i, reinterpret_cast<LPARAM>(&column));
     }
 }
 
@@ -141,7 +146,7 @@ void FitColumns(HWND list) {
     HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(header, WM_GETFONT, 0, 0)));
     for (int i = 0; i < kColumnCount; ++i) {
         RECT extent{};
-        DrawTextW(dc, kColumns[i].caption, -1, &extent, DT_CALCRECT | DT_SINGLELINE);
+        DrawTextW(dc, CaptionOf(kColumns[i].caption), -1, &extent, DT_CALCRECT | DT_SINGLELINE);
         SendMessageW(list, LVM_SETCOLUMNWIDTH, i, LVSCW_AUTOSIZE);
         const int cells = static_cast<int>(SendMessageW(list, LVM_GETCOLUMNWIDTH, i, 0));
         const int headerWidth = extent.right + 2 * std::max(margin, X(kHeaderMarginTwips)) + 2;
@@ -220,16 +225,16 @@ void CreateStatusWindow(HWND owner, ScreenDpi dpi) {
     RegisterDialogClass(instance, kClassName, StatusProc);
     g_status.dpi = dpi;
     g_status.font = CreateWindowFont(dpi.y, FW_NORMAL, false);
-    HWND window = CreateWindowExW(WS_EX_APPWINDOW, kClassName, kTitle, kStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
+    HWND window = CreateWindowExW(WS_EX_APPWINDOW, kClassName, Text(IDS_STATUS_TITLE).c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
                                   owner, nullptr, instance, nullptr);
     g_status.dialog = ModelessDialog{window, kClose, nullptr};
     for (const ItemRow& row : kItems) {
-        HWND created = CreateWindowExW(0, row.className, row.caption, WS_CHILD | WS_VISIBLE | row.style, 0, 0, 0, 0,
+        HWND created = CreateWindowExW(0, row.className, CaptionOf(row.caption), WS_CHILD | WS_VISIBLE | row.style, 0, 0, 0, 0,
                                        window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), instance, nullptr);
         SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(g_status.font), FALSE);
     }
     SendMessageW(Item(kList), LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);
-    AddColumns(Item(kList));
+    SetColumns(Item(kList), LVM_INSERTCOLUMNW);
     AttachCellTips(Item(kList), window);
     // Sized once the controls are there, so that the first WM_SIZE lays them out.
     const POINT least = LeastFrameSize();
@@ -251,6 +256,26 @@ void OpenStatusWindow(HWND owner, StatusContext (*context)(), ScreenDpi dpi) {
 }
 
 HWND StatusWindow() { return g_status.dialog.window; }
+
+// The verdicts are texts too: the list is read anew. The buttons fit their new
+// captions, so the window is laid out again.
+void RelabelStatusWindow() {
+    HWND window = g_status.dialog.window;
+    if (window == nullptr) return;
+    const HFONT old = g_status.font;
+    g_status.font = CreateWindowFont(g_status.dpi.y, FW_NORMAL, false);
+    SetWindowTextW(window, Text(IDS_STATUS_TITLE).c_str());
+    for (const ItemRow& row : kItems) {
+        SendMessageW(Item(row.id), WM_SETFONT, reinterpret_cast<WPARAM>(g_status.font), TRUE);
+        if (row.caption != 0) SetWindowTextW(Item(row.id), Text(row.caption).c_str());
+    }
+    SetColumns(Item(kList), LVM_SETCOLUMNW);
+    DeleteObject(old);
+    Fill();
+    RECT client{};
+    GetClientRect(window, &client);
+    LayOut(client.right, client.bottom);
+}
 
 bool PreTranslateStatusWindow(MSG& msg) {
     return g_status.dialog.window != nullptr && IsDialogMessageW(g_status.dialog.window, &msg);

@@ -16,6 +16,8 @@
 void OpenStatusWindow(HWND owner, StatusContext (*context)(), ScreenDpi dpi = ReadScreenDpi());
 
 HWND StatusWindow();
+// In the language in use, if it is open.
+void RelabelStatusWindow();
 
 // The dialog manager's keyboard handling for the window; true when it took the message.
 bool PreTranslateStatusWindow(MSG& msg);

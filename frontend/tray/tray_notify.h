@@ -9,11 +9,8 @@
 constexpr std::size_t kTrayTipBytes = 64;
 using TrayTipField = std::array<char, kTrayTipBytes>;
 
-// Added to the tip while elevated and while paused, where the ANSI code page can show it.
-constexpr const wchar_t* kElevatedTipSuffix = L" (管理者)";
-constexpr const wchar_t* kPausedTipSuffix = L" (一時停止中)";
-
-// The tip's text before it is made ANSI: the title, then the marks that apply.
+// The tip's text before it is made ANSI: the title, then the marks that apply (while
+// elevated and while paused), shown where the ANSI code page can show them.
 std::wstring TrayTipText(const std::wstring& title, bool elevated, bool paused);
 
 // The title, one NUL, blanks to the end. A title over 63 bytes is cut so the NUL fits.

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "ground/pixel_rect.h"
+#include "ground/texts.h"
 #include "window/settings_window.h"
 #include "window/window_layout.h"
 
@@ -47,33 +48,56 @@ HWND MakeWindow(const wchar_t* className, const wchar_t* text, DWORD style, cons
     return window;
 }
 
+wchar_t* TextOf(TextId id) { return const_cast<wchar_t*>(Text(id).c_str()); }
+
 void FillTree(HWND tree) {
     for (const SampleTreeNode& node : kSampleTree) {
         TVINSERTSTRUCTW insert{};
         insert.hParent = TVI_ROOT;
         insert.hInsertAfter = TVI_LAST;
         insert.item.mask = TVIF_TEXT;
-        insert.item.pszText = const_cast<wchar_t*>(node.name);
+        insert.item.pszText = TextOf(node.name);
         HTREEITEM folder = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
-        for (const wchar_t* item : node.items) {
-            if (*item == L'\0') break;
+        for (TextId item : node.items) {
+            if (item == kNoText) break;
             insert.hParent = folder;
-            insert.item.pszText = const_cast<wchar_t*>(item);
+            insert.item.pszText = TextOf(item);
             SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert));
         }
         SendMessageW(tree, TVM_EXPAND, TVE_EXPAND, reinterpret_cast<LPARAM>(folder));
     }
 }
 
-void FillList(HWND list) {
+// The tree's items in the table's order, each given its text anew.
+void RelabelTree(HWND tree) {
+    HTREEITEM folder = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
+    for (const SampleTreeNode& node : kSampleTree) {
+        TVITEMW item{};
+        item.mask = TVIF_TEXT;
+        item.hItem = folder;
+        item.pszText = TextOf(node.name);
+        SendMessageW(tree, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+        item.hItem = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(folder)));
+        for (TextId name : node.items) {
+            if (name == kNoText || item.hItem == nullptr) break;
+            item.pszText = TextOf(name);
+            SendMessageW(tree, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
+            item.hItem = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item.hItem)));
+        }
+        folder = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(folder)));
+    }
+}
+
+// Made, or given its texts anew with the widths it has.
+void FillList(HWND list, bool made) {
     RECT client;
     GetClientRect(list, &client);
     for (int column = 0; column < kSampleColumnCount; ++column) {
         LVCOLUMNW info{};
-        info.mask = LVCF_TEXT | LVCF_WIDTH;
+        info.mask = made ? LVCF_TEXT | LVCF_WIDTH : LVCF_TEXT;
         info.cx = (client.right - client.left) / kSampleColumnCount;
-        info.pszText = const_cast<wchar_t*>(kSampleColumns[column]);
-        SendMessageW(list, LVM_INSERTCOLUMNW, column, reinterpret_cast<LPARAM>(&info));
+        info.pszText = TextOf(kSampleColumns[column]);
+        SendMessageW(list, made ? LVM_INSERTCOLUMNW : LVM_SETCOLUMNW, column, reinterpret_cast<LPARAM>(&info));
     }
     for (int item = 0; item < kSampleRowCount; ++item) {
         for (int column = 0; column < kSampleColumnCount; ++column) {
@@ -81,8 +105,9 @@ void FillList(HWND list) {
             cell.mask = LVIF_TEXT;
             cell.iItem = item;
             cell.iSubItem = column;
-            cell.pszText = const_cast<wchar_t*>(kSampleListRows[item][column]);
-            SendMessageW(list, column == 0 ? LVM_INSERTITEMW : LVM_SETITEMTEXTW, item, reinterpret_cast<LPARAM>(&cell));
+            cell.pszText = TextOf(kSampleListRows[item][column]);
+            SendMessageW(list, made && column == 0 ? LVM_INSERTITEMW : LVM_SETITEMTEXTW, item,
+                         reinterpret_cast<LPARAM>(&cell));
         }
     }
 }
@@ -102,25 +127,27 @@ void FillToolbar(HWND toolbar) {
     SendMessageW(toolbar, TB_ADDBUTTONSW, 4, reinterpret_cast<LPARAM>(buttons));
 }
 
-void FillTabs(HWND tabs) {
+// TCM_INSERTITEMW, or TCM_SETITEMW for the tabs there.
+void FillTabs(HWND tabs, UINT message) {
     for (int i = 0; i < kSampleTabCount; ++i) {
         TCITEMW item{};
         item.mask = TCIF_TEXT;
-        item.pszText = const_cast<wchar_t*>(kSampleTabs[i]);
-        SendMessageW(tabs, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
+        item.pszText = TextOf(kSampleTabs[i]);
+        SendMessageW(tabs, message, i, reinterpret_cast<LPARAM>(&item));
     }
 }
 
-void FillHeader(HWND header) {
+// Made, or given its texts anew with the widths it has.
+void FillHeader(HWND header, bool made) {
     RECT client;
     GetClientRect(header, &client);
     for (int column = 0; column < kSampleColumnCount; ++column) {
         HDITEMW item{};
-        item.mask = HDI_TEXT | HDI_WIDTH | HDI_FORMAT;
+        item.mask = made ? HDI_TEXT | HDI_WIDTH | HDI_FORMAT : HDI_TEXT;
         item.cxy = (client.right - client.left) / kSampleColumnCount;
         item.fmt = HDF_LEFT | HDF_STRING;
-        item.pszText = const_cast<wchar_t*>(kSampleColumns[column]);
-        SendMessageW(header, HDM_INSERTITEMW, column, reinterpret_cast<LPARAM>(&item));
+        item.pszText = TextOf(kSampleColumns[column]);
+        SendMessageW(header, made ? HDM_INSERTITEMW : HDM_SETITEMW, column, reinterpret_cast<LPARAM>(&item));
     }
 }
 
@@ -128,10 +155,10 @@ void FillHeader(HWND header) {
 void Fill(ControlKind kind, HWND control) {
     switch (kind) {
         case kTreeView: FillTree(control); break;
-        case kListView: FillList(control); break;
+        case kListView: FillList(control, true); break;
         case kToolbar: FillToolbar(control); break;
-        case kTabControl: FillTabs(control); break;
-        case kHeader: FillHeader(control); break;
+        case kTabControl: FillTabs(control, TCM_INSERTITEMW); break;
+        case kHeader: FillHeader(control, true); break;
         case kProgressBar:
             SendMessageW(control, PBM_SETRANGE32, 0, 3);
             SendMessageW(control, PBM_SETPOS, 2, 0);
@@ -169,7 +196,7 @@ void MakeControl(int index, uint32_t style) {
 void MakeSample(int index) {
     const SampleRow& row = kSampleRows[index];
     const int id = kFirstSampleId + index * kIdsPerSample;
-    g_samples[index].label = MakeWindow(L"STATIC", kSampleLabel, SS_LEFTNOWORDWRAP, row, row.labelRect, id);
+    g_samples[index].label = MakeWindow(L"STATIC", TextOf(kSampleLabel), SS_LEFTNOWORDWRAP, row, row.labelRect, id);
     MakeControl(index, row.ownStyle);
     g_samples[index].note = row.noteRect.width > 0
                                 ? MakeWindow(L"STATIC", L"", SS_LEFTNOWORDWRAP | SS_NOPREFIX, row, row.noteRect, id + 2)
@@ -294,7 +321,7 @@ void FollowSampleNotice(const NMHDR& header) {
     if (g_samples[index].note == nullptr) return;
     if (header.code != static_cast<UINT>(NM_DBLCLK) && header.code != static_cast<UINT>(NM_RETURN)) return;
     const std::wstring name = OpenedItemName(kind, header.hwndFrom);
-    if (!name.empty()) SetWindowTextW(g_samples[index].note, (name + kOpenedNote).c_str());
+    if (!name.empty()) SetWindowTextW(g_samples[index].note, FormatText(kOpenedNote, {name}).c_str());
 }
 
 bool IsSampleWindow(HWND window) {
@@ -303,6 +330,27 @@ bool IsSampleWindow(HWND window) {
             return true;
     }
     return false;
+}
+
+// The note names an item in the words of the language before: it is emptied.
+void RelabelSamples() {
+    const FormState& state = State();
+    for (int i = 0; i < kSampleCount; ++i) {
+        const SampleWindows& sample = g_samples[i];
+        if (sample.control == nullptr) continue;
+        for (HWND window : {sample.label, sample.control, sample.note}) {
+            if (window != nullptr) SendMessageW(window, WM_SETFONT, reinterpret_cast<WPARAM>(state.font), FALSE);
+        }
+        SetWindowTextW(sample.label, TextOf(kSampleLabel));
+        if (sample.note != nullptr) SetWindowTextW(sample.note, L"");
+        switch (kSampleRows[i].kind) {
+            case kTreeView: RelabelTree(sample.control); break;
+            case kListView: FillList(sample.control, false); break;
+            case kTabControl: FillTabs(sample.control, TCM_SETITEMW); break;
+            case kHeader: FillHeader(sample.control, false); break;
+            default: break;
+        }
+    }
 }
 
 HWND SampleControl(int index) { return g_samples[index].control; }

@@ -24,6 +24,9 @@ void SamplesFollowShownPage();
 // list that takes the focus has its columns sized, as the engine does in programs.
 void FollowSampleNotice(const NMHDR& header);
 
+// The samples' texts in the language in use, in the window's font as it is now.
+void RelabelSamples();
+
 // A sample's window or its label or note: what they report concerns only the sample.
 bool IsSampleWindow(HWND window);
 

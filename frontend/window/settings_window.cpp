@@ -161,6 +161,12 @@ HWND Create(HINSTANCE instance, const ProgramEvents& events) {
     return state.window;
 }
 
+void Relabel() {
+    if (State().window == nullptr) return;
+    RelabelParts(State());
+    FillAboutPage();
+}
+
 void MakeTheRestSoon() { PostMessageW(State().window, kMakeTheRestMessage, 0, 0); }
 
 HWND Window() { return State().window; }

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "ground/texts.h"
 #include "ground/twips.h"
 #include "style_rules.h"
 #include "window/control_ids.h"
@@ -32,15 +33,17 @@ enum LayoutFlags : unsigned {
     kWraps = 1u << 6,         // text wraps at word breaks
 };
 
+constexpr TextId kNoCaption = 0;
+
 struct ControlRow {
     ControlId id;
     const char* name;
     LayoutKind kind;
-    const wchar_t* caption;  // nullptr: filled at load
+    TextId caption;          // kNoCaption: filled at load
     ControlId parent;        // IDC_SETTINGS_WINDOW, a page or a frame
     TwipsRect rect;          // relative to the parent's client area
     unsigned flags;
-    const wchar_t* tip;      // tool tip, or nullptr
+    TextId tip;              // tool tip, or kNoCaption
 };
 
 // All rows, in creation order; usable in a range-for.
@@ -82,30 +85,30 @@ constexpr int kFirstSampleId = 1000;
 constexpr int kIdsPerSample = 3;
 constexpr int SampleControlId(int index) { return kFirstSampleId + index * kIdsPerSample + 1; }
 
-extern const wchar_t kSampleLabel[];
-// After the name of the item a click or key opened.
-extern const wchar_t kOpenedNote[];
+extern const TextId kSampleLabel;
+// The note, the opened item's name put in.
+extern const TextId kOpenedNote;
 constexpr int kSampleColumnCount = 3;
-extern const wchar_t* const kSampleColumns[kSampleColumnCount];
+extern const TextId kSampleColumns[kSampleColumnCount];
 constexpr int kSampleRowCount = 4;
-extern const wchar_t* const kSampleListRows[kSampleRowCount][kSampleColumnCount];
-// The tree's two folders, then each folder's items, empty-text ending each.
+extern const TextId kSampleListRows[kSampleRowCount][kSampleColumnCount];
+// The tree's two folders, then each folder's items, kNoText ending each.
 constexpr int kSampleTreeNodeCount = 2;
 struct SampleTreeNode {
-    const wchar_t* name;
-    const wchar_t* items[3];
+    TextId name;
+    TextId items[3];
 };
 extern const SampleTreeNode kSampleTree[kSampleTreeNodeCount];
 constexpr int kSampleTabCount = 3;
-extern const wchar_t* const kSampleTabs[kSampleTabCount];
+extern const TextId kSampleTabs[kSampleTabCount];
 
 constexpr int kClientWidthTwips = 6495;
 constexpr int kClientHeightTwips = 5550;
 
-extern const wchar_t* const kTabCaptions[kPageCount];
+extern const TextId kTabCaptions[kPageCount];
 
 constexpr int kLocateItemCount = 4;
-extern const wchar_t* const kLocateItems[kLocateItemCount];
+extern const TextId kLocateItems[kLocateItemCount];
 
 enum MenuItemFlags : unsigned {
     kMenuNoFlags = 0,
@@ -116,7 +119,7 @@ enum MenuItemFlags : unsigned {
 struct MenuRow {
     ControlId id;
     const char* name;
-    const wchar_t* caption;
+    TextId caption;  // kNoCaption for a separator
     unsigned flags;
 };
 

@@ -38,7 +38,11 @@ public:
     std::wstring file(const wchar_t* name) const { return folder_ / name; }
     std::wstring exe() const { return file(L"TOLVANI.exe"); }
     std::wstring settingsPath() const { return file(L"TOLVANI.INI"); }
-    void writeSettings(const Fields& fields) { WriteSettings(settingsPath(), UserSection(), fields); }
+    // The record's keys, and Language=ja: the tests read TOLVANI's Japanese texts.
+    void writeSettings(const Fields& fields) {
+        WriteSettings(settingsPath(), UserSection(), fields);
+        WritePrivateProfileStringW(UserSection().c_str(), L"Language", L"ja", settingsPath().c_str());
+    }
 
     // Starts the program and returns at once.
     bool launch();

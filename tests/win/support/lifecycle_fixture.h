@@ -49,6 +49,7 @@ struct ShellRecord {
     // What the next shell executions answer, in order; 42 (success) once they run out.
     std::vector<INT_PTR> executeResults;
     int messageBoxAnswer = IDOK;
+    LANGID uiLanguage = 0x0411;  // what the program is told of the user's UI language
     // Run once inside the next NIM_DELETE, where the shell's send lets sent messages in.
     std::function<void()> duringIconDeletion;
 };
@@ -56,6 +57,9 @@ ShellRecord& Recorded();
 // The token the next LiveForm's program is told it has (ShellCalls::tokenElevation);
 // an ordinary one after it.
 void NextStartWithToken(DWORD elevationType);
+// The Language key the next LiveForm's file gets (nullptr: none; only where it writes
+// a file) and the UI language its program is told of; "ja" and Japanese after it.
+void NextStartInLanguage(const wchar_t* keyValue, LANGID uiLanguage);
 
 // The window loaded (hidden) as the program loads it; the settings file is written
 // first, or is missing for a null record, with the ExcludedPrograms value when one is

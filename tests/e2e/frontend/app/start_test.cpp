@@ -6,6 +6,8 @@
 #include "tolvani_run.h"
 #include "tray_area.h"
 #include "wait_until.h"
+#include "ground/language_choice.h"
+#include "tray/tray_notify.h"
 
 namespace {
 
@@ -19,6 +21,16 @@ int SettingsWindowCount() {
     int count = 0;
     for (HWND w = nullptr; (w = FindWindowExA(nullptr, w, kSettingsWindowClass, nullptr)) != nullptr;) ++count;
     return count;
+}
+
+bool TokenElevated() {
+    HANDLE token = nullptr;
+    TOKEN_ELEVATION_TYPE type{};
+    DWORD size = 0;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return false;
+    const BOOL read = GetTokenInformation(token, TokenElevationType, &type, sizeof type, &size);
+    CloseHandle(token);
+    return read && type == TokenElevationTypeFull;
 }
 
 TEST(Start, FirstStartWithoutAFileShowsTheWindowAndHooksWithZeros) {
@@ -36,7 +48,10 @@ TEST(Start, FirstStartWithoutAFileShowsTheWindowAndHooksWithZeros) {
     EXPECT_EQ(calls[2].values, kZeros);
     ASSERT_EQ(run.trayIconsAdded(), 1);
     HWND icon = TrayIconAddedSince(iconsBefore);
-    EXPECT_EQ(TrayTipOf(icon), L"TOLVANI") << "the tray tip";
+    // No file: the prefix's UI language chose English, whose mark of an elevated token
+    // (Wine's is) the ANSI code page holds.
+    UseLanguage(kEnglish);
+    EXPECT_EQ(TrayTipOf(icon), TrayTipText(L"TOLVANI", TokenElevated(), false)) << "the tray tip";
 
     // Leaving without OK or Apply creates no file, so the next start shows the window again.
     run.click(IDC_CANCEL_BUTTON);

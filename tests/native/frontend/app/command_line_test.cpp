@@ -8,10 +8,13 @@
 
 #include "app/command_channel.h"
 #include "app/command_line.h"
+#include "ground/language_choice.h"
+#include "ground/text_ids.h"
 
 namespace {
 
 TEST(CommandLine, OneSwitchCaseIgnoredBlanksAroundAnythingElseUnknown) {
+    UseLanguage(kJapanese);
     const struct {
         const wchar_t* arguments;
         StartCommand command;
@@ -40,6 +43,7 @@ TEST(CommandLine, OneSwitchCaseIgnoredBlanksAroundAnythingElseUnknown) {
 }
 
 TEST(CommandLine, TakeOverCarriesTheOldCopysProcessId) {
+    UseLanguage(kJapanese);
     const struct {
         const wchar_t* arguments;
         StartCommand command;
@@ -65,13 +69,18 @@ TEST(CommandLine, TakeOverCarriesTheOldCopysProcessId) {
 }
 
 TEST(CommandLine, TheUsageNamesEverySwitch) {
-    const std::wstring usage = kUsageText;
-    for (const wchar_t* name : {L"/settings", L"/pause", L"/resume", L"/reload", L"/exit", L"/?"}) {
-        EXPECT_NE(usage.find(name), std::wstring::npos);
+    UseLanguage(kJapanese);
+    for (const LanguageId language : {kJapanese, kEnglish}) {
+        UseLanguage(language);
+        const std::wstring usage = Text(IDS_USAGE);
+        for (const wchar_t* name : {L"/settings", L"/pause", L"/resume", L"/reload", L"/exit", L"/?"}) {
+            EXPECT_NE(usage.find(name), std::wstring::npos) << language;
+        }
     }
 }
 
 TEST(CommandChannel, TakesOnlyOneWellFormedRequestUnderItsTag) {
+    UseLanguage(kJapanese);
     struct Case {
         const char* what;
         uintptr_t tag;

@@ -2,10 +2,12 @@
 
 #include "excluded_programs/editor_layout.h"
 #include "excluded_programs/program_menu_text.h"
+#include "ground/language_choice.h"
 
 namespace {
 
 TEST(EditorLayout, TheControlsInKeyboardOrderWithTheirCaptionsInsideTheWindow) {
+    UseLanguage(kJapanese);
     const struct {
         EditorId id;
         EditorKind kind;
@@ -20,13 +22,13 @@ TEST(EditorLayout, TheControlsInKeyboardOrderWithTheirCaptionsInsideTheWindow) {
     ASSERT_EQ(kEditorRowCount, sizeof expected / sizeof expected[0]);
     EXPECT_EQ(kEditorOk, 1) << "IDOK";
     EXPECT_EQ(kEditorCancel, 2) << "IDCANCEL";
-    EXPECT_STREQ(kEditorTitle, L"除外するプログラム");
+    EXPECT_EQ(Text(kEditorTitle), L"除外するプログラム");
     for (size_t i = 0; i < kEditorRowCount; ++i) {
         const EditorRow& row = kEditorLayout[i];
         SCOPED_TRACE(i);
         EXPECT_EQ(row.id, expected[i].id);
         EXPECT_EQ(row.kind, expected[i].kind);
-        EXPECT_STREQ(row.caption, expected[i].caption);
+        EXPECT_EQ(Text(row.caption), expected[i].caption);
         EXPECT_GT(row.rect.left, 0);
         EXPECT_GT(row.rect.top, 0);
         EXPECT_LT(row.rect.left + row.rect.width, kEditorClientWidthTwips);
@@ -42,6 +44,7 @@ TEST(EditorLayout, TheControlsInKeyboardOrderWithTheirCaptionsInsideTheWindow) {
 }
 
 TEST(ProgramMenuText, TheProgramFileThenADashThenTheTitleWithAmpersandsShownAsThemselves) {
+    UseLanguage(kJapanese);
     const struct {
         const wchar_t* title;
         const wchar_t* exe;

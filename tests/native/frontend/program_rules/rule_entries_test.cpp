@@ -6,10 +6,12 @@
 #include "program_rules.h"
 #include "program_rules/program_check.h"
 #include "program_rules/rule_texts.h"
+#include "ground/language_choice.h"
 
 namespace {
 
 TEST(RulesValue, EntriesInOrderTrimmedWithoutBlankOnesAndJoinedBack) {
+    UseLanguage(kJapanese);
     const struct {
         const wchar_t* value;
         std::vector<std::wstring> entries;
@@ -29,6 +31,7 @@ TEST(RulesValue, EntriesInOrderTrimmedWithoutBlankOnesAndJoinedBack) {
 }
 
 TEST(RuleEntryText, NamesInTheValuesOrderAndReadBackAsWritten) {
+    UseLanguage(kJapanese);
     const struct {
         const wchar_t* pattern;
         uint32_t features;
@@ -54,6 +57,7 @@ TEST(RuleEntryText, NamesInTheValuesOrderAndReadBackAsWritten) {
 }
 
 TEST(RuleToEdit, AMalformedEntryStartsFromItsTextBeforeTheMarkWithNoFeatures) {
+    UseLanguage(kJapanese);
     const struct {
         const wchar_t* entry;
         const wchar_t* pattern;
@@ -72,6 +76,7 @@ TEST(RuleToEdit, AMalformedEntryStartsFromItsTextBeforeTheMarkWithNoFeatures) {
 }
 
 TEST(RulePattern, OnePairOfQuotesGoesAndWhatCannotBeInARuleIsFound) {
+    UseLanguage(kJapanese);
     const struct {
         const wchar_t* typed;
         const wchar_t* cleaned;
@@ -97,6 +102,7 @@ TEST(RulePattern, OnePairOfQuotesGoesAndWhatCannotBeInARuleIsFound) {
 }
 
 TEST(RuleRowText, PatternTabFeaturesOrTheRawTextMarkedInvalid) {
+    UseLanguage(kJapanese);
     const struct {
         const wchar_t* entry;
         const wchar_t* row;
@@ -118,6 +124,7 @@ TEST(RuleRowText, PatternTabFeaturesOrTheRawTextMarkedInvalid) {
 
 // Folded already, as the editor hands them over.
 TEST(ProgramCheck, TheExcludedListFirstThenTheLastMatchingRuleByItsNumber) {
+    UseLanguage(kJapanese);
     const struct {
         const char* name;
         const wchar_t* rules;

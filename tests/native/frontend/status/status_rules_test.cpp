@@ -4,6 +4,7 @@
 
 #include "program_rules.h"
 #include "status/status_rules.h"
+#include "ground/language_choice.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ ReachFacts Reached() {
 }
 
 TEST(StatusRules, TheUsersChoicesComeFirstThenWhatKeepsTheEngineOut) {
+    UseLanguage(kJapanese);
     struct Case {
         const char* what;
         void (*change)(ReachFacts&);
@@ -66,6 +68,7 @@ TEST(StatusRules, TheUsersChoicesComeFirstThenWhatKeepsTheEngineOut) {
 }
 
 TEST(StatusRules, TheSummaryCountsTheStatesThatOccur) {
+    UseLanguage(kJapanese);
     int counts[kReachCount] = {};
     EXPECT_EQ(ReachSummary(counts), L"動作中のプログラムはありません");
     counts[static_cast<int>(Reach::Reached)] = 3;

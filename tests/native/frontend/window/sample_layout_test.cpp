@@ -5,6 +5,7 @@
 #include <cwchar>
 #include <vector>
 
+#include "ground/language_choice.h"
 #include "window/window_layout.h"
 
 namespace {
@@ -71,16 +72,29 @@ TEST(SampleLayout, OneSampleOnEachControlsPageAndTwoOnTheTabPage) {
     EXPECT_EQ(kSampleRows[4].ownStyle & 0x0100u, 0x0100u) << "the frame ボタン's sample has button tabs";
 }
 
-TEST(SampleLayout, TheTextsTakeNoAccessKey) {
-    EXPECT_STREQ(kSampleLabel, L"見本");
-    EXPECT_STREQ(kOpenedNote, L"を開きました");
-    std::vector<const wchar_t*> texts = {kSampleLabel, kOpenedNote};
-    for (const wchar_t* column : kSampleColumns) texts.push_back(column);
+TEST(SampleLayout, TheTextsTakeNoAccessKeyInEitherLanguage) {
+    UseLanguage(kJapanese);
+    EXPECT_EQ(Text(kSampleLabel), L"見本");
+    EXPECT_EQ(FormatText(kOpenedNote, {L"報告書"}), L"報告書を開きました");
+    std::vector<TextId> texts = {kSampleLabel, kOpenedNote};
+    for (TextId column : kSampleColumns) texts.push_back(column);
     for (const auto& row : kSampleListRows)
-        for (const wchar_t* cell : row) texts.push_back(cell);
-    for (const SampleTreeNode& node : kSampleTree) texts.push_back(node.name);
-    for (const wchar_t* tab : kSampleTabs) texts.push_back(tab);
-    for (const wchar_t* text : texts) EXPECT_EQ(std::wcschr(text, L'&'), nullptr);
+        for (TextId cell : row) texts.push_back(cell);
+    for (const SampleTreeNode& node : kSampleTree) {
+        texts.push_back(node.name);
+        for (TextId item : node.items) {
+            if (item != kNoText) texts.push_back(item);
+        }
+    }
+    for (TextId tab : kSampleTabs) texts.push_back(tab);
+    for (LanguageId language : {kJapanese, kEnglish}) {
+        UseLanguage(language);
+        for (TextId text : texts) {
+            SCOPED_TRACE(text);
+            EXPECT_FALSE(Text(text).empty());
+            EXPECT_EQ(Text(text).find(L'&'), std::wstring::npos);
+        }
+    }
 }
 
 }  // namespace
