@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "excluded_programs.h"
 #include "fake_platform.h"
-#include "program_decision.h"
+#include "state/excluded_programs.h"
+#include "state/program_decision.h"
 
 namespace {
 

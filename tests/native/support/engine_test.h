@@ -8,14 +8,14 @@
 #include <initializer_list>
 #include <utility>
 
-#include "click_activation.h"
-#include "excluded_programs.h"
 #include "fake_platform.h"
-#include "program_decision.h"
-#include "record_generation.h"
-#include "settled_windows.h"
-#include "shared_block.h"
-#include "taken_features.h"
+#include "state/excluded_programs.h"
+#include "state/program_decision.h"
+#include "state/record_generation.h"
+#include "state/shared_block.h"
+#include "state/taken_features.h"
+#include "styles/click_activation.h"
+#include "styles/settled_windows.h"
 
 typedef int32_t StyleSettings::*SettingsField;
 typedef std::initializer_list<std::pair<SettingsField, int32_t>> SettingsValues;

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "platform/hook_records.h"
+#include "platform/platform.h"
+#include "zarvo.h"
+
+// Merges the wanted bits into the requested style of a control being created.
+void ApplyCreationRules(const StyleSettings& settings, WindowHandle window,
+                        CreateParamsRecord* createParams);
