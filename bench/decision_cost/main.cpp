@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "fake_platform.h"
+#include "hooks/take_away_clearing.h"
 #include "state/excluded_programs.h"
 #include "state/program_decision.h"
 

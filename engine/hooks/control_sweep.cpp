@@ -1,6 +1,6 @@
 #include "hooks/control_sweep.h"
 
-#include "state/taken_features.h"
+#include "hooks/take_away_clearing.h"
 #include "styles/paint_rules.h"
 
 namespace {

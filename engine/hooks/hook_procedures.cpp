@@ -2,9 +2,9 @@
 
 #include "hooks/control_sweep.h"
 #include "hooks/message_behaviours.h"
+#include "hooks/take_away_clearing.h"
 #include "platform/hook_records.h"
 #include "platform/window_messages.h"
-#include "state/program_decision.h"
 #include "state/shared_block.h"
 #include "styles/click_activation.h"
 #include "styles/creation_rules.h"

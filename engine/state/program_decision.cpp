@@ -123,11 +123,10 @@ bool DecideIfAllowed(uint32_t generation) {
 
 }  // namespace
 
-bool IsThisProgramExcluded() {
+bool IsExcludedByDecision() {
     // Read before the lists: lists torn by a writer are decided again at the
     // generation that writer stores after them.
     const uint32_t generation = HeldGeneration(__atomic_load_n(&g_excludedPrograms.generation, __ATOMIC_ACQUIRE));
     if (!Decided(generation) && DecideIfAllowed(generation)) return true;
-    if ((DecisionWord() & kExcludedBit) != 0) return true;
-    return !ClearWhatThisThreadOwes();
+    return (DecisionWord() & kExcludedBit) != 0;
 }

@@ -71,10 +71,8 @@ inline bool ProgramHasFeature(uint32_t feature) {
 
 // One comparison while the section's generation is the one decided for; otherwise
 // decides again, within the budget above: the lists read bounded, the program's path
-// in its long form (program_path.h), all folded to one case. Then, while decisions
-// have taken features away, the calling thread takes their bits off its own controls
-// if it has not yet (taken_features.h).
+// in its long form (program_path.h), all folded to one case. What a new decision takes
+// away joins the taken features (taken_features.h).
 // True, so that the call is passed on untouched rather than wait, also while a
-// decision is refused, while another thread of this process decides, and while a
-// thread that still owes a clearing cannot do it now.
-bool IsThisProgramExcluded();
+// decision is refused and while another thread of this process decides.
+bool IsExcludedByDecision();

@@ -1,5 +1,5 @@
 // The features decisions took away from this program while its controls still carry
-// their bits, in this process's own data. A thread takes the bits off its own controls
+// their bits, in this process's own data (taken off by hooks/take_away_clearing). A thread takes the bits off its own controls
 // only (a send from inside a hook to another thread could wait on one that waits on
 // it), so the set is kept until every thread that holds controls of those kinds has
 // done so: at the take-away sweep, or at its next hooked call before anything else
@@ -29,12 +29,3 @@ extern TakenFeatures g_takenFeatures;
 // By the thread that decided: `lost` joins the set, `held` (what the program has now,
 // which its paints give back) leaves it. Never fails and never waits.
 void NoteTakenFeatures(uint32_t lost, uint32_t held);
-
-// At each hooked call of a thread of a program that is not left alone: while the set
-// holds features, a thread that owes takes their bits off its own controls, hidden ones
-// too, as the clearing record would; the last one drops the set. One load otherwise.
-// False when the thread owes and another is at the table: the call is passed on.
-bool ClearWhatThisThreadOwes();
-
-// The set, for the sweep of a thread the table could not hold; 0 when it held all.
-uint32_t FeaturesLeftToTheSweep();

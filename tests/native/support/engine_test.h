@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "fake_platform.h"
+#include "hooks/take_away_clearing.h"
 #include "state/excluded_programs.h"
 #include "state/program_decision.h"
 #include "state/record_generation.h"
