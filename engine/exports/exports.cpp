@@ -3,7 +3,7 @@
 #include "exports/hook_installation.h"
 #include "hooks/control_sweep.h"
 #include "platform/window_refresh.h"
-#include "state/excluded_programs.h"
+#include "state/program_lists.h"
 #include "state/record_generation.h"
 #include "state/settings_store.h"
 #include "state/shared_block.h"
@@ -47,7 +47,7 @@ int32_t ZARVO_CALL ZARVOSetHeaderWidth(void* window, int32_t width) {
 // call repaints. Each process sees the new generation at its next hooked message.
 int32_t ZARVO_CALL ZARVOSetExcludedPrograms(const wchar_t* list) {
     MarkBoundByExports();
-    StoreExcludedPrograms(g_excludedPrograms, list);
+    StoreExcludedPrograms(g_programLists, list);
     return 0;
 }
 
@@ -59,7 +59,7 @@ int32_t ZARVO_CALL ZARVOSetExcludedPrograms(const wchar_t* list) {
 // program has anything of it to lose.
 int32_t ZARVO_CALL ZARVOSetProgramRules(const wchar_t* rules) {
     MarkBoundByExports();
-    StoreProgramRules(g_excludedPrograms, rules);
+    StoreProgramRules(g_programLists, rules);
     if (HooksAreIn(g_installedHooks)) SweepEveryProgram(kSweepTakenFeatures);
     return 0;
 }

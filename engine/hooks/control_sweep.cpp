@@ -1,7 +1,7 @@
 #include "hooks/control_sweep.h"
 
 #include "hooks/take_away_clearing.h"
-#include "styles/paint_rules.h"
+#include "styles/paint_styles.h"
 
 namespace {
 
@@ -47,7 +47,7 @@ bool SendToWindowAndThreadRoots(WindowHandle window, void* context) {
 
 bool SweepOwnControl(WindowHandle window, void* settings) {
     if (PlatformIsOwnThreadWindow(window)) {
-        ApplyPaintRulesEvenHidden(*static_cast<const StyleSettings*>(settings), window);
+        ApplyPaintStylesEvenHidden(*static_cast<const StyleSettings*>(settings), window);
     }
     return true;
 }
@@ -72,7 +72,7 @@ void SweepEveryProgram(SweepKind kind) {
 }
 
 void SweepWindowTree(const StyleSettings& settings, WindowHandle root) {
-    ApplyPaintRulesEvenHidden(settings, root);
+    ApplyPaintStylesEvenHidden(settings, root);
     PlatformForEachDescendant(root, SweepOwnControl, const_cast<StyleSettings*>(&settings));
 }
 

@@ -7,14 +7,14 @@
 #include "platform/window_messages.h"
 #include "state/shared_block.h"
 #include "styles/click_activation.h"
-#include "styles/creation_rules.h"
+#include "styles/creation_styles.h"
 
 intptr_t ZARVO_CALL CbtHookProc(int32_t code, uintptr_t wParam, intptr_t lParam) {
     WindowHandle window = reinterpret_cast<WindowHandle>(wParam);
     if (!IsBoundByExports() && code == kHcbtCreateWnd && lParam != 0 && !IsThisProgramExcluded() && PlatformIsOwnThreadWindow(window)) {
         CreateParamsRecord* createParams = reinterpret_cast<CbtCreateWindowRecord*>(lParam)->lpcs;
         if (createParams != nullptr) {
-            ApplyCreationRules(g_sharedBlock.settings, window, createParams);
+            ApplyCreationStyles(g_sharedBlock.settings, window, createParams);
         }
     }
     return PlatformCallNextHook(g_sharedBlock.hooks.hCbtHook, code, wParam, lParam);

@@ -4,7 +4,7 @@
 #include "state/program_decision.h"
 #include "styles/column_widths.h"
 #include "styles/control_kind.h"
-#include "styles/paint_rules.h"
+#include "styles/paint_styles.h"
 #include "styles/settled_windows.h"
 
 // Each behaviour asks whether the window is this thread's before it touches it: a
@@ -20,7 +20,7 @@ void DispatchHookMessage(const StyleSettings& settings, WindowHandle window, uin
             }
             break;
         case kWmPaint:
-            if (PlatformIsOwnThreadWindow(window)) ApplyPaintRules(settings, window);
+            if (PlatformIsOwnThreadWindow(window)) ApplyPaintStyles(settings, window);
             break;
         // The window's last message, and a program's own change of a list view's
         // extended style (the engine's too, which settles it again after): the next

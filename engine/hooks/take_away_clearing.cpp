@@ -4,7 +4,7 @@
 #include "state/program_decision.h"
 #include "state/shared_block.h"
 #include "state/taken_features.h"
-#include "styles/paint_rules.h"
+#include "styles/paint_styles.h"
 
 namespace {
 

@@ -2,8 +2,8 @@
 
 #include "platform/platform.h"
 #include "program_match.h"
-#include "state/excluded_programs.h"
-#include "state/program_path.h"
+#include "state/own_program_path.h"
+#include "state/program_lists.h"
 #include "state/taken_features.h"
 
 ProgramDecision g_programDecision = {};
@@ -20,7 +20,7 @@ wchar_t g_rules[kProgramRulesCapacity];
 wchar_t g_path[kProgramPathCapacity];
 
 // The section's generation as a decision word holds it. 0 stays 0: the section as
-// the file has it, which the store never counts back to (excluded_programs.h). Every
+// the file has it, which the store never counts back to (program_lists.h). Every
 // other count goes round 1 to kGenerationMask, so a process that has not decided,
 // whose word holds 0, never takes a stored version for the one it decided.
 uint32_t HeldGeneration(uint32_t generation) { return generation == 0 ? 0 : 1 + (generation - 1) % kGenerationMask; }
@@ -45,7 +45,7 @@ struct Answer {
 };
 
 Answer Decide() {
-    const ExcludedProgramsBlock& lists = g_excludedPrograms;
+    const ProgramListsBlock& lists = g_programLists;
     const uint32_t listLength = CopyList(lists.length, lists.characters, kExcludedProgramsCapacity, g_list);
     const uint32_t rulesLength = CopyList(lists.rulesLength, lists.rules, kProgramRulesCapacity, g_rules);
     const Answer none = {false, kAllFeatures, 0};
@@ -126,7 +126,7 @@ bool DecideIfAllowed(uint32_t generation) {
 bool IsExcludedByDecision() {
     // Read before the lists: lists torn by a writer are decided again at the
     // generation that writer stores after them.
-    const uint32_t generation = HeldGeneration(__atomic_load_n(&g_excludedPrograms.generation, __ATOMIC_ACQUIRE));
+    const uint32_t generation = HeldGeneration(__atomic_load_n(&g_programLists.generation, __ATOMIC_ACQUIRE));
     if (!Decided(generation) && DecideIfAllowed(generation)) return true;
     return (DecisionWord() & kExcludedBit) != 0;
 }

@@ -1,5 +1,5 @@
 // What the engine does in this process's program, decided once for each version of
-// the lists the shared section holds (excluded_programs.h) and kept in this process's
+// the lists the shared section holds (program_lists.h) and kept in this process's
 // own data: whether the program is left alone, and which features apply there.
 #pragma once
 
@@ -71,7 +71,7 @@ inline bool ProgramHasFeature(uint32_t feature) {
 
 // One comparison while the section's generation is the one decided for; otherwise
 // decides again, within the budget above: the lists read bounded, the program's path
-// in its long form (program_path.h), all folded to one case. What a new decision takes
+// in its long form (own_program_path.h), all folded to one case. What a new decision takes
 // away joins the taken features (taken_features.h).
 // True, so that the call is passed on untouched rather than wait, also while a
 // decision is refused and while another thread of this process decides.

@@ -10,8 +10,8 @@
 
 #include "fake_platform.h"
 #include "hooks/take_away_clearing.h"
-#include "state/excluded_programs.h"
 #include "state/program_decision.h"
+#include "state/program_lists.h"
 #include "state/record_generation.h"
 #include "state/shared_block.h"
 #include "state/taken_features.h"
@@ -30,7 +30,7 @@ protected:
         g_installedHooks = HookHandles();
         g_boundByExports = 0;
         g_clickMemory = ClickMemory();
-        g_excludedPrograms = ExcludedProgramsBlock();
+        g_programLists = ProgramListsBlock();
         g_programDecision = ProgramDecision();
         g_takenFeatures = TakenFeatures();
         g_recordGeneration = 0;

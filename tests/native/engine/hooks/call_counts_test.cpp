@@ -3,8 +3,8 @@
 #include "hooks/hook_procedures.h"
 #include "hooks/message_behaviours.h"
 #include "platform/window_messages.h"
-#include "state/excluded_programs.h"
-#include "styles/creation_rules.h"
+#include "state/program_lists.h"
+#include "styles/creation_styles.h"
 
 namespace {
 
@@ -155,7 +155,7 @@ TEST_F(CallCountsTest, CreationOfAnyWindowCostsOneNameReadAndAtMostSevenCompares
         const WindowHandle window = AddWindow(className, 0, false);
         CreateParamsRecord params = {};
         const size_t from = FakeCalls().size();
-        ApplyCreationRules(g_sharedBlock.settings, window, &params);
+        ApplyCreationStyles(g_sharedBlock.settings, window, &params);
         EXPECT_EQ(Count(FakeCall::kGetClassName, from), 1);
         EXPECT_LE(Count(FakeCall::kCompareNames, from), 7);
         EXPECT_EQ(Count(FakeCall::kIsVisible, from), 0);
@@ -163,7 +163,7 @@ TEST_F(CallCountsTest, CreationOfAnyWindowCostsOneNameReadAndAtMostSevenCompares
     const WindowHandle other = AddWindow("Button", 0, false);
     CreateParamsRecord params = {};
     const size_t from = FakeCalls().size();
-    ApplyCreationRules(g_sharedBlock.settings, other, &params);
+    ApplyCreationStyles(g_sharedBlock.settings, other, &params);
     EXPECT_EQ(FakeCalls().size() - from, 8u) << "a class name read and seven compares, nothing else";
 }
 
@@ -177,7 +177,7 @@ TEST_F(CallCountsTest, AListCostsOneDecisionPerGenerationAndNothingPerMessage) {
     const int firstPaint = CostOf(listView, kWmPaint);
     const int paint = CostOf(listView, kWmPaint);
     const int ignored = CostOf(listView, 0x0200);
-    StoreExcludedPrograms(g_excludedPrograms,
+    StoreExcludedPrograms(g_programLists,
                           L"a.exe|b.exe|c.exe|d.exe|e.exe|f*.exe|g?.exe|C:\\Games\\*|i.exe|j.exe");
     size_t from = FakeCalls().size();
     EXPECT_EQ(CostOf(listView, kWmPaint), firstPaint + 4) << "decided, and asked again after the decision";
@@ -188,7 +188,7 @@ TEST_F(CallCountsTest, AListCostsOneDecisionPerGenerationAndNothingPerMessage) {
         EXPECT_EQ(CostOf(listView, 0x0200), ignored);
     }
     PassDecisionInterval();
-    StoreExcludedPrograms(g_excludedPrograms, L"viewer.exe");
+    StoreExcludedPrograms(g_programLists, L"viewer.exe");
     from = FakeCalls().size();
     EXPECT_EQ(CostOf(listView, 0x0200), 4) << "a new generation: decided again, at any message";
     EXPECT_EQ(Count(FakeCall::kGetProgramPath, from), 1);

@@ -202,7 +202,7 @@ TEST_F(TakeAwaySweepTest, WhatEachChangeTookGoesThoughTheControlsThreadAnswersLa
 
 TEST_F(TakeAwaySweepTest, AProgramPutOnTheExcludedListKeepsWhatItHas) {
     PassDecisionInterval();
-    StoreExcludedPrograms(g_excludedPrograms, L"viewer.exe");
+    StoreExcludedPrograms(g_programLists, L"viewer.exe");
     SetRulesAndAnswerTheSweep(L"viewer.exe>");
     EXPECT_TRUE(TreeHas() && ListHas() && ToolbarHas());
 }
@@ -214,7 +214,7 @@ TEST_F(TakeAwaySweepTest, BeforeTheHooksNothingIsSent) {
     const size_t from = FakeCalls().size();
     ZARVOSetProgramRules(L"viewer.exe>");
     for (size_t i = from; i < FakeCalls().size(); ++i) EXPECT_NE(FakeCalls()[i].call, FakeCall::kSendBounded);
-    EXPECT_EQ(g_excludedPrograms.rulesLength, 11u);
+    EXPECT_EQ(g_programLists.rulesLength, 11u);
 }
 
 }  // namespace

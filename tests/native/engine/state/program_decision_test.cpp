@@ -23,15 +23,15 @@ protected:
 
     static void StoreList(const std::wstring& list) {
         PassDecisionInterval();
-        StoreExcludedPrograms(g_excludedPrograms, list.c_str());
+        StoreExcludedPrograms(g_programLists, list.c_str());
     }
 
     // The section as a process other than TOLVANI's might leave it.
     static void WriteSection(uint32_t length, const std::wstring& characters) {
         for (size_t i = 0; i < characters.size() && i < kExcludedProgramsCapacity; ++i)
-            g_excludedPrograms.characters[i] = characters[i];
-        g_excludedPrograms.length = length;
-        ++g_excludedPrograms.generation;
+            g_programLists.characters[i] = characters[i];
+        g_programLists.length = length;
+        ++g_programLists.generation;
         PassDecisionInterval();
     }
 };
@@ -96,21 +96,21 @@ TEST_F(ProgramDecisionTest, TheSectionIsReadUpToItsCapacityTheLengthOrTheFirstZe
 TEST_F(ProgramDecisionTest, StoringTakesAtMostTheCapacityAndCountsTheGenerationUp) {
     std::vector<wchar_t> exact(kExcludedProgramsCapacity + 1, L'a');
     exact.back() = L'|';
-    StoreExcludedPrograms(g_excludedPrograms, exact.data());
-    EXPECT_EQ(g_excludedPrograms.length, static_cast<uint32_t>(kExcludedProgramsCapacity));
-    EXPECT_EQ(g_excludedPrograms.generation, 1u);
+    StoreExcludedPrograms(g_programLists, exact.data());
+    EXPECT_EQ(g_programLists.length, static_cast<uint32_t>(kExcludedProgramsCapacity));
+    EXPECT_EQ(g_programLists.generation, 1u);
 
     StoreList(std::wstring(kExcludedProgramsCapacity - 1, L'b') + L"|notepad.exe");
-    EXPECT_EQ(g_excludedPrograms.length, static_cast<uint32_t>(kExcludedProgramsCapacity - 1));
-    EXPECT_EQ(g_excludedPrograms.characters[kExcludedProgramsCapacity - 2], L'b');
-    EXPECT_EQ(g_excludedPrograms.generation, 2u);
+    EXPECT_EQ(g_programLists.length, static_cast<uint32_t>(kExcludedProgramsCapacity - 1));
+    EXPECT_EQ(g_programLists.characters[kExcludedProgramsCapacity - 2], L'b');
+    EXPECT_EQ(g_programLists.generation, 2u);
 
-    StoreExcludedPrograms(g_excludedPrograms, nullptr);
-    EXPECT_EQ(g_excludedPrograms.length, 0u);
-    EXPECT_EQ(g_excludedPrograms.generation, 3u);
+    StoreExcludedPrograms(g_programLists, nullptr);
+    EXPECT_EQ(g_programLists.length, 0u);
+    EXPECT_EQ(g_programLists.generation, 3u);
     StoreList(L"notepad.exe");
-    EXPECT_EQ(g_excludedPrograms.length, 11u);
-    EXPECT_EQ(std::wstring(g_excludedPrograms.characters, 11), L"notepad.exe");
+    EXPECT_EQ(g_programLists.length, 11u);
+    EXPECT_EQ(std::wstring(g_programLists.characters, 11), L"notepad.exe");
 }
 
 // The first characters of an entry that crosses the limit are never stored as an
@@ -131,7 +131,7 @@ TEST_F(ProgramDecisionTest, ALongerListIsStoredUpToItsLastWholeEntry) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
         StoreList(c.list);
-        EXPECT_EQ(g_excludedPrograms.length, c.stored);
+        EXPECT_EQ(g_programLists.length, c.stored);
         EXPECT_EQ(IsThisProgramExcluded(), c.excluded);
     }
 }
@@ -232,8 +232,8 @@ TEST_F(ProgramDecisionTest, WhatDecidingCostsIsBoundedNotHowOften) {
         uint32_t decisions = 0;
         for (uint32_t i = 0; i < kMessages; ++i) {
             const bool names = i % 2 == 0;
-            StoreExcludedPrograms(g_excludedPrograms, ListOfLength(c.length, names).c_str());
-            if (c.withRules) StoreProgramRules(g_excludedPrograms, RulesOfLength(c.length, i).c_str());
+            StoreExcludedPrograms(g_programLists, ListOfLength(c.length, names).c_str());
+            if (c.withRules) StoreProgramRules(g_programLists, RulesOfLength(c.length, i).c_str());
             const int before = FakeCount(FakeCall::kGetProgramPath);
             const bool answer = IsThisProgramExcluded();
             const bool decided = FakeCount(FakeCall::kGetProgramPath) != before;
@@ -246,7 +246,7 @@ TEST_F(ProgramDecisionTest, WhatDecidingCostsIsBoundedNotHowOften) {
         EXPECT_GT(owedMs, 1u);
         EXPECT_LE(decisions, 1 + kMessages / owedMs);
         EXPECT_GE(decisions, kMessages / (owedMs + 1));
-        StoreExcludedPrograms(g_excludedPrograms, ListOfLength(c.length, false).c_str());
+        StoreExcludedPrograms(g_programLists, ListOfLength(c.length, false).c_str());
         FakeSetTickCount(FakeTickCount() + owedMs);
         EXPECT_FALSE(IsThisProgramExcluded());
     }
@@ -264,7 +264,7 @@ TEST_F(ProgramDecisionTest, TheBudgetOfDecisionsSurvivesTheTickCountsWrap) {
     FakeSetProgramPath(PathOfLength(kProgramPathCapacity - 1));
     FakeSetTickCount(0xFFFFFF00u);
     for (int i = 0; i < 20; ++i) {
-        StoreExcludedPrograms(g_excludedPrograms, ListOfLength(kExcludedProgramsCapacity, i % 2 == 0).c_str());
+        StoreExcludedPrograms(g_programLists, ListOfLength(kExcludedProgramsCapacity, i % 2 == 0).c_str());
         EXPECT_EQ(IsThisProgramExcluded(), i % 2 == 0);
         FakeSetTickCount(FakeTickCount() + kLongestDecisionDebtMs);
     }
@@ -279,11 +279,11 @@ TEST_F(ProgramDecisionTest, AProcessThatHasNotDecidedDecidesWhateverTheCount) {
     for (const uint32_t count : counts) {
         SCOPED_TRACE(count);
         SetUp();
-        g_excludedPrograms.generation = count - 1;
-        StoreExcludedPrograms(g_excludedPrograms, L"notepad.exe");
-        EXPECT_NE(g_excludedPrograms.generation, 0u) << "the count came back to the section never written";
+        g_programLists.generation = count - 1;
+        StoreExcludedPrograms(g_programLists, L"notepad.exe");
+        EXPECT_NE(g_programLists.generation, 0u) << "the count came back to the section never written";
         EXPECT_TRUE(IsThisProgramExcluded());
-        StoreExcludedPrograms(g_excludedPrograms, L"calc.exe");
+        StoreExcludedPrograms(g_programLists, L"calc.exe");
         EXPECT_FALSE(IsThisProgramExcluded()) << "the next count was not decided";
     }
 }

@@ -25,11 +25,11 @@ protected:
 
     static void StoreRules(const std::wstring& rules) {
         PassDecisionInterval();
-        StoreProgramRules(g_excludedPrograms, rules.c_str());
+        StoreProgramRules(g_programLists, rules.c_str());
     }
     static void StoreList(const std::wstring& list) {
         PassDecisionInterval();
-        StoreExcludedPrograms(g_excludedPrograms, list.c_str());
+        StoreExcludedPrograms(g_programLists, list.c_str());
     }
 
     static void Sent(WindowHandle window, uint32_t message, uintptr_t wParam = 0) {
@@ -283,7 +283,7 @@ TEST_F(ProgramRulesTest, AWriterThatKeepsChangingShortRulesAtTheLongestPathGetsE
     IsThisProgramExcluded();
     const int before = FakeCount(FakeCall::kGetProgramPath);
     for (uint32_t i = 0; i < kMessages; ++i) {
-        StoreProgramRules(g_excludedPrograms, i % 2 == 0 ? L"viewer.exe>LV" : L"viewer.exe>TV");
+        StoreProgramRules(g_programLists, i % 2 == 0 ? L"viewer.exe>LV" : L"viewer.exe>TV");
         EXPECT_FALSE(IsThisProgramExcluded());
         EXPECT_EQ(ProgramHasFeature(kFeatureListView), i % 2 == 0);
         FakeSetTickCount(FakeTickCount() + 1);

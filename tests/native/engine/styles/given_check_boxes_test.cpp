@@ -6,7 +6,7 @@
 
 #include "engine_test.h"
 #include "platform/window_messages.h"
-#include "styles/paint_rules.h"
+#include "styles/paint_styles.h"
 
 namespace {
 
@@ -58,7 +58,7 @@ TEST_F(EngineTest, CheckBoxesTheEngineGaveGoWithTheirListOthersKeepTheirs) {
             StyleSettings settings = {};
             settings.boTVFlag = 1;
             settings.dwTVExStyle = record;
-            ApplyPaintRules(settings, tree);
+            ApplyPaintStyles(settings, tree);
             if (static_cast<int>(i) == c.programSetsItsListAfter) {
                 PlatformSend(tree, kTvmSetImageList, kTvsilState, kProgramsList);
             }
@@ -85,7 +85,7 @@ TEST_F(EngineTest, APaintThatChangesNoStyleAsksNothingOfTheMark) {
     StyleSettings settings = {};
     settings.boTVFlag = 1;
     settings.dwTVExStyle = 0x1100;
-    ApplyPaintRules(settings, tree);
+    ApplyPaintStyles(settings, tree);
     const intptr_t given = FakeWindowAt(tree).givenCheckBoxes;
     ASSERT_NE(given, 0);
     FakeReset();
@@ -93,7 +93,7 @@ TEST_F(EngineTest, APaintThatChangesNoStyleAsksNothingOfTheMark) {
     model.stateImageList = given;
     model.givenCheckBoxes = given;
     const WindowHandle painted = FakeAddWindow(model);
-    ApplyPaintRules(settings, painted);
+    ApplyPaintStyles(settings, painted);
     EXPECT_EQ(FakeCount(FakeCall::kGivenCheckBoxes) + FakeCount(FakeCall::kSetGivenCheckBoxes) +
                   static_cast<int>(FakeMessages(kTvmGetImageList).size()),
               0);

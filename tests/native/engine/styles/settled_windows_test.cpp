@@ -62,7 +62,7 @@ protected:
 
     static void StoreList(const wchar_t* list) {
         PassDecisionInterval();
-        StoreExcludedPrograms(g_excludedPrograms, list);
+        StoreExcludedPrograms(g_programLists, list);
     }
 
     // What one sent paint of `window` asks of it and writes to it.
@@ -125,7 +125,7 @@ TEST_F(SettledWindowsTest, APaintAsksNothingOnceSettledAndAgainAfterAnythingTheE
         {"new rules that leave the program its list views",
          [](WindowHandle, WindowHandle) {
              PassDecisionInterval();
-             StoreProgramRules(g_excludedPrograms, L"viewer.exe>LV");
+             StoreProgramRules(g_programLists, L"viewer.exe>LV");
          }, {1, 0}},
         {"a change while the program was left out, then a list without it",
          [](WindowHandle listView, WindowHandle) {

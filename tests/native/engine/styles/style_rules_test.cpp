@@ -2,8 +2,8 @@
 
 #include "engine_test.h"
 #include "platform/window_messages.h"
-#include "styles/creation_rules.h"
-#include "styles/paint_rules.h"
+#include "styles/creation_styles.h"
+#include "styles/paint_styles.h"
 #include "styles/style_word.h"
 
 namespace {
@@ -100,7 +100,7 @@ TEST_P(CreationRulesTest, RewritesRequestAndStyleWordWhereNoPaintRuleFollows) {
     const WindowHandle window = AddWindow(c.className, c.requested, false);
     CreateParamsRecord params = {};
     params.style = static_cast<int32_t>(c.requested);
-    ApplyCreationRules(settings, window, &params);
+    ApplyCreationStyles(settings, window, &params);
     const uint32_t expectedWord = c.styleWordToo ? c.expected : c.requested;
     EXPECT_EQ(static_cast<uint32_t>(params.style), c.expected);
     EXPECT_EQ(FakeWindowAt(window).style, expectedWord);
@@ -117,7 +117,7 @@ TEST_F(EngineTest, CreationMergesIntoTheWindowsOwnStyleWord) {
     const WindowHandle window = AddWindow("msctls_trackbar32", 0x44000001, false);
     CreateParamsRecord params = {};
     params.style = 0x50000001;
-    ApplyCreationRules(settings, window, &params);
+    ApplyCreationStyles(settings, window, &params);
     EXPECT_EQ(static_cast<uint32_t>(params.style), 0x50000101u);
     EXPECT_EQ(FakeWindowAt(window).style, 0x44000101u);
 }
@@ -129,7 +129,7 @@ TEST_F(EngineTest, CreationTabButtonsTestLooksAtTheRequest) {
     const WindowHandle window = AddWindow("SysTabControl32", 0x0000, false);
     CreateParamsRecord params = {};
     params.style = 0x0100;
-    ApplyCreationRules(settings, window, &params);
+    ApplyCreationStyles(settings, window, &params);
     EXPECT_EQ(static_cast<uint32_t>(params.style), 0x0108u);
     EXPECT_EQ(FakeWindowAt(window).style, 0x0000u);
 }
@@ -143,7 +143,7 @@ TEST_F(EngineTest, CreationOnAVanishingWindowStillRewritesTheRequest) {
     const WindowHandle window = FakeAddWindow(model);
     CreateParamsRecord params = {};
     params.style = 0x0100;
-    ApplyCreationRules(settings, window, &params);
+    ApplyCreationStyles(settings, window, &params);
     EXPECT_EQ(params.style, 0);
     EXPECT_FALSE(FakeIsAlive(window));
 }
@@ -218,11 +218,11 @@ TEST_P(PaintRulesTest, CorrectsVisibleControl) {
     model.style = c.style;
     model.extendedStyle = c.extendedStyle;
     const WindowHandle window = FakeAddWindow(model);
-    ApplyPaintRules(settings, window);
+    ApplyPaintStyles(settings, window);
     EXPECT_EQ(FakeWindowAt(window).style, c.expectedStyle);
     EXPECT_EQ(FakeWindowAt(window).extendedStyle, c.expectedExtendedStyle);
     EXPECT_EQ(Writes(), c.expectedWrites);
-    ApplyPaintRules(settings, window);
+    ApplyPaintStyles(settings, window);
     EXPECT_EQ(Writes(), c.expectedWrites) << "a second paint must find the control in line";
 }
 
@@ -241,7 +241,7 @@ TEST_P(PaintRulesTest, LeavesHiddenControlAndControlInHiddenParentAlone) {
         model.visible = !hiddenItself;
         model.parent = hiddenItself ? nullptr : hiddenParent;
         const WindowHandle window = FakeAddWindow(model);
-        ApplyPaintRules(settings, window);
+        ApplyPaintStyles(settings, window);
         EXPECT_EQ(FakeWindowAt(window).style, c.style);
         EXPECT_EQ(FakeWindowAt(window).extendedStyle, c.extendedStyle);
     }
@@ -251,7 +251,7 @@ TEST_P(PaintRulesTest, LeavesHiddenControlAndControlInHiddenParentAlone) {
 TEST_F(EngineTest, PaintWantedBitOutsideMaskIsWrittenOnceThenMatches) {
     Store(settings, {{&S::boTVFlag, 1}, {&S::dwTVExStyle, 0x0010}});
     const WindowHandle window = AddWindow("SysTreeView32", 0x0100);
-    for (int paint = 0; paint < 3; ++paint) ApplyPaintRules(settings, window);
+    for (int paint = 0; paint < 3; ++paint) ApplyPaintStyles(settings, window);
     EXPECT_EQ(FakeWindowAt(window).style, 0x0010u);
     EXPECT_EQ(FakeCount(FakeCall::kSetStyle), 1);
 }
@@ -259,7 +259,7 @@ TEST_F(EngineTest, PaintWantedBitOutsideMaskIsWrittenOnceThenMatches) {
 TEST_F(EngineTest, PaintListViewExtendedStyleSetWithZeroWParam) {
     Store(settings, {{&S::boLVFlag, 1}, {&S::dwLVExStyle, 0x25}});
     const WindowHandle window = AddWindow("SysListView32", 0x1);
-    ApplyPaintRules(settings, window);
+    ApplyPaintStyles(settings, window);
     const std::vector<FakeCallRecord> sets = FakeMessages(kLvmSetExtendedListViewStyle);
     ASSERT_EQ(sets.size(), 1u);
     EXPECT_EQ(sets[0].wParam, 0u);
@@ -277,7 +277,7 @@ TEST_F(EngineTest, PaintOnWindowThatVanishesMidRuleIsHarmless) {
         model.style = 0x0100;
         model.callsUntilGone = lifetime;
         window = FakeAddWindow(model);
-        ApplyPaintRules(settings, window);
+        ApplyPaintStyles(settings, window);
         EXPECT_EQ(FakeIsAlive(window), lifetime == 6) << lifetime;
     }
     EXPECT_EQ(FakeWindowAt(window).style, 0x0108u);
@@ -291,8 +291,8 @@ TEST_F(EngineTest, RulesReadTheRecordTheyAreGivenAlone) {
     const WindowHandle window = AddWindow("SysTreeView32", 0x0100);
     CreateParamsRecord params = {};
     params.style = 0x0100;
-    ApplyCreationRules(settings, window, &params);
-    ApplyPaintRules(settings, window);
+    ApplyCreationStyles(settings, window, &params);
+    ApplyPaintStyles(settings, window);
     EXPECT_EQ(static_cast<uint32_t>(params.style), 0x0100u);
     EXPECT_EQ(FakeWindowAt(window).style, 0x0100u);
 }

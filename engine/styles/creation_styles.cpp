@@ -1,10 +1,10 @@
-#include "styles/creation_rules.h"
+#include "styles/creation_styles.h"
 
 #include "state/program_decision.h"
 #include "styles/control_kind.h"
 #include "styles/style_word.h"
 
-void ApplyCreationRules(const StyleSettings& settings, WindowHandle window,
+void ApplyCreationStyles(const StyleSettings& settings, WindowHandle window,
                         CreateParamsRecord* createParams) {
     const uint32_t requested = static_cast<uint32_t>(createParams->style);
     const ControlKind kind = ClassifyWindow(window, false);

@@ -1,4 +1,4 @@
-#include "styles/paint_rules.h"
+#include "styles/paint_styles.h"
 
 #include "platform/window_messages.h"
 #include "state/program_decision.h"
@@ -11,7 +11,7 @@ namespace {
 
 // What the engine does beside a kind's paint rule (style_rules.h): the messages that
 // read and set its extended style word, and so on.
-struct PaintRule {
+struct PaintStyle {
     ControlKind kind;
     uint32_t getMessage;
     uint32_t setMessage;
@@ -23,7 +23,7 @@ struct PaintRule {
     bool remembersSettled;
 };
 
-const PaintRule kPaintRules[] = {
+const PaintStyle kPaintStyles[] = {
     {kListView, kLvmGetExtendedListViewStyle, kLvmSetExtendedListViewStyle, nullptr, true},
     {kTreeView, 0, 0, WriteTreeViewStyle, false},
     {kToolbar, 0, 0, nullptr, false},
@@ -31,22 +31,22 @@ const PaintRule kPaintRules[] = {
     {kHeader, 0, 0, nullptr, false},
 };
 
-const PaintRule* FindPaintRule(ControlKind kind) {
-    for (const PaintRule& rule : kPaintRules) {
+const PaintStyle* FindPaintStyle(ControlKind kind) {
+    for (const PaintStyle& rule : kPaintStyles) {
         if (rule.kind == kind) return &rule;
     }
     return nullptr;
 }
 
-void SetExtendedStyle(const StyleRule& rule, const PaintRule& paint, WindowHandle window, uint32_t wanted) {
+void SetExtendedStyle(const StyleRule& rule, const PaintStyle& paint, WindowHandle window, uint32_t wanted) {
     const uint32_t current = static_cast<uint32_t>(PlatformSend(window, paint.getMessage, 0, 0));
     if ((current & rule.extendedCompareMask) != wanted)
         PlatformSend(window, paint.setMessage, 0, static_cast<intptr_t>(wanted));
 }
 
 // With `cleared`, the rule's wanted bits are none, as in the clearing record.
-void ApplyPaintRule(const StyleSettings& settings, WindowHandle window, const StyleRule& rule, bool cleared) {
-    const PaintRule* paint = FindPaintRule(rule.kind);
+void ApplyPaintStyle(const StyleSettings& settings, WindowHandle window, const StyleRule& rule, bool cleared) {
+    const PaintStyle* paint = FindPaintStyle(rule.kind);
     if (rule.styleMask != 0) {
         const uint32_t current = PlatformGetStyle(window);
         if (!RuleHolds(rule, current)) return;
@@ -74,26 +74,26 @@ void ApplyPaintRule(const StyleSettings& settings, WindowHandle window, const St
 }
 
 // A feature the settings switch on and the program's rule holds.
-void ApplyPaintRuleIfOn(const StyleSettings& settings, WindowHandle window, ControlKind kind) {
+void ApplyPaintStyleIfOn(const StyleSettings& settings, WindowHandle window, ControlKind kind) {
     const StyleRule* rule = PaintRuleOf(kind);
     if (rule == nullptr || !RuleIsOn(settings, *rule) || !ProgramHasFeature(rule->feature)) return;
-    ApplyPaintRule(settings, window, *rule, false);
+    ApplyPaintStyle(settings, window, *rule, false);
 }
 
 }  // namespace
 
-void ApplyPaintRules(const StyleSettings& settings, WindowHandle window) {
-    ApplyPaintRuleIfOn(settings, window, ClassifyWindow(window, true));
+void ApplyPaintStyles(const StyleSettings& settings, WindowHandle window) {
+    ApplyPaintStyleIfOn(settings, window, ClassifyWindow(window, true));
 }
 
-void ApplyPaintRulesEvenHidden(const StyleSettings& settings, WindowHandle window) {
-    ApplyPaintRuleIfOn(settings, window, ClassifyWindow(window, false));
+void ApplyPaintStylesEvenHidden(const StyleSettings& settings, WindowHandle window) {
+    ApplyPaintStyleIfOn(settings, window, ClassifyWindow(window, false));
 }
 
 void ClearFeaturesEvenHidden(const StyleSettings& settings, WindowHandle window, uint32_t features) {
     const StyleRule* rule = PaintRuleOf(ClassifyWindow(window, false));
     if (rule == nullptr || !RuleIsOn(settings, *rule) || (rule->feature & features) == 0) return;
-    ApplyPaintRule(settings, window, *rule, true);
+    ApplyPaintStyle(settings, window, *rule, true);
 }
 
 bool HoldsFeatureBits(WindowHandle window, uint32_t features) {

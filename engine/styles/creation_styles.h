@@ -5,5 +5,5 @@
 #include "zarvo.h"
 
 // Merges the wanted bits into the requested style of a control being created.
-void ApplyCreationRules(const StyleSettings& settings, WindowHandle window,
+void ApplyCreationStyles(const StyleSettings& settings, WindowHandle window,
                         CreateParamsRecord* createParams);

@@ -10,7 +10,7 @@
 #include "program_rules.h"
 #include "zarvo.h"
 
-struct ExcludedProgramsBlock {
+struct ProgramListsBlock {
     uint32_t generation;  // one more with every list or rules stored; 0 only before the first
     uint32_t length;      // characters of the list, without a terminating zero
     wchar_t characters[kExcludedProgramsCapacity];
@@ -18,11 +18,11 @@ struct ExcludedProgramsBlock {
     wchar_t rules[kProgramRulesCapacity];
 };
 
-extern ExcludedProgramsBlock g_excludedPrograms;
+extern ProgramListsBlock g_programLists;
 
 // Copies `list` (null: none) up to its zero, a longer one than kExcludedProgramsCapacity
 // up to its last whole entry that fits (list_cut.h), then counts the generation
 // up: a reader that meets the new generation finds the new list complete.
-void StoreExcludedPrograms(ExcludedProgramsBlock& to, const wchar_t* list);
+void StoreExcludedPrograms(ProgramListsBlock& to, const wchar_t* list);
 // The same for the program rules.
-void StoreProgramRules(ExcludedProgramsBlock& to, const wchar_t* rules);
+void StoreProgramRules(ProgramListsBlock& to, const wchar_t* rules);

@@ -1,4 +1,4 @@
-#include "state/excluded_programs.h"
+#include "state/program_lists.h"
 
 #include <cstddef>
 
@@ -8,19 +8,19 @@
 // The same on both bitnesses: the generation, then each list's length and 4,096 UTF-16
 // characters. All zero in the file: generation 0 is no list and no rules, which every
 // process starts out with.
-static_assert(sizeof(ExcludedProgramsBlock) == 16396, "the lists' section is 16,396 bytes");
-static_assert(offsetof(ExcludedProgramsBlock, rules) == 8204, "the rules follow the list and their length");
-__attribute__((section(".EXCLUDE"), shared, aligned(4))) ExcludedProgramsBlock g_excludedPrograms = {};
+static_assert(sizeof(ProgramListsBlock) == 16396, "the lists' section is 16,396 bytes");
+static_assert(offsetof(ProgramListsBlock, rules) == 8204, "the rules follow the list and their length");
+__attribute__((section(".EXCLUDE"), shared, aligned(4))) ProgramListsBlock g_programLists = {};
 #else
-ExcludedProgramsBlock g_excludedPrograms = {};
+ProgramListsBlock g_programLists = {};
 #endif
-static_assert(offsetof(ExcludedProgramsBlock, characters) == 8, "the characters follow the two words");
+static_assert(offsetof(ProgramListsBlock, characters) == 8, "the characters follow the two words");
 
 namespace {
 
 // Character by character: the library has no run-time to lend it a copy loop. One
 // character past the capacity is read, to see whether the entry there ends at it.
-void StoreList(ExcludedProgramsBlock& to, uint32_t& toLength, wchar_t* toCharacters, const wchar_t* list) {
+void StoreList(ProgramListsBlock& to, uint32_t& toLength, wchar_t* toCharacters, const wchar_t* list) {
     uint32_t given = 0;
     if (list != nullptr) {
         while (given <= kExcludedProgramsCapacity && list[given] != L'\0') ++given;
@@ -35,11 +35,11 @@ void StoreList(ExcludedProgramsBlock& to, uint32_t& toLength, wchar_t* toCharact
 
 }  // namespace
 
-void StoreExcludedPrograms(ExcludedProgramsBlock& to, const wchar_t* list) {
+void StoreExcludedPrograms(ProgramListsBlock& to, const wchar_t* list) {
     StoreList(to, to.length, to.characters, list);
 }
 
-void StoreProgramRules(ExcludedProgramsBlock& to, const wchar_t* rules) {
+void StoreProgramRules(ProgramListsBlock& to, const wchar_t* rules) {
     static_assert(kProgramRulesCapacity == kExcludedProgramsCapacity, "both lists are cut alike");
     StoreList(to, to.rulesLength, to.rules, rules);
 }

@@ -1,4 +1,4 @@
-#include "state/program_path.h"
+#include "state/own_program_path.h"
 
 #include "platform/platform.h"
 
