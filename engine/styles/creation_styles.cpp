@@ -4,8 +4,7 @@
 #include "styles/control_kind.h"
 #include "styles/style_word.h"
 
-void ApplyCreationStyles(const StyleSettings& settings, WindowHandle window,
-                        CreateParamsRecord* createParams) {
+void ApplyCreationStyles(const StyleSettings& settings, WindowHandle window, CreateParamsRecord* createParams) {
     const uint32_t requested = static_cast<uint32_t>(createParams->style);
     const ControlKind kind = ClassifyWindow(window, false);
     const StyleRule* rule = CreationRuleFor(kind, requested);

@@ -5,5 +5,4 @@
 #include "zarvo.h"
 
 // Merges the wanted bits into the requested style of a control being created.
-void ApplyCreationStyles(const StyleSettings& settings, WindowHandle window,
-                        CreateParamsRecord* createParams);
+void ApplyCreationStyles(const StyleSettings& settings, WindowHandle window, CreateParamsRecord* createParams);

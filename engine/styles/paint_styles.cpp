@@ -32,8 +32,8 @@ const PaintStyle kPaintStyles[] = {
 };
 
 const PaintStyle* FindPaintStyle(ControlKind kind) {
-    for (const PaintStyle& rule : kPaintStyles) {
-        if (rule.kind == kind) return &rule;
+    for (const PaintStyle& paint : kPaintStyles) {
+        if (paint.kind == kind) return &paint;
     }
     return nullptr;
 }

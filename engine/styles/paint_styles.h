@@ -6,7 +6,7 @@
 // Brings a visible control's style in line with the settings before it paints, for
 // the features the program's rule holds.
 void ApplyPaintStyles(const StyleSettings& settings, WindowHandle window);
-// The same rules for a control whatever its visibility: the sweep's.
+// The same for a control whatever its visibility: the sweep's.
 void ApplyPaintStylesEvenHidden(const StyleSettings& settings, WindowHandle window);
 // For a control whatever its visibility, whose feature is among `features` and which
 // the settings switch on: its managed bits off, as the clearing record would take them.
