@@ -7,9 +7,10 @@
 #include <string>
 #include <vector>
 
-#include "excluded_programs.h"
 #include "fake_platform.h"
-#include "program_decision.h"
+#include "hooks/take_away_clearing.h"
+#include "state/program_decision.h"
+#include "state/program_lists.h"
 
 namespace {
 
@@ -61,13 +62,13 @@ int main(int argc, char** argv) {
                 "share");
     for (const Case& c : cases) {
         FakeReset();
-        g_excludedPrograms = ExcludedProgramsBlock();
+        g_programLists = ProgramListsBlock();
         g_programDecision = ProgramDecision();
         FakeSetProgramPath(c.path);
-        StoreProgramRules(g_excludedPrograms, c.rules.c_str());
+        StoreProgramRules(g_programLists, c.rules.c_str());
         std::vector<double> times;
         for (int i = 0; i < repeats; ++i) {
-            StoreExcludedPrograms(g_excludedPrograms, c.list.c_str());
+            StoreExcludedPrograms(g_programLists, c.list.c_str());
             FakeSetTickCount(FakeTickCount() + kLongestDecisionDebtMs + 1);
             const auto start = std::chrono::steady_clock::now();
             IsThisProgramExcluded();
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
         }
         std::sort(times.begin(), times.end());
         const uint32_t steps =
-            static_cast<uint32_t>((g_excludedPrograms.length + g_excludedPrograms.rulesLength + 1) * (c.path.size()));
+            static_cast<uint32_t>((g_programLists.length + g_programLists.rulesLength + 1) * (c.path.size()));
         const uint32_t owed = steps <= kFreeDecisionSteps
                                   ? 0
                                   : (steps - kFreeDecisionSteps + kDecisionStepsPerMs - 1) / kDecisionStepsPerMs;

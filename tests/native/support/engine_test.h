@@ -8,14 +8,15 @@
 #include <initializer_list>
 #include <utility>
 
-#include "click_activation.h"
-#include "excluded_programs.h"
 #include "fake_platform.h"
-#include "program_decision.h"
-#include "record_generation.h"
-#include "settled_windows.h"
-#include "shared_block.h"
-#include "taken_features.h"
+#include "hooks/take_away_clearing.h"
+#include "state/program_decision.h"
+#include "state/program_lists.h"
+#include "state/record_generation.h"
+#include "state/shared_block.h"
+#include "state/taken_features.h"
+#include "styles/click_activation.h"
+#include "styles/settled_windows.h"
 
 typedef int32_t StyleSettings::*SettingsField;
 typedef std::initializer_list<std::pair<SettingsField, int32_t>> SettingsValues;
@@ -29,7 +30,7 @@ protected:
         g_installedHooks = HookHandles();
         g_boundByExports = 0;
         g_clickMemory = ClickMemory();
-        g_excludedPrograms = ExcludedProgramsBlock();
+        g_programLists = ProgramListsBlock();
         g_programDecision = ProgramDecision();
         g_takenFeatures = TakenFeatures();
         g_recordGeneration = 0;

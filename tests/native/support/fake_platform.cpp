@@ -4,8 +4,8 @@
 #include <cstring>
 #include <map>
 
-#include "hook_records.h"
-#include "window_messages.h"
+#include "platform/hook_records.h"
+#include "platform/window_messages.h"
 
 namespace {
 

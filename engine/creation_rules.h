@@ -1,9 +1,0 @@
-#pragma once
-
-#include "hook_records.h"
-#include "platform.h"
-#include "zarvo.h"
-
-// Merges the wanted bits into the requested style of a control being created.
-void ApplyCreationRules(const StyleSettings& settings, WindowHandle window,
-                        CreateParamsRecord* createParams);

@@ -1,0 +1,10 @@
+#include "platform/window_refresh.h"
+
+#include "platform/platform.h"
+#include "platform/window_messages.h"
+
+void RefreshAllWindows() {
+    PlatformInvalidateAllWindows();
+    PlatformPostToAllTopLevel(kWmPaint, 0, 0);
+    PlatformSendToAllTopLevel(kWmPaint, 0, 0);
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <cstdint>
+
+#include "platform/platform.h"
+#include "style_rules.h"
+
+// The kinds are with the style rules (style_rules.h).
+
+// None for a window that is hidden (when `visibleOnly`), whose class name cannot be
+// read, or whose class is none of the seven (compared exactly, letter case included).
+ControlKind ClassifyWindow(WindowHandle window, bool visibleOnly);
