@@ -49,46 +49,38 @@ std::wstring ProgramFolder() {
 
 void BindOrEnd() { Engine(); }
 
-int32_t InstallHooks(const StyleSettings* settings) {
-    const int32_t result = hook_thread::SetHook(Engine().setHook, *settings);
+void InstallHooks(const StyleSettings* settings) {
+    hook_thread::SetHook(Engine().setHook, *settings);
     if (engine_host::RunsUnderWow64()) Host().SetHook(ProgramFolder() + kHostFileName, *settings);
-    return result;
 }
 
-int32_t SendSettings(const StyleSettings* settings) {
-    int32_t result = 0;
+void SendSettings(const StyleSettings* settings) {
     {
         const thread_trace::Scope traced(thread_trace::Call::kSetData, nullptr, IsClearingRecord(*settings));
-        result = Engine().setData(settings);
+        Engine().setData(settings);
     }
     Host().SetData(*settings);
-    return result;
 }
 
-int32_t RemoveHooks() {
-    const int32_t result = hook_thread::UnsetHook(Engine().unsetHook);
+void RemoveHooks() {
+    hook_thread::UnsetHook(Engine().unsetHook);
     Host().UnsetHook();
-    return result;
 }
 
-int32_t SendExcludedPrograms(const wchar_t* list) {
-    int32_t result = 0;
+void SendExcludedPrograms(const wchar_t* list) {
     {
         const thread_trace::Scope traced(thread_trace::Call::kSetExcluded);
-        result = Engine().setExcludedPrograms(list);
+        Engine().setExcludedPrograms(list);
     }
     Host().SetExcludedPrograms(list);
-    return result;
 }
 
-int32_t SendProgramRules(const wchar_t* rules) {
-    int32_t result = 0;
+void SendProgramRules(const wchar_t* rules) {
     {
         const thread_trace::Scope traced(thread_trace::Call::kSetRules);
-        result = Engine().setProgramRules(rules);
+        Engine().setProgramRules(rules);
     }
     Host().SetProgramRules(rules ? rules : L"");
-    return result;
 }
 
 std::wstring EnginePath() { return ProgramFolder() + L"ZARVO.dll"; }

@@ -23,14 +23,15 @@ namespace engine_calls {
 // hook is installed or the tray icon is added.
 void BindOrEnd();
 
-int32_t InstallHooks(const StyleSettings* settings);
-int32_t SendSettings(const StyleSettings* settings);
-int32_t RemoveHooks();
+// The exports' results are not passed on: the engine answers 0 whatever it did.
+void InstallHooks(const StyleSettings* settings);
+void SendSettings(const StyleSettings* settings);
+void RemoveHooks();
 // The excluded programs, entries joined by '|'; before InstallHooks at start, so that
 // the hooks never act in them.
-int32_t SendExcludedPrograms(const wchar_t* list);
+void SendExcludedPrograms(const wchar_t* list);
 // The program rules (program_rules.h), after the excluded programs at start.
-int32_t SendProgramRules(const wchar_t* rules);
+void SendProgramRules(const wchar_t* rules);
 
 // Whether the 64-bit host runs and has announced itself, for the status window.
 bool HostRunning();

@@ -22,7 +22,6 @@ struct Shared {
     ZARVOSetHookProc setHook;
     ZARVOUnsetHookProc unsetHook;
     StyleSettings settings;
-    int32_t hookResult;
 };
 Shared g_shared;
 
@@ -42,7 +41,7 @@ DWORD WINAPI HookThreadMain(void*) {
     HWND window = CreateMessageWindow(GetModuleHandleW(nullptr), kWindowClass, DefWindowProcW, nullptr);
     if (window) {
         const thread_trace::Scope traced(thread_trace::Call::kSetHook);
-        g_shared.hookResult = g_shared.setHook(&g_shared.settings);
+        g_shared.setHook(&g_shared.settings);
     }
     SetEvent(g_shared.hooked);
     if (!window) return 0;
@@ -50,13 +49,12 @@ DWORD WINAPI HookThreadMain(void*) {
         const thread_trace::Scope traced(thread_trace::Call::kPump);
         PumpUntilSignaled(g_shared.unhook);
     }
-    int32_t result = 0;
     {
         const thread_trace::Scope traced(thread_trace::Call::kUnsetHook);
-        result = g_shared.unsetHook();
+        g_shared.unsetHook();
     }
     DestroyWindow(window);
-    return static_cast<DWORD>(result);
+    return 0;
 }
 
 void Release() {
@@ -68,31 +66,26 @@ void Release() {
 
 }  // namespace
 
-int32_t SetHook(ZARVOSetHookProc setHook, const StyleSettings& settings) {
-    if (g_shared.thread) return 0;
+void SetHook(ZARVOSetHookProc setHook, const StyleSettings& settings) {
+    if (g_shared.thread) return;
     g_shared.setHook = setHook;
     g_shared.settings = settings;
-    g_shared.hookResult = 0;
     g_shared.hooked = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     g_shared.unhook = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     if (g_shared.hooked && g_shared.unhook) g_shared.thread = CreateThread(nullptr, 0, HookThreadMain, nullptr, 0, nullptr);
     if (!g_shared.thread) {
         Release();
-        return 0;
+        return;
     }
     WaitAnsweringSends(g_shared.hooked, thread_trace::Call::kHookThreadHooked);
-    return g_shared.hookResult;
 }
 
-int32_t UnsetHook(ZARVOUnsetHookProc unsetHook) {
-    if (!g_shared.thread) return 0;
+void UnsetHook(ZARVOUnsetHookProc unsetHook) {
+    if (!g_shared.thread) return;
     g_shared.unsetHook = unsetHook;
     SetEvent(g_shared.unhook);
     WaitAnsweringSends(g_shared.thread, thread_trace::Call::kHookThreadEnd);
-    DWORD result = 0;
-    GetExitCodeThread(g_shared.thread, &result);
     Release();
-    return static_cast<int32_t>(result);
 }
 
 }  // namespace hook_thread

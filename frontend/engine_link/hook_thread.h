@@ -11,15 +11,15 @@
 namespace hook_thread {
 
 // Starts the thread, which makes a message-only window of its own and calls setHook
-// with a copy of the record, and returns what setHook returned. Meanwhile the calling
+// with a copy of the record, and returns once setHook has. Meanwhile the calling
 // thread answers what other threads send it (the engine's repaint sends to every
 // top-level window, this program's too) and nothing else. Once per UnsetHook: while
-// the thread runs, a second call starts nothing and returns 0. When the thread or its
-// window cannot be made, no hooks are installed and 0 is returned.
-int32_t SetHook(ZARVOSetHookProc setHook, const StyleSettings& settings);
+// the thread runs, a second call starts nothing. When the thread or its window cannot
+// be made, no hooks are installed.
+void SetHook(ZARVOSetHookProc setHook, const StyleSettings& settings);
 
 // Has the thread call unsetHook and end, and returns, waiting in the same way, once it
-// has ended, with what unsetHook returned; 0, calling nothing, when no thread runs.
-int32_t UnsetHook(ZARVOUnsetHookProc unsetHook);
+// has ended; calls nothing when no thread runs.
+void UnsetHook(ZARVOUnsetHookProc unsetHook);
 
 }  // namespace hook_thread

@@ -6,6 +6,8 @@
 // host's scenario shows ZARVO.dll reaching it in this prefix.
 #include <gtest/gtest.h>
 
+#include <vector>
+
 #include "control_probe.h"
 #include "find_window.h"
 #include "list_view_record.h"
@@ -69,15 +71,24 @@ TEST_F(Reach, ApplyFromTheWindowReachesEveryBitness) {
     AddSixtyFourBitHalf(run, SuitePaths().host);
     ASSERT_TRUE(run.start());  // no settings file: the window opens
     ASSERT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); }));
-    run.setCheck(IDC_LIST_VIEW_ON, true);
-    run.setCheck(IDC_LV_GRID_LINES, true);
-    run.setCheck(IDC_LV_FULL_ROW_SELECT, true);
-    run.click(IDC_APPLY_BUTTON);
-    ExpectEverywhere(programs_, kGridAndFullRow, kGridAndFullRow, "after 適用(&A)");
-
-    run.setCheck(IDC_LV_GRID_LINES, false);
-    run.click(IDC_APPLY_BUTTON);
-    ExpectEverywhere(programs_, kGridAndFullRow, LVS_EX_FULLROWSELECT, "after 適用(&A) without grid lines");
+    struct Check {
+        ControlId id;
+        bool on;
+    };
+    const struct {
+        std::vector<Check> checks;  // ticked or cleared before the click, in order
+        DWORD wanted;               // of kGridAndFullRow
+        const char* when;
+    } applies[] = {
+        {{{IDC_LIST_VIEW_ON, true}, {IDC_LV_GRID_LINES, true}, {IDC_LV_FULL_ROW_SELECT, true}}, kGridAndFullRow,
+         "after 適用(&A)"},
+        {{{IDC_LV_GRID_LINES, false}}, LVS_EX_FULLROWSELECT, "after 適用(&A) without grid lines"},
+    };
+    for (const auto& apply : applies) {
+        for (const Check& check : apply.checks) run.setCheck(check.id, check.on);
+        run.click(IDC_APPLY_BUTTON);
+        ExpectEverywhere(programs_, kGridAndFullRow, apply.wanted, apply.when);
+    }
 }
 
 // "動作状況" asks the host about the 64-bit programs, whose modules TOLVANI cannot read:

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -269,18 +270,28 @@ TEST(ExcludedEditor, EnterInTheListIsANewLineElsewhereItPressesTheDefaultButton)
     EXPECT_EQ(StoredValue(), L"b.exe");
 }
 
-TEST(ExcludedEditor, RefusesWithAMessageWhatTheFileCannotHold) {
+// An OK that refuses the list, or whose write the file does not take, keeps the editor
+// open with the text as typed and says why: a refused entry is named and selected for
+// mending; a list that did not reach the file would be gone at the next start, so the
+// message names the file. Either way the engine keeps the list it has.
+TEST(ExcludedEditor, AnOkThatRefusesOrCannotWriteKeepsTheEditorOpenAndHandsTheEngineNothing) {
     ASSERT_EQ(GetACP(), 1252u) << "this prefix's code page";
+    const std::wstring notSaved = L"一覧を設定ファイルに保存できませんでした:\n";
     const struct {
         const char* name;
         std::wstring typed;
-        const wchar_t* named;     // what the message shows
+        std::optional<UnwritableSettingsFile::Kind> unwritable;  // none: the file takes writes
+        const wchar_t* named;     // what the message shows; with `unwritable`, the whole text before the file's path
         const wchar_t* selected;  // the refused line, selected for mending
+        bool focusOnList;
     } cases[] = {
-        {"a separator", L"a.exe\r\n\r\n  \r\nb|c.exe\r\nd.exe", L"b|c.exe", L"b|c.exe"},
-        {"a Japanese name", L"a.exe\r\n メモ帳.exe", L"メモ帳.exe", L" メモ帳.exe"},
-        {"a quote inside", L"a.exe\r\n\"my\"tool.exe\"", L"my\"tool.exe", L"\"my\"tool.exe\""},
-        {"over 4096 characters", std::wstring(2048, L'a') + L"\r\n" + std::wstring(2048, L'b'), L"4097", nullptr},
+        {"a separator", L"a.exe\r\n\r\n  \r\nb|c.exe\r\nd.exe", std::nullopt, L"b|c.exe", L"b|c.exe", true},
+        {"a Japanese name", L"a.exe\r\n メモ帳.exe", std::nullopt, L"メモ帳.exe", L" メモ帳.exe", true},
+        {"a quote inside", L"a.exe\r\n\"my\"tool.exe\"", std::nullopt, L"my\"tool.exe", L"\"my\"tool.exe\"", true},
+        {"over 4096 characters", std::wstring(2048, L'a') + L"\r\n" + std::wstring(2048, L'b'), std::nullopt, L"4097",
+         nullptr, false},
+        {"held by another program without sharing", L"new.exe", UnwritableSettingsFile::HeldWithoutSharing, notSaved.c_str(), nullptr, true},
+        {"a folder in its place", L"new.exe", UnwritableSettingsFile::FolderInItsPlace, notSaved.c_str(), nullptr, true},
     };
     const StyleSettings file{};
     for (const auto& c : cases) {
@@ -289,6 +300,11 @@ TEST(ExcludedEditor, RefusesWithAMessageWhatTheFileCannotHold) {
         HWND editor = OpenFromMenu();
         ASSERT_NE(editor, nullptr);
         const std::string before = ReadBytes(IniPath());
+        std::optional<UnwritableSettingsFile> unwritable;
+        if (c.unwritable) {
+            unwritable.emplace(*c.unwritable);
+            ASSERT_TRUE(unwritable->made());
+        }
         SetWindowTextW(Item(kEditorList), c.typed.c_str());
         ClickItem(kEditorOk);
         Pump();
@@ -296,50 +312,25 @@ TEST(ExcludedEditor, RefusesWithAMessageWhatTheFileCannotHold) {
         const MessageBoxCall& shown = Recorded().messageBox[0];
         EXPECT_EQ(shown.owner, editor);
         EXPECT_EQ(shown.caption, L"除外するプログラム");
-        EXPECT_NE(shown.text.find(c.named), std::wstring::npos) << testing::PrintToString(shown.text);
+        if (c.unwritable) {
+            EXPECT_EQ(shown.text, c.named + IniPath());
+        } else {
+            EXPECT_NE(shown.text.find(c.named), std::wstring::npos) << testing::PrintToString(shown.text);
+        }
+        EXPECT_EQ(shown.type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
         EXPECT_EQ(ExcludedEditor(), editor) << "still open, the text as typed";
         EXPECT_EQ(ListText(), c.typed);
         if (c.selected != nullptr) {
             DWORD start = 0, end = 0;
             SendMessageW(Item(kEditorList), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
             EXPECT_EQ(ListText().substr(start, end - start), c.selected);
+        }
+        if (c.focusOnList) {
             EXPECT_EQ(GetFocus(), Item(kEditorList));
         }
-        EXPECT_EQ(ReadBytes(IniPath()), before);
-        EXPECT_EQ(EngineLog().size(), kStartCalls);
-    }
-}
-
-// A list that did not reach the file would be gone at the next start: the editor
-// stays open with it, says which file, and the engine keeps the list it has.
-TEST(ExcludedEditor, AFailedWriteKeepsTheEditorOpenNamesTheFileAndHandsTheEngineNothing) {
-    const struct {
-        const char* name;
-        UnwritableSettingsFile::Kind kind;
-    } cases[] = {
-        {"held by another program without sharing", UnwritableSettingsFile::HeldWithoutSharing},
-        {"a folder in its place", UnwritableSettingsFile::FolderInItsPlace},
-    };
-    const StyleSettings file{};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        LiveForm form(&file, L"old.exe");
-        HWND editor = OpenFromMenu();
-        ASSERT_NE(editor, nullptr);
-        UnwritableSettingsFile unwritable(c.kind);
-        ASSERT_TRUE(unwritable.made());
-        SetWindowTextW(Item(kEditorList), L"new.exe");
-        ClickItem(kEditorOk);
-        Pump();
-        ASSERT_EQ(Recorded().messageBox.size(), 1u);
-        const MessageBoxCall& shown = Recorded().messageBox[0];
-        EXPECT_EQ(shown.owner, editor);
-        EXPECT_EQ(shown.caption, L"除外するプログラム");
-        EXPECT_EQ(shown.text, L"一覧を設定ファイルに保存できませんでした:\n" + IniPath());
-        EXPECT_EQ(shown.type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
-        EXPECT_EQ(ExcludedEditor(), editor) << "still open, the text as typed";
-        EXPECT_EQ(ListText(), L"new.exe");
-        EXPECT_EQ(GetFocus(), Item(kEditorList));
+        if (!c.unwritable) {
+            EXPECT_EQ(ReadBytes(IniPath()), before);
+        }
         EXPECT_EQ(EngineLog().size(), kStartCalls);
     }
 }

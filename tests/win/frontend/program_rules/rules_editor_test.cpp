@@ -512,19 +512,34 @@ TEST_F(RulesEditorBesideNotepad, TheCheckLineSaysWhichRuleDecidesForTheChosenPro
     WriteRules(L"*>|*\\NOTEPAD.EXE>LV,CLICK");
     ASSERT_NE(OpenFromMenu(), nullptr);
     EXPECT_EQ(CheckLine(), L"");
-    ASSERT_TRUE(ChooseNotepadFromMenu([] { ClickItem(kRulesCheck); })) << "notepad is not in the menu";
-    EXPECT_EQ(CheckLine(), L"notepad.exe: 規則 2 (リストビュー、シングルクリック)");
-
-    Select(1);
-    ClickItem(kRulesDelete);
-    EXPECT_EQ(CheckLine(), L"notepad.exe: 規則 1 (なし)");
-    ClickItem(kRulesDelete);
-    EXPECT_EQ(CheckLine(), L"notepad.exe: 規則なし (すべての機能)");
-
-    WritePrivateProfileStringW(Section().c_str(), L"ExcludedPrograms", L"calc.exe|Note*", IniPath().c_str());
-    ClickItem(kRulesAdd);
-    FillRule(L"notepad.exe", kFeatureMenu);
-    EXPECT_EQ(CheckLine(), L"notepad.exe: 除外") << "whatever the rules say";
+    const struct {
+        const char* step;
+        void (*act)();
+        const wchar_t* line;
+    } steps[] = {
+        {"choose notepad",
+         [] { ASSERT_TRUE(ChooseNotepadFromMenu([] { ClickItem(kRulesCheck); })) << "notepad is not in the menu"; },
+         L"notepad.exe: 規則 2 (リストビュー、シングルクリック)"},
+        {"delete the deciding rule",
+         [] {
+             Select(1);
+             ClickItem(kRulesDelete);
+         },
+         L"notepad.exe: 規則 1 (なし)"},
+        {"delete the last rule", [] { ClickItem(kRulesDelete); }, L"notepad.exe: 規則なし (すべての機能)"},
+        {"a rule for it, but the file excludes it: whatever the rules say",
+         [] {
+             WritePrivateProfileStringW(Section().c_str(), L"ExcludedPrograms", L"calc.exe|Note*", IniPath().c_str());
+             ClickItem(kRulesAdd);
+             FillRule(L"notepad.exe", kFeatureMenu);
+         },
+         L"notepad.exe: 除外"},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(step.step);
+        ASSERT_NO_FATAL_FAILURE(step.act());
+        EXPECT_EQ(CheckLine(), step.line);
+    }
     EXPECT_EQ(StoredRules(), L"*>|*\\NOTEPAD.EXE>LV,CLICK") << "checking writes nothing";
 }
 

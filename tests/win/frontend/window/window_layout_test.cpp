@@ -40,9 +40,11 @@ std::wstring ClassOf(HWND window) {
 TEST_F(WindowLayout, FixedDialogFrameCreatedHidden) {
     EXPECT_FALSE(AtCreation().visible);
     HWND form = Form();
-    EXPECT_TRUE(HasStyle(form, WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX));
-    EXPECT_FALSE(HasStyle(form, WS_MAXIMIZEBOX));
-    EXPECT_FALSE(HasStyle(form, WS_THICKFRAME));
+    const struct {
+        DWORD style;
+        bool held;
+    } styles[] = {{WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX, true}, {WS_MAXIMIZEBOX, false}, {WS_THICKFRAME, false}};
+    for (const auto& s : styles) EXPECT_EQ(HasStyle(form, s.style), s.held) << std::hex << s.style;
     EXPECT_EQ(GetMenu(form), nullptr);
     RECT client;
     GetClientRect(form, &client);
@@ -149,9 +151,11 @@ TEST_F(WindowLayout, EveryRowIsItsKindWithItsCaption) {
         }
     }
     EXPECT_TRUE(HasStyle(Ctl(IDC_OK_BUTTON), BS_DEFPUSHBUTTON));
-    EXPECT_EQ(TextOf(Ctl(IDC_OK_BUTTON)), L"OK");
-    EXPECT_EQ(TextOf(Ctl(IDC_CANCEL_BUTTON)), L"キャンセル");
-    EXPECT_EQ(TextOf(Ctl(IDC_TC_PLACE_LABEL)), L"位置(&L):");
+    const struct {
+        ControlId id;
+        const wchar_t* text;
+    } captions[] = {{IDC_OK_BUTTON, L"OK"}, {IDC_CANCEL_BUTTON, L"キャンセル"}, {IDC_TC_PLACE_LABEL, L"位置(&L):"}};
+    for (const auto& c : captions) EXPECT_EQ(TextOf(Ctl(c.id)), c.text) << c.id;
 }
 
 TEST_F(WindowLayout, TabCaptionsAndLocateItems) {
@@ -248,8 +252,10 @@ TEST_F(WindowLayout, LabelsSizedToTheirText) {
         EXPECT_EQ(r.right - r.left, extent.right) << id;
         EXPECT_EQ(r.bottom - r.top, extent.bottom) << id;
     }
-    EXPECT_LT(RectOnParent(Ctl(IDC_HOME_PAGE_CAPTION)).right, RectOnParent(Ctl(IDC_HOME_PAGE_LINK)).left);
-    EXPECT_LT(RectOnParent(Ctl(IDC_MAIL_CAPTION)).right, RectOnParent(Ctl(IDC_MAIL_LINK)).left);
+    const struct {
+        ControlId caption, link;
+    } pairs[] = {{IDC_HOME_PAGE_CAPTION, IDC_HOME_PAGE_LINK}, {IDC_MAIL_CAPTION, IDC_MAIL_LINK}};
+    for (const auto& p : pairs) EXPECT_LT(RectOnParent(Ctl(p.caption)).right, RectOnParent(Ctl(p.link)).left) << p.link;
     // The version grows to the left from the application name's right edge.
     SetWindowTextW(Ctl(IDC_ABOUT_VERSION), L"Version 10.100.10000");
     settings_window::FitLabelToText(IDC_ABOUT_VERSION);
