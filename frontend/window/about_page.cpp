@@ -7,17 +7,31 @@
 #include "about/about_text.h"
 #include "about/version_info.h"
 #include "window/settings_window.h"
+#include "window/window_state.h"
 
 namespace settings_window {
 namespace {
+
+// The caption says the program is paused, as the tray tip does.
+constexpr wchar_t kPausedCaptionMark[] = L" (一時停止中)";
+
+std::wstring& ProductName() {
+    static std::wstring name;
+    return name;
+}
 
 void SetText(ControlId id, const std::wstring& text) { SetWindowTextW(Control(id), text.c_str()); }
 
 }  // namespace
 
+void ShowCaption(bool paused) {
+    SetWindowTextW(Window(), (ProductName() + (paused ? kPausedCaptionMark : L"")).c_str());
+}
+
 void FillAboutPage() {
     const VersionInfo info = ReadOwnVersionInfo();
-    SetWindowTextW(Window(), info.productName.c_str());
+    ProductName() = info.productName;
+    ShowCaption(State().pausedShown);
     const LRESULT icon = SendMessageW(Window(), WM_GETICON, ICON_BIG, 0);
     SendMessageW(Control(IDC_ABOUT_ICON), STM_SETICON, static_cast<WPARAM>(icon), 0);
     SetText(IDC_ABOUT_NAME, info.productName);

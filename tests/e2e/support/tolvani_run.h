@@ -59,7 +59,8 @@ public:
 
     // BM_CLICK, back when the program has handled it.
     void click(ControlId button);
-    // WM_COMMAND as a menu item sends it, back when the handler has returned.
+    // The item chosen from the tray menu by its access key (a button of the window's:
+    // clicked), back when the handler has returned.
     void command(ControlId item);
     void setCheck(ControlId box, bool ticked);
     bool checked(ControlId box) const;

@@ -15,6 +15,19 @@ const Fields kZeros(kStyleSettingsFieldCount, 0);
 // auto-width of 5, boExitFlag -1.
 const Fields kStored = {1, 2, 0, 1, 0, 1, 0, 0x1300, 0x19FF, 5, 0x800, 0xCA, 1, 4, 0, 0x100, 1, 1, -1};
 
+// Wine gives its programs an elevated token; TOLVANI started from this one gets the same,
+// and its wide tip says so on every code page.
+std::wstring ExpectedTip() {
+    HANDLE token = nullptr;
+    TOKEN_ELEVATION_TYPE type = TokenElevationTypeDefault;
+    DWORD size = 0;
+    if (OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) {
+        GetTokenInformation(token, TokenElevationType, &type, sizeof type, &size);
+        CloseHandle(token);
+    }
+    return type == TokenElevationTypeFull ? L"TOLVANI (管理者)" : L"TOLVANI";
+}
+
 int SettingsWindowCount() {
     int count = 0;
     for (HWND w = nullptr; (w = FindWindowExA(nullptr, w, kSettingsWindowClass, nullptr)) != nullptr;) ++count;
@@ -34,7 +47,7 @@ TEST(Start, FirstStartWithoutAFileShowsTheWindowAndHooksWithZeros) {
     EXPECT_EQ(calls[1].values, kZeros);
     ASSERT_EQ(run.trayIconsAdded(), 1);
     HWND icon = TrayIconAddedSince(iconsBefore);
-    EXPECT_EQ(TrayTipOf(icon), L"TOLVANI") << "the tray tip";
+    EXPECT_EQ(TrayTipOf(icon), ExpectedTip()) << "the tray tip";
 
     // Leaving without OK or Apply creates no file, so the next start shows the window again.
     run.click(IDC_CANCEL_BUTTON);

@@ -10,8 +10,6 @@
 
 namespace {
 
-void SendCommand(HWND window, int id) { SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
-
 // Wide, so the Japanese title shows on every code page (the same bytes on 932 and 1252),
 // with '#' parting the title bar's text from the version line.
 TEST(AboutBox, TitleVersionCopyrightAndIconOfTheWindowShownOrHidden) {
