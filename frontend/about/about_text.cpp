@@ -51,3 +51,7 @@ std::wstring ShellFailureReason(int shellResult) {
 std::wstring HelpFailureText(const std::wstring& path, int shellResult) {
     return L"ヘルプを開けませんでした。\n" + path + L"\n" + ShellFailureReason(shellResult) + L"\n\nメモ帳で開きますか?";
 }
+
+std::wstring LinkFailureText(const std::wstring& address, int shellResult) {
+    return L"リンク先を開けませんでした。\n" + address + L"\n" + ShellFailureReason(shellResult);
+}

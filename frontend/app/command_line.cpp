@@ -40,6 +40,14 @@ const wchar_t kUsageText[] =
     L"起動中の TOLVANI に送られます。起動していなければ /settings と /pause は TOLVANI を起動し、"
     L"ほかは何もせずに終わります。";
 
+std::wstring UnknownArgumentText(const std::wstring& arguments) {
+    size_t begin = 0;
+    size_t end = arguments.size();
+    while (begin < end && IsBlank(arguments[begin])) ++begin;
+    while (end > begin && IsBlank(arguments[end - 1])) --end;
+    return L"次の引数はわかりません: " + arguments.substr(begin, end - begin) + L"\n\n" + kUsageText;
+}
+
 // Decimal digits only, no sign, above 0 and within 32 bits.
 bool ParseProcessId(const std::wstring& digits, uint32_t& processId) {
     if (digits.empty() || digits.size() > 10) return false;

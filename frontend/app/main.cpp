@@ -12,28 +12,41 @@
 #include "app/message_loop.h"
 #include "app/second_start.h"
 #include "ground/file_exists.h"
+#include "ground/process_image.h"
 #include "ground/product.h"
 #include "ground/shell_calls.h"
 #include "settings/settings_file.h"
+#include "startup/startup_shortcut_path.h"
 #include "window/window_showing.h"
 
 namespace {
 
+constexpr wchar_t kRunningMutex[] = L"Local\\TOLVANI.Running";
+
 // Held, never closed, until the process ends.
 bool AnotherCopyRuns() {
-    HANDLE running = CreateMutexW(nullptr, FALSE, L"Local\\TOLVANI.Running");
+    HANDLE running = CreateMutexW(nullptr, FALSE, kRunningMutex);
     const DWORD error = GetLastError();
     return running == nullptr ? error == ERROR_ACCESS_DENIED : error == ERROR_ALREADY_EXISTS;
 }
 
 // The copy that restarts elevated ends once this one has started; its mutex goes with it.
 constexpr DWORD kTakeOverWaitMs = 20000;
+constexpr DWORD kTakeOverPollMs = 50;
 
+// The mutex is held open, not owned, so its being there is what counts; a process id
+// may be reused by any program meanwhile, so it only says whether to wait at all.
 void WaitForTheOldCopy(DWORD processId) {
-    HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
-    if (process == nullptr) return;  // already gone
-    WaitForSingleObject(process, kTakeOverWaitMs);
-    CloseHandle(process);
+    const std::wstring image = ProcessImageFile(processId);
+    if (image.empty() || !SameFilePath(image, OwnImageFile())) return;
+    const DWORD start = GetTickCount();
+    for (;;) {
+        HANDLE running = OpenMutexW(SYNCHRONIZE, FALSE, kRunningMutex);
+        if (running == nullptr && GetLastError() != ERROR_ACCESS_DENIED) return;
+        if (running != nullptr) CloseHandle(running);
+        if (GetTickCount() - start >= kTakeOverWaitMs) return;
+        Sleep(kTakeOverPollMs);
+    }
 }
 
 // What only a running copy can do.
@@ -48,7 +61,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int) {
     const StartCommand command = commandLine.command;
     if (command == StartCommand::Usage || command == StartCommand::Unknown) {
         const bool asked = command == StartCommand::Usage;
-        Shell().messageBox(nullptr, kUsageText, L"" TOLVANI_TITLE, MB_OK | (asked ? MB_ICONINFORMATION : MB_ICONWARNING));
+        const std::wstring text = asked ? kUsageText : UnknownArgumentText(arguments != nullptr ? arguments : L"");
+        Shell().messageBox(nullptr, text.c_str(), L"" TOLVANI_TITLE, MB_OK | (asked ? MB_ICONINFORMATION : MB_ICONWARNING));
         return asked ? kExitDone : kExitUnknownArgument;
     }
     if (command == StartCommand::TakeOver) WaitForTheOldCopy(commandLine.processId);

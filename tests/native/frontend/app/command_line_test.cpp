@@ -71,6 +71,17 @@ TEST(CommandLine, TheUsageNamesEverySwitch) {
     }
 }
 
+TEST(CommandLine, AnArgumentNotUnderstoodIsNamedBeforeTheUsage) {
+    const struct {
+        const wchar_t* arguments;
+        const wchar_t* named;
+    } cases[] = {{L"/bogus", L"/bogus"}, {L"  /pause /exit\t", L"/pause /exit"}, {L"/takeover x", L"/takeover x"}};
+    for (const auto& c : cases) {
+        EXPECT_EQ(UnknownArgumentText(c.arguments),
+                  std::wstring(L"次の引数はわかりません: ") + c.named + L"\n\n" + kUsageText);
+    }
+}
+
 TEST(CommandChannel, TakesOnlyOneWellFormedRequestUnderItsTag) {
     struct Case {
         const char* what;
