@@ -69,9 +69,19 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$(dirname "$WINEPREFIX")"
     wineboot -i >/dev/null 2>&1
     # Japanese UI fonts map to the installed IPA face, as a Japanese system has them.
-    for face in 'ＭＳ Ｐゴシック' 'MS PGothic' 'ＭＳ ゴシック' 'MS Gothic' 'MS UI Gothic'; do
-        wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /t REG_SZ /d IPAPGothic /f >/dev/null 2>&1
-    done
+    # From a UTF-16 .reg file: Wine reads non-ASCII command-line arguments in the code
+    # page of the shell's locale, which garbles the names when LANG names a locale this
+    # machine has not generated.
+    reg_file="$WINEPREFIX/drive_c/font-replacements.reg"
+    {
+        printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+        printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
+        for face in 'ＭＳ Ｐゴシック' 'MS PGothic' 'ＭＳ ゴシック' 'MS Gothic' 'MS UI Gothic'; do
+            printf '"%s"="IPAPGothic"\r\n' "$face"
+        done
+    } | { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE; } >"$reg_file"
+    wine regedit /S 'C:\font-replacements.reg' >/dev/null 2>&1
+    rm -f "$reg_file"
     # A program that crashes just ends: no debugger starts. Wine's children share the
     # Unix output of whoever started them, so winedbg (which stays as long as its dialog,
     # or for good when it cannot attach) would keep a test's output pipe open and its
