@@ -13,7 +13,7 @@ TEST(TrayTip, TitleThenOneNulThenBlanksToTheEnd) {
     };
     const Case cases[] = {
         {L"TOLVANI", 7},
-        {L"TOLVANI (管理者) (一時停止中)", 22},
+        {L"TOLVANI (管理者) (一時停止中)", 21},
         {L"", 0},
         {std::wstring(63, L'x'), 63},
         {std::wstring(64, L'y'), 63},  // too long: cut so the NUL still fits
