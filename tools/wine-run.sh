@@ -35,6 +35,15 @@ if [ -n "${ZARVO_HARNESS:-}" ]; then
     unset WINEPREFIX
 fi
 
+# Wine names Unix files in the code set of the shell's locale. When LANG (or LC_ALL)
+# names a locale this machine has not generated, that is ASCII and no file or folder
+# with a non-ASCII name can be made; take the UTF-8 code set then, as the file names
+# on disk are written. Wine's own locale does not change: it is en-US either way.
+if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
+    unset LC_ALL
+    export LC_CTYPE=C.UTF-8
+fi
+
 export WINEPREFIX=${WINEPREFIX:-$default_prefix}
 export WINEARCH=$arch
 export WINEDEBUG=-all
