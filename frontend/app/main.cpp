@@ -1,4 +1,5 @@
-// The program's outline: the command line read; one copy only, a second start handing
+// The program's outline: the command line read (the usage and a switch not understood
+// said in the starting prompt's console, or in a box when there is none); one copy only, a second start handing
 // its command to the running one, an elevated restart waiting for the copy it replaces; the start (controller.h), with the settings window
 // shown at once for /settings, when there is no settings file yet or when Shift is
 // held (a start that touches no program, to change settings that harm one); then the
@@ -12,6 +13,7 @@
 #include "app/message_loop.h"
 #include "app/second_start.h"
 #include "ground/file_exists.h"
+#include "ground/parent_console.h"
 #include "ground/process_image.h"
 #include "ground/product.h"
 #include "ground/shell_calls.h"
@@ -62,7 +64,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int) {
     if (command == StartCommand::Usage || command == StartCommand::Unknown) {
         const bool asked = command == StartCommand::Usage;
         const std::wstring text = asked ? kUsageText : UnknownArgumentText(arguments != nullptr ? arguments : L"");
-        Shell().messageBox(nullptr, text.c_str(), L"" TOLVANI_TITLE, MB_OK | (asked ? MB_ICONINFORMATION : MB_ICONWARNING));
+        if (!WriteToParentConsole(text))
+            Shell().messageBox(nullptr, text.c_str(), L"" TOLVANI_TITLE, MB_OK | (asked ? MB_ICONINFORMATION : MB_ICONWARNING));
         return asked ? kExitDone : kExitUnknownArgument;
     }
     if (command == StartCommand::TakeOver) WaitForTheOldCopy(commandLine.processId);

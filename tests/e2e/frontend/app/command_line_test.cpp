@@ -191,6 +191,60 @@ TEST(CommandLine, QuestionMarkShowsTheUsageAnUnknownArgumentTooWithExitCodeTwo) 
     }
 }
 
+// A console of this test's own for the time of one start, as a command prompt has it.
+// The one the test had is let go first (under CTest none that can be written to), so
+// the other starts here find none, as from a shortcut.
+class OwnConsole {
+public:
+    OwnConsole() : made_((FreeConsole(), AllocConsole() != FALSE)) {}
+    ~OwnConsole() {
+        if (made_) FreeConsole();
+    }
+    bool made() const { return made_; }
+    // Every cell of the screen buffer, row after row.
+    std::wstring text() const {
+        HANDLE out = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                 nullptr, OPEN_EXISTING, 0, nullptr);
+        CONSOLE_SCREEN_BUFFER_INFO info{};
+        std::wstring cells;
+        if (out != INVALID_HANDLE_VALUE && GetConsoleScreenBufferInfo(out, &info)) {
+            cells.resize(static_cast<size_t>(info.dwSize.X) * info.dwSize.Y);
+            DWORD read = 0;
+            ReadConsoleOutputCharacterW(out, &cells[0], static_cast<DWORD>(cells.size()), COORD{0, 0}, &read);
+            cells.resize(read);
+        }
+        if (out != INVALID_HANDLE_VALUE) CloseHandle(out);
+        return cells;
+    }
+
+private:
+    bool made_;
+};
+
+TEST(CommandLine, FromAConsoleTheUsageIsWrittenThereAndNoBoxWaits) {
+    const struct {
+        const wchar_t* arguments;
+        long exitCode;
+        const wchar_t* folder;
+    } cases[] = {{L"/?", 0, L"console-asked"}, {L"/bogus", 2, L"console-bogus"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.arguments, c.arguments + wcslen(c.arguments)));
+        TolvaniRun run(c.folder);
+        OwnConsole console;
+        ASSERT_TRUE(console.made());
+        e2e::ChildProcess shown;
+        ASSERT_TRUE(run.launchCopy(shown, c.arguments));
+        // A box would keep it waiting for a click.
+        EXPECT_EQ(shown.waitExit(kCommandMs), c.exitCode);
+        EXPECT_FALSE(DialogOpen(shown.threadId()));
+        const std::wstring text = console.text();
+        for (const wchar_t* name : {L"使い方: TOLVANI.exe", L"/settings", L"/reload", L"/exit"})
+            EXPECT_NE(text.find(name), std::wstring::npos) << "not in the console";
+        EXPECT_EQ(text.find(L"次の引数はわかりません: /bogus") != std::wstring::npos, c.exitCode != 0);
+        EXPECT_TRUE(run.log().empty()) << "the usage starts nothing";
+    }
+}
+
 // A program of the user's that holds the single-copy mutex and makes a window of the
 // settings window's class, answering every request as done, on a thread of its own.
 class Impostor {
