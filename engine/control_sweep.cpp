@@ -1,7 +1,7 @@
 #include "control_sweep.h"
 
 #include "paint_rules.h"
-#include "program_decision.h"
+#include "taken_features.h"
 
 namespace {
 
@@ -77,7 +77,7 @@ void SweepWindowTree(const StyleSettings& settings, WindowHandle root) {
 }
 
 void SweepTakenFeatures(const StyleSettings& settings, WindowHandle root) {
-    TakenSweep sweep = {&settings, FeaturesTakenAway()};
+    TakenSweep sweep = {&settings, FeaturesLeftToTheSweep()};
     if (sweep.features == 0) return;
     ClearFeaturesEvenHidden(settings, root, sweep.features);
     PlatformForEachDescendant(root, ClearOwnControl, &sweep);

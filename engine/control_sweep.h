@@ -35,6 +35,8 @@ inline bool IsSweepMessage(uint32_t message) {
 // are left to their own thread, which the caller sends the sweep too: a send from
 // inside a hook could wait on a thread that waits on this one.
 void SweepWindowTree(const StyleSettings& settings, WindowHandle root);
-// The same walk, taking away the managed bits of the features this program's last
-// decision took away (program_decision.h), as the clearing record would take them.
+// The take-away sweep's message has the thread decide and clear what it owes before
+// any call (taken_features.h); this walk is for a thread the table of owing threads
+// could not hold: the managed bits of the features still to be taken off, taken off
+// `root` and its descendants of this thread, as the clearing record would take them.
 void SweepTakenFeatures(const StyleSettings& settings, WindowHandle root);

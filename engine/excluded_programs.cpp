@@ -28,7 +28,9 @@ void StoreList(ExcludedProgramsBlock& to, uint32_t& toLength, wchar_t* toCharact
     const uint32_t length = static_cast<uint32_t>(WholeEntriesLength(list, given));
     for (uint32_t i = 0; i < length; ++i) __atomic_store_n(&toCharacters[i], list[i], __ATOMIC_RELAXED);
     __atomic_store_n(&toLength, length, __ATOMIC_RELAXED);
-    __atomic_fetch_add(&to.generation, 1, __ATOMIC_RELEASE);
+    // Past the count's wrap, 0 would read as the section never written.
+    if (__atomic_add_fetch(&to.generation, 1, __ATOMIC_RELEASE) == 0)
+        __atomic_add_fetch(&to.generation, 1, __ATOMIC_RELEASE);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@
 #include "zarvo.h"
 
 struct ExcludedProgramsBlock {
-    uint32_t generation;  // one more with every list or rules stored
+    uint32_t generation;  // one more with every list or rules stored; 0 only before the first
     uint32_t length;      // characters of the list, without a terminating zero
     wchar_t characters[kExcludedProgramsCapacity];
     uint32_t rulesLength;  // characters of the rules, without a terminating zero

@@ -14,6 +14,7 @@
 // every program that answers, not only those that paint meanwhile. Any other record
 // leaves hidden controls to their next paint, which the hooks still see.
 int32_t ZARVO_CALL ZARVOSetData(const StyleSettings* settings) {
+    MarkBoundByExports();
     const bool clearing = IsClearingRecord(*settings);
     StoreSettings(g_sharedBlock.settings, *settings);
     CountNewRecord();
@@ -24,6 +25,7 @@ int32_t ZARVO_CALL ZARVOSetData(const StyleSettings* settings) {
 
 // A second call before ZARVOUnsetHook does nothing at all.
 int32_t ZARVO_CALL ZARVOSetHook(const StyleSettings* settings) {
+    MarkBoundByExports();
     if (!InstallHooks(g_sharedBlock.hooks, g_installedHooks, g_moduleHandle)) return 0;
     return ZARVOSetData(settings);
 }
@@ -31,6 +33,7 @@ int32_t ZARVO_CALL ZARVOSetHook(const StyleSettings* settings) {
 // This process's own handles, whatever the shared block holds by now; the block keeps
 // its handles and settings, and nothing is reverted.
 int32_t ZARVO_CALL ZARVOUnsetHook() {
+    MarkBoundByExports();
     RemoveHooks(g_installedHooks);
     return 0;
 }
@@ -43,6 +46,7 @@ int32_t ZARVO_CALL ZARVOSetHeaderWidth(void* window, int32_t width) {
 // No repaint: TOLVANI stores the list before the hooks and before each record, whose
 // call repaints. Each process sees the new generation at its next hooked message.
 int32_t ZARVO_CALL ZARVOSetExcludedPrograms(const wchar_t* list) {
+    MarkBoundByExports();
     StoreExcludedPrograms(g_excludedPrograms, list);
     return 0;
 }
@@ -54,6 +58,7 @@ int32_t ZARVO_CALL ZARVOSetExcludedPrograms(const wchar_t* list) {
 // applies from the next paint or creation. Before this process's hooks are in, no
 // program has anything of it to lose.
 int32_t ZARVO_CALL ZARVOSetProgramRules(const wchar_t* rules) {
+    MarkBoundByExports();
     StoreProgramRules(g_excludedPrograms, rules);
     if (HooksAreIn(g_installedHooks)) SweepEveryProgram(kSweepTakenFeatures);
     return 0;

@@ -11,7 +11,7 @@
 
 intptr_t ZARVO_CALL CbtHookProc(int32_t code, uintptr_t wParam, intptr_t lParam) {
     WindowHandle window = reinterpret_cast<WindowHandle>(wParam);
-    if (code == kHcbtCreateWnd && lParam != 0 && !IsThisProgramExcluded() && PlatformIsOwnThreadWindow(window)) {
+    if (!IsBoundByExports() && code == kHcbtCreateWnd && lParam != 0 && !IsThisProgramExcluded() && PlatformIsOwnThreadWindow(window)) {
         CreateParamsRecord* createParams = reinterpret_cast<CbtCreateWindowRecord*>(lParam)->lpcs;
         if (createParams != nullptr) {
             ApplyCreationRules(g_sharedBlock.settings, window, createParams);
@@ -21,7 +21,7 @@ intptr_t ZARVO_CALL CbtHookProc(int32_t code, uintptr_t wParam, intptr_t lParam)
 }
 
 intptr_t ZARVO_CALL CallWndProcHookProc(int32_t code, uintptr_t wParam, intptr_t lParam) {
-    if (code >= 0 && lParam != 0 && !IsThisProgramExcluded()) {
+    if (!IsBoundByExports() && code >= 0 && lParam != 0 && !IsThisProgramExcluded()) {
         const CallWndProcRecord* record = reinterpret_cast<const CallWndProcRecord*>(lParam);
         if (record->hwnd != nullptr) {
             // The sweep message only ever comes by a send, so only this hook sees it.
@@ -44,7 +44,7 @@ intptr_t ZARVO_CALL CallWndProcHookProc(int32_t code, uintptr_t wParam, intptr_t
 // each message twice, and what is posted in answer to a peek comes before the peeked
 // input, which the loop would then peek at again, without end.
 intptr_t ZARVO_CALL GetMessageHookProc(int32_t code, uintptr_t wParam, intptr_t lParam) {
-    if (code >= 0 && wParam == kPmRemove && lParam != 0 && !IsThisProgramExcluded()) {
+    if (!IsBoundByExports() && code >= 0 && wParam == kPmRemove && lParam != 0 && !IsThisProgramExcluded()) {
         QueueMessageRecord* record = reinterpret_cast<QueueMessageRecord*>(lParam);
         if (record->hwnd != nullptr) {
             TakeQueuedClick(g_sharedBlock.settings, *record);

@@ -3,47 +3,32 @@
 #include "control_kind.h"
 #include "given_check_boxes.h"
 #include "program_decision.h"
-#include "settings_fields.h"
 #include "settled_windows.h"
 #include "style_word.h"
 #include "window_messages.h"
 
 namespace {
 
-// A row may merge into the style word (styleMask non-zero), and may set the extended
-// style word by message (getMessage non-zero) when its bits under compareMask differ
-// from the whole wanted value.
+// What the engine does beside a kind's paint rule (style_rules.h): the messages that
+// read and set its extended style word, and so on.
 struct PaintRule {
     ControlKind kind;
-    uint32_t feature;  // the program's rule must hold it too (program_rules.h)
-    int32_t StyleSettings::*enabledBy;
-    uint32_t requiredStyle;
-    uint32_t styleMask;
-    int32_t StyleSettings::*styleWanted;
-    uint32_t styleWantedMask;
     uint32_t getMessage;
     uint32_t setMessage;
-    uint32_t compareMask;
-    int32_t StyleSettings::*extendedWanted;
-    // Told of each change the row is about to make to the style word; may be null.
-    void (*beforeStyleWrite)(WindowHandle window, uint32_t current, uint32_t merged);
+    // Writes each change the rule makes to the style word, when the control needs more
+    // than the write; null: the write alone.
+    void (*writeStyle)(WindowHandle window, uint32_t current, uint32_t merged);
     // Whether a control in line is remembered (settled_windows.h), so that its next
     // paints send nothing.
     bool remembersSettled;
 };
 
 const PaintRule kPaintRules[] = {
-    {kListView, kFeatureListView, &StyleSettings::boLVFlag, 0, 0, nullptr, 0, kLvmGetExtendedListViewStyle,
-     kLvmSetExtendedListViewStyle, kAllBits, &StyleSettings::dwLVExStyle, nullptr, true},
-    {kTreeView, kFeatureTreeView, &StyleSettings::boTVFlag, 0, kTreeViewRuleBits, &StyleSettings::dwTVExStyle,
-     kControlStyleBits, 0, 0, 0, nullptr, FollowGivenCheckBoxes, false},
-    {kToolbar, kFeatureToolBar, &StyleSettings::boTBFlag, 0, kTbstyleFlat, &StyleSettings::dwTBExStyle,
-     kControlStyleBits, 0, 0, 0, nullptr, nullptr, false},
-    {kTabControl, kFeatureTab, &StyleSettings::boTCFlag, kTcsButtons, kTcsFlatButtons, &StyleSettings::dwTCExStyle,
-     kTcsFlatButtons, kTcmGetExtendedStyle, kTcmSetExtendedStyle, kTcsExFlatSeparators, &StyleSettings::dwTCExStyle2,
-     nullptr, false},
-    {kHeader, kFeatureHeader, &StyleSettings::boHDFlag, 0, kHdsHotTrack, &StyleSettings::dwHDExStyle, kControlStyleBits,
-     0, 0, 0, nullptr, nullptr, false},
+    {kListView, kLvmGetExtendedListViewStyle, kLvmSetExtendedListViewStyle, nullptr, true},
+    {kTreeView, 0, 0, WriteTreeViewStyle, false},
+    {kToolbar, 0, 0, nullptr, false},
+    {kTabControl, kTcmGetExtendedStyle, kTcmSetExtendedStyle, nullptr, false},
+    {kHeader, 0, 0, nullptr, false},
 };
 
 const PaintRule* FindPaintRule(ControlKind kind) {
@@ -53,40 +38,45 @@ const PaintRule* FindPaintRule(ControlKind kind) {
     return nullptr;
 }
 
-void SetExtendedStyle(const PaintRule& rule, WindowHandle window, uint32_t wanted) {
-    const uint32_t current = static_cast<uint32_t>(PlatformSend(window, rule.getMessage, 0, 0));
-    if ((current & rule.compareMask) != wanted) PlatformSend(window, rule.setMessage, 0, static_cast<intptr_t>(wanted));
+void SetExtendedStyle(const StyleRule& rule, const PaintRule& paint, WindowHandle window, uint32_t wanted) {
+    const uint32_t current = static_cast<uint32_t>(PlatformSend(window, paint.getMessage, 0, 0));
+    if ((current & rule.extendedCompareMask) != wanted)
+        PlatformSend(window, paint.setMessage, 0, static_cast<intptr_t>(wanted));
 }
 
-// With `cleared`, the row's wanted bits are none, as in the clearing record.
-void ApplyPaintRule(const StyleSettings& settings, WindowHandle window, const PaintRule& rule, bool cleared) {
+// With `cleared`, the rule's wanted bits are none, as in the clearing record.
+void ApplyPaintRule(const StyleSettings& settings, WindowHandle window, const StyleRule& rule, bool cleared) {
+    const PaintRule* paint = FindPaintRule(rule.kind);
     if (rule.styleMask != 0) {
         const uint32_t current = PlatformGetStyle(window);
-        if ((current & rule.requiredStyle) != rule.requiredStyle) return;
-        const uint32_t wantedStyle = cleared ? 0 : SettingBits(settings, rule.styleWanted) & rule.styleWantedMask;
+        if (!RuleHolds(rule, current)) return;
+        const uint32_t wantedStyle = cleared ? 0 : WantedStyleBits(settings, rule);
         const uint32_t merged = MergeStyleBits(rule.styleMask, current, wantedStyle);
         if (merged != current) {
-            if (rule.beforeStyleWrite != nullptr) rule.beforeStyleWrite(window, current, merged);
-            PlatformSetStyle(window, merged);
+            if (paint->writeStyle != nullptr) {
+                paint->writeStyle(window, current, merged);
+            } else {
+                PlatformSetStyle(window, merged);
+            }
         }
     }
-    if (rule.getMessage == 0) return;
-    if (!rule.remembersSettled) {
-        SetExtendedStyle(rule, window, cleared ? 0 : SettingBits(settings, rule.extendedWanted));
+    if (rule.extendedWanted == nullptr) return;
+    if (!paint->remembersSettled) {
+        SetExtendedStyle(rule, *paint, window, cleared ? 0 : WantedExtendedBits(settings, rule));
         return;
     }
     // The epoch before the wanted value, so that an entry never claims a newer record.
     const SettledEpoch epoch = CurrentSettledEpoch();
-    const uint32_t wanted = cleared ? 0 : SettingBits(settings, rule.extendedWanted);
+    const uint32_t wanted = cleared ? 0 : WantedExtendedBits(settings, rule);
     if (IsSettled(window, wanted, epoch)) return;
-    SetExtendedStyle(rule, window, wanted);
+    SetExtendedStyle(rule, *paint, window, wanted);
     RememberSettled(window, wanted, epoch);
 }
 
 // A feature the settings switch on and the program's rule holds.
 void ApplyPaintRuleIfOn(const StyleSettings& settings, WindowHandle window, ControlKind kind) {
-    const PaintRule* rule = FindPaintRule(kind);
-    if (rule == nullptr || !IsOn(settings, rule->enabledBy) || !ProgramHasFeature(rule->feature)) return;
+    const StyleRule* rule = PaintRuleOf(kind);
+    if (rule == nullptr || !RuleIsOn(settings, *rule) || !ProgramHasFeature(rule->feature)) return;
     ApplyPaintRule(settings, window, *rule, false);
 }
 
@@ -101,7 +91,12 @@ void ApplyPaintRulesEvenHidden(const StyleSettings& settings, WindowHandle windo
 }
 
 void ClearFeaturesEvenHidden(const StyleSettings& settings, WindowHandle window, uint32_t features) {
-    const PaintRule* rule = FindPaintRule(ClassifyWindow(window, false));
-    if (rule == nullptr || !IsOn(settings, rule->enabledBy) || (rule->feature & features) == 0) return;
+    const StyleRule* rule = PaintRuleOf(ClassifyWindow(window, false));
+    if (rule == nullptr || !RuleIsOn(settings, *rule) || (rule->feature & features) == 0) return;
     ApplyPaintRule(settings, window, *rule, true);
+}
+
+bool HoldsFeatureBits(WindowHandle window, uint32_t features) {
+    const StyleRule* rule = PaintRuleOf(ClassifyWindow(window, false));
+    return rule != nullptr && (rule->feature & features) != 0;
 }

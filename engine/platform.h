@@ -24,6 +24,8 @@ int PlatformCompareNames(const char* left, const char* right);
 // False for a window of another thread: the system calls a hook of the other bitness
 // out of context, on the installing thread, with another process's window.
 bool PlatformIsOwnThreadWindow(WindowHandle window);
+bool PlatformIsOwnProcessWindow(WindowHandle window);
+uint32_t PlatformCurrentThread();
 int32_t PlatformGetSystemMetrics(int32_t index);
 bool PlatformIsVisible(WindowHandle window);
 uint32_t PlatformGetStyle(WindowHandle window);
@@ -31,10 +33,11 @@ void PlatformSetStyle(WindowHandle window, uint32_t style);
 intptr_t PlatformSend(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
 void PlatformPost(WindowHandle window, uint32_t message, uintptr_t wParam, intptr_t lParam);
 
-// The engine's mark on a tree view whose check boxes it gave; kept with the window,
-// so it goes with it and a window at a reused handle starts unmarked.
-bool PlatformHasGivenCheckBoxes(WindowHandle window);
-void PlatformSetGivenCheckBoxes(WindowHandle window, bool given);
+// The engine's mark on a tree view whose check boxes it gave: the state image list
+// the tree made for them, 0 for none. Kept with the window, so it goes with it and a
+// window at a reused handle starts unmarked; 0 removes it.
+intptr_t PlatformGivenCheckBoxes(WindowHandle window);
+void PlatformSetGivenCheckBoxes(WindowHandle window, intptr_t imageList);
 // Frees an image list that `window`'s control made, through the control's own common
 // controls; nothing when they cannot be told.
 void PlatformDestroyImageList(WindowHandle window, intptr_t imageList);

@@ -142,6 +142,14 @@ bool PlatformIsOwnThreadWindow(WindowHandle window) {
     return GetWindowThreadProcessId(AsWindow(window), nullptr) == GetCurrentThreadId();
 }
 
+bool PlatformIsOwnProcessWindow(WindowHandle window) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(AsWindow(window), &process);
+    return process == GetCurrentProcessId();
+}
+
+uint32_t PlatformCurrentThread() { return GetCurrentThreadId(); }
+
 int32_t PlatformGetSystemMetrics(int32_t index) { return GetSystemMetrics(index); }
 
 bool PlatformIsVisible(WindowHandle window) { return IsWindowVisible(AsWindow(window)) != FALSE; }
@@ -167,16 +175,17 @@ uint32_t PlatformSweepMessage() {
     return g_sweepMessage;
 }
 
-bool PlatformHasGivenCheckBoxes(WindowHandle window) {
+intptr_t PlatformGivenCheckBoxes(WindowHandle window) {
     const ATOM atom = GivenCheckBoxesAtom();
-    return atom != 0 && GetPropA(AsWindow(window), MAKEINTATOM(atom)) != nullptr;
+    if (atom == 0) return 0;
+    return reinterpret_cast<intptr_t>(GetPropA(AsWindow(window), MAKEINTATOM(atom)));
 }
 
-void PlatformSetGivenCheckBoxes(WindowHandle window, bool given) {
+void PlatformSetGivenCheckBoxes(WindowHandle window, intptr_t imageList) {
     const ATOM atom = GivenCheckBoxesAtom();
     if (atom == 0) return;
-    if (given) {
-        SetPropA(AsWindow(window), MAKEINTATOM(atom), reinterpret_cast<HANDLE>(1));
+    if (imageList != 0) {
+        SetPropA(AsWindow(window), MAKEINTATOM(atom), reinterpret_cast<HANDLE>(imageList));
     } else {
         RemovePropA(AsWindow(window), MAKEINTATOM(atom));
     }

@@ -4,6 +4,7 @@
 #include "platform.h"
 #include "program_match.h"
 #include "program_path.h"
+#include "taken_features.h"
 
 ProgramDecision g_programDecision = {};
 
@@ -17,6 +18,12 @@ constexpr uint32_t kExcludedBit = 1;
 wchar_t g_list[kExcludedProgramsCapacity];
 wchar_t g_rules[kProgramRulesCapacity];
 wchar_t g_path[kProgramPathCapacity];
+
+// The section's generation as a decision word holds it. 0 stays 0: the section as
+// the file has it, which the store never counts back to (excluded_programs.h). Every
+// other count goes round 1 to kGenerationMask, so a process that has not decided,
+// whose word holds 0, never takes a stored version for the one it decided.
+uint32_t HeldGeneration(uint32_t generation) { return generation == 0 ? 0 : 1 + (generation - 1) % kGenerationMask; }
 
 // At most `capacity` characters, up to the first zero, whatever the length says.
 uint32_t CopyList(const uint32_t& lengthField, const wchar_t* characters, uint32_t capacity, wchar_t* to) {
@@ -34,24 +41,26 @@ uint32_t CopyList(const uint32_t& lengthField, const wchar_t* characters, uint32
 struct Answer {
     bool excluded;
     uint32_t features;
+    uint32_t steps;  // what it cost, at most, in the matcher's steps
 };
 
 Answer Decide() {
     const ExcludedProgramsBlock& lists = g_excludedPrograms;
     const uint32_t listLength = CopyList(lists.length, lists.characters, kExcludedProgramsCapacity, g_list);
     const uint32_t rulesLength = CopyList(lists.rulesLength, lists.rules, kProgramRulesCapacity, g_rules);
-    const Answer none = {false, kAllFeatures};
+    const Answer none = {false, kAllFeatures, 0};
     if (listLength == 0 && rulesLength == 0) return none;
     const uint32_t pathLength = ReadProgramPath(g_path, kProgramPathCapacity);
     if (pathLength == 0) return none;
+    const uint32_t steps = (listLength + rulesLength + 1) * pathLength;
     PlatformFoldCase(g_path, pathLength);
     if (listLength != 0) {
         PlatformFoldCase(g_list, listLength);
-        if (IsExcludedProgram(g_list, listLength, g_path, pathLength)) return {true, kAllFeatures};
+        if (IsExcludedProgram(g_list, listLength, g_path, pathLength)) return {true, kAllFeatures, steps};
     }
-    if (rulesLength == 0) return none;
+    if (rulesLength == 0) return {false, kAllFeatures, steps};
     PlatformFoldCase(g_rules, rulesLength);
-    return {false, FeaturesForProgram(g_rules, rulesLength, g_path, pathLength, nullptr)};
+    return {false, FeaturesForProgram(g_rules, rulesLength, g_path, pathLength, nullptr), steps};
 }
 
 // What the program had under a decision word: nothing while excluded.
@@ -65,21 +74,51 @@ uint32_t Word(uint32_t generation, Answer answer) {
            ((~answer.features & kAllFeatures) << kDecisionFeatureShift) | (answer.excluded ? kExcludedBit : 0);
 }
 
-// Signed differences, so that the budget survives the tick count's wrap.
-int32_t PaidAhead(uint32_t now) {
-    return static_cast<int32_t>(__atomic_load_n(&g_programDecision.paidUntil, __ATOMIC_RELAXED) - now);
+// A signed difference, so that the budget survives the tick count's wrap; a debt
+// longer than any decision can run up is one long paid, read across a wrap.
+bool Owes(uint32_t now) {
+    if (__atomic_load_n(&g_programDecision.charged, __ATOMIC_RELAXED) == 0) return false;
+    const int32_t ahead = static_cast<int32_t>(__atomic_load_n(&g_programDecision.paidUntil, __ATOMIC_RELAXED) - now);
+    return ahead > 0 && ahead <= static_cast<int32_t>(kLongestDecisionDebtMs);
 }
 
-bool WithinBudget(uint32_t now) {
-    if (__atomic_load_n(&g_programDecision.decidedOnce, __ATOMIC_RELAXED) == 0) return true;
-    return PaidAhead(now) <= static_cast<int32_t>((kDecisionBurst - 1) * kDecisionSpacingMs);
+void Charge(uint32_t now, uint32_t steps) {
+    if (steps <= kFreeDecisionSteps) return;
+    const uint32_t owedMs = (steps - kFreeDecisionSteps + kDecisionStepsPerMs - 1) / kDecisionStepsPerMs;
+    __atomic_store_n(&g_programDecision.paidUntil, now + owedMs, __ATOMIC_RELAXED);
+    __atomic_store_n(&g_programDecision.charged, 1, __ATOMIC_RELAXED);
 }
 
-void Spend(uint32_t now) {
-    const bool owing = __atomic_load_n(&g_programDecision.decidedOnce, __ATOMIC_RELAXED) != 0 && PaidAhead(now) > 0;
-    const uint32_t from = owing ? __atomic_load_n(&g_programDecision.paidUntil, __ATOMIC_RELAXED) : now;
-    __atomic_store_n(&g_programDecision.paidUntil, from + kDecisionSpacingMs, __ATOMIC_RELAXED);
-    __atomic_store_n(&g_programDecision.decidedOnce, 1, __ATOMIC_RELAXED);
+// What a new decision takes from the program: what it held and holds no longer. A
+// program that had not acted before held nothing; one put on the excluded list keeps
+// what it has.
+uint32_t FeaturesLost(uint32_t before, uint32_t after) {
+    const bool acted = (before >> kDecisionGenerationShift) != 0 ||
+                       __atomic_load_n(&g_programDecision.actedUntouched, __ATOMIC_RELAXED) != 0;
+    if (!acted || (after & kExcludedBit) != 0) return 0;
+    return FeaturesHeld(before) & ~FeaturesHeld(after);
+}
+
+bool Decided(uint32_t generation) {
+    const uint32_t decided = __atomic_load_n(&g_programDecision.decidedFor, __ATOMIC_RELAXED);
+    if ((decided >> kDecisionGenerationShift) != generation) return false;
+    if (generation == 0) __atomic_store_n(&g_programDecision.actedUntouched, 1, __ATOMIC_RELAXED);
+    return true;
+}
+
+// Whether the program is left alone for this call; decides when it may.
+bool DecideIfAllowed(uint32_t generation) {
+    const uint32_t now = PlatformTickCount();
+    if (Owes(now)) return true;
+    if (__atomic_exchange_n(&g_programDecision.deciding, 1, __ATOMIC_ACQUIRE) != 0) return true;
+    const uint32_t before = __atomic_load_n(&g_programDecision.decidedFor, __ATOMIC_RELAXED);
+    const Answer answer = Decide();
+    Charge(now, answer.steps);
+    const uint32_t word = Word(generation, answer);
+    NoteTakenFeatures(FeaturesLost(before, word), FeaturesHeld(word));
+    __atomic_store_n(&g_programDecision.decidedFor, word, __ATOMIC_RELAXED);
+    __atomic_store_n(&g_programDecision.deciding, 0, __ATOMIC_RELEASE);
+    return answer.excluded;
 }
 
 }  // namespace
@@ -87,19 +126,8 @@ void Spend(uint32_t now) {
 bool IsThisProgramExcluded() {
     // Read before the lists: lists torn by a writer are decided again at the
     // generation that writer stores after them.
-    const uint32_t generation = __atomic_load_n(&g_excludedPrograms.generation, __ATOMIC_ACQUIRE) & kGenerationMask;
-    const uint32_t decided = __atomic_load_n(&g_programDecision.decidedFor, __ATOMIC_RELAXED);
-    if ((decided >> kDecisionGenerationShift) == generation) return (decided & kExcludedBit) != 0;
-    const uint32_t now = PlatformTickCount();
-    if (!WithinBudget(now)) return (decided & kExcludedBit) != 0;
-    if (__atomic_exchange_n(&g_programDecision.deciding, 1, __ATOMIC_ACQUIRE) != 0) return true;
-    const Answer answer = Decide();
-    Spend(now);
-    const uint32_t word = Word(generation, answer);
-    // A program put on the excluded list keeps what it has, as it always did.
-    const uint32_t taken = answer.excluded ? 0 : FeaturesHeld(decided) & ~answer.features;
-    __atomic_store_n(&g_programDecision.takenAway, taken, __ATOMIC_RELAXED);
-    __atomic_store_n(&g_programDecision.decidedFor, word, __ATOMIC_RELAXED);
-    __atomic_store_n(&g_programDecision.deciding, 0, __ATOMIC_RELEASE);
-    return answer.excluded;
+    const uint32_t generation = HeldGeneration(__atomic_load_n(&g_excludedPrograms.generation, __ATOMIC_ACQUIRE));
+    if (!Decided(generation) && DecideIfAllowed(generation)) return true;
+    if ((DecisionWord() & kExcludedBit) != 0) return true;
+    return !ClearWhatThisThreadOwes();
 }

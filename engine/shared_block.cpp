@@ -26,3 +26,4 @@ static_assert(sizeof(HookHandles) == 3 * sizeof(HookHandle) &&
 
 ModuleHandle g_moduleHandle = nullptr;
 HookHandles g_installedHooks = {};
+int32_t g_boundByExports = 0;

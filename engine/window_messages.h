@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+#include "style_rules.h"
+
 constexpr uint32_t kWmSetFocus = 0x0007;
 constexpr uint32_t kWmPaint = 0x000F;
 constexpr uint32_t kWmNcDestroy = 0x0082;
@@ -33,7 +35,6 @@ constexpr uint32_t kTvmHitTest = 0x1111;
 constexpr uint32_t kTvmSetImageList = 0x1109;
 constexpr uint32_t kTvmGetImageList = 0x1108;
 constexpr uintptr_t kTvsilState = 2;
-constexpr uint32_t kTvsCheckBoxes = 0x0100;
 constexpr uint32_t kTcmSetExtendedStyle = 0x1334;
 constexpr uint32_t kTcmGetExtendedStyle = 0x1335;
 
@@ -46,22 +47,7 @@ constexpr uint32_t kLvsReport = 1;
 constexpr uint32_t kLvsSmallIcon = 2;
 constexpr uint32_t kLvsList = 3;
 
-constexpr uint32_t kTcsButtons = 0x0100;
-
-// The style bits the rules manage.
-constexpr uint32_t kTvsTrackSelect = 0x0200;
-constexpr uint32_t kTvsFullRowSelect = 0x1000;
-constexpr uint32_t kTbstyleFlat = 0x0800;
-constexpr uint32_t kTcsBottom = 0x0002;
-constexpr uint32_t kTcsFlatButtons = 0x0008;
-constexpr uint32_t kTcsHotTrack = 0x0040;
-constexpr uint32_t kTcsVertical = 0x0080;
-constexpr uint32_t kTcsExFlatSeparators = 0x0001;
-constexpr uint32_t kHdsHotTrack = 0x0004;
-constexpr uint32_t kPbsSmooth = 0x0001;
-constexpr uint32_t kTbsToolTips = 0x0100;
-// What the tree view's rules manage, at creation and at paint.
-constexpr uint32_t kTreeViewRuleBits = kTvsCheckBoxes | kTvsTrackSelect | kTvsFullRowSelect;
+// The style bits the rules manage are with the rules (style_rules.h).
 
 constexpr int32_t kWhGetMessage = 3;
 constexpr int32_t kWhCallWndProc = 4;

@@ -4,6 +4,7 @@
 #include "engine_presence.h"
 #include "host_channel.h"
 #include "message_window.h"
+#include "thread_trace.h"
 #include "window_owner.h"
 
 namespace {
@@ -15,6 +16,17 @@ namespace {
 // the engine is done. This is the hooking thread, and the engine's repaint and sweep
 // are the only waits on it: the engine sends without SMTO_BLOCK, so the hook calls
 // Windows sends here meanwhile are still answered.
+// The engine call an action makes, for the trace; kCount for the actions that make none.
+thread_trace::Call TracedCall(ChannelAction action) {
+    switch (action) {
+        case ChannelAction::kSetHook: return thread_trace::Call::kSetHook;
+        case ChannelAction::kSetData: return thread_trace::Call::kSetData;
+        case ChannelAction::kSetExcludedPrograms: return thread_trace::Call::kSetExcluded;
+        case ChannelAction::kSetProgramRules: return thread_trace::Call::kSetRules;
+        default: return thread_trace::Call::kCount;
+    }
+}
+
 LRESULT TakeCopyData(Channel& channel, HWND sender, const COPYDATASTRUCT* data) {
     if (!data) return FALSE;
     const ChannelStep step = NextChannelStep(channel.state, IsWindowOfProcess(sender, channel.tolvaniProcessId),
@@ -33,7 +45,13 @@ LRESULT TakeCopyData(Channel& channel, HWND sender, const COPYDATASTRUCT* data) 
         CopyMemory(&record, data->lpData, sizeof record);
     }
     channel.state = step.next;
-    if (step.action != ChannelAction::kSetData || !IsClearingRecord(record)) ReplyMessage(TRUE);
+    if (step.action != ChannelAction::kSetData || !IsClearingRecord(record)) {
+        thread_trace::Note(thread_trace::Call::kHostReply, sender, data->dwData);
+        ReplyMessage(TRUE);
+    }
+    const thread_trace::Call call = TracedCall(step.action);
+    const bool clearing = step.action == ChannelAction::kSetData && IsClearingRecord(record);
+    const int traced = call == thread_trace::Call::kCount ? -1 : thread_trace::Begin(call, nullptr, clearing);
     switch (step.action) {
         case ChannelAction::kSetHook:
             channel.hooked = true;
@@ -46,6 +64,7 @@ LRESULT TakeCopyData(Channel& channel, HWND sender, const COPYDATASTRUCT* data) 
         case ChannelAction::kQueryEngine: break;
         case ChannelAction::kReject: break;
     }
+    thread_trace::End(traced);
     return TRUE;
 }
 

@@ -10,11 +10,14 @@
 #include "host_channel.h"
 #include "host_engine.h"
 #include "message_waits.h"
+#include "thread_trace.h"
 #include "window_owner.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
     HostArguments arguments{};
     if (!ParseHostArguments(commandLine, arguments)) return 1;
+    thread_trace::StartFromEnvironment(L".host64");
+    thread_trace::NameThisThread(thread_trace::Lane::kHost);
     HANDLE tolvani = reinterpret_cast<HANDLE>(static_cast<uintptr_t>(arguments.tolvaniProcess));
     HWND tolvaniWindow = reinterpret_cast<HWND>(static_cast<uintptr_t>(arguments.tolvaniWindow));
 
@@ -23,11 +26,19 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
     if (!BindHostEngine(channel.engine)) return 1;
     channel.enginePath = HostEnginePath();
     HWND window = CreateChannelWindow(instance, channel);
+    thread_trace::Note(thread_trace::Call::kHostAnnounce, tolvaniWindow);
     if (!window || !PostMessageW(tolvaniWindow, kHostReadyMessage, reinterpret_cast<WPARAM>(window), 0)) return 1;
 
     // Windows calls a hook of the other bitness on the thread that installed it, as a
     // message to it: this thread takes messages for as long as the hooks are in.
+    const int pumping = thread_trace::Begin(thread_trace::Call::kPump);
     PumpUntilSignaled(tolvani);
-    if (channel.hooked) channel.engine.unsetHook();
+    thread_trace::End(pumping);
+    if (channel.hooked) {
+        const int unhooking = thread_trace::Begin(thread_trace::Call::kUnsetHook);
+        channel.engine.unsetHook();
+        thread_trace::End(unhooking);
+    }
+    thread_trace::WriteOut();
     return 0;
 }

@@ -5,7 +5,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 
 tools/build-win.sh
-files=(TOLVANI.exe ZARVO.dll TOLVANI64.exe ZARVO64.dll TOLVANI.TXT)
+files=(TOLVANI.exe ZARVO.dll TOLVANI64.exe ZARVO64.dll TOLVANI.TXT TOLVANI.EN.TXT)
 for file in "${files[@]}"; do
     [ -f "dist/$file" ] || { echo "package: dist/$file is missing" >&2; exit 1; }
 done

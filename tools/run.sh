@@ -99,7 +99,7 @@ if [ "$ZARVO_RUN_KEEP_OPEN" = 1 ]; then
     wait "$tolvani_pid" || true
     stop_gallery
 else
-    cp "$root/dist/TOLVANI.exe" "$root/dist/ZARVO.dll" "$root/dist/TOLVANI.TXT" "$work/"
+    cp "$root/dist/TOLVANI.exe" "$root/dist/ZARVO.dll" "$root/dist/TOLVANI.TXT" "$root/dist/TOLVANI.EN.TXT" "$work/"
     write_demo_settings "$work"
     start_tolvani "$work"
     start_gallery

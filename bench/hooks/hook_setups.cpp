@@ -2,15 +2,40 @@
 
 #include <windows.h>
 
-#include "engine_library.h"
-#include "settings_text.h"
+#include "child_process.h"
+#include "workloads.h"
 
 namespace {
 
 typedef void(WINAPI* PlainProc)();
 
 PlainProc passThroughSet, passThroughUnset;
-EngineProcs zarvo{};
+
+// ZARVO's exports are called in the driver's process, as TOLVANI calls them from its
+// own: the engine leaves alone the process that calls them, which here is the one
+// timed. ZARVOSetHook and a sweep wait on every window, this thread's among them.
+e2e::ChildProcess zarvoDriver;
+constexpr DWORD kAnswerMs = 15000;
+
+std::string utf8(const wchar_t* text) {
+    const int size = WideCharToMultiByte(CP_UTF8, 0, text, -1, nullptr, 0, nullptr, nullptr);
+    std::string result(static_cast<size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text, -1, &result[0], size, nullptr, nullptr);
+    result.resize(static_cast<size_t>(size - 1));
+    return result;
+}
+
+// Back once the driver has made the call; `pumping` answers this thread's windows
+// meanwhile.
+void drive(const std::string& line, bool pumping = true) {
+    std::string answer;
+    zarvoDriver.writeLine(line);
+    const ULONGLONG deadline = GetTickCount64() + kAnswerMs;
+    while (!zarvoDriver.readLine(answer, pumping ? 0 : kAnswerMs) && GetTickCount64() < deadline) {
+        drainMessages();
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+    }
+}
 
 template <typename Proc>
 Proc bind(HMODULE module, const char* name) {
@@ -27,12 +52,11 @@ const wchar_t kTenPrograms[] =
     L"C:\\Program Files\\Tools\\*\\viewer.exe|メモ帳.exe|explorer.exe";
 
 void installZarvo() {
-    StyleSettings settings = driver::everyFeatureOn();
-    zarvo.setExcludedPrograms(kTenPrograms);
-    zarvo.setHook(&settings);
+    drive("exclude " + utf8(kTenPrograms));
+    drive("hook all");
 }
 
-void removeZarvo() { zarvo.unsetHook(); }
+void removeZarvo() { drive("unhook"); }
 
 // A writer that never lets the list rest: every millisecond one of two lists, so that
 // nearly every hooked message meets a generation its process has not decided for.
@@ -44,7 +68,7 @@ volatile LONG churning = 0;
 
 DWORD WINAPI churnTheList(void*) {
     for (bool other = false; churning; other = !other) {
-        zarvo.setExcludedPrograms(other ? kTenOtherPrograms : kTenPrograms);
+        drive("exclude " + utf8(other ? kTenOtherPrograms : kTenPrograms), false);
         Sleep(1);
     }
     return 0;
@@ -71,20 +95,21 @@ const wchar_t kTenRules[] =
     L"C:\\Games\\*>CLICK|C:\\Program Files\\Tools\\*\\viewer.exe>LV,WIDTH|メモ帳.exe>TV|explorer.exe>LV,CLICK";
 std::vector<double> rulesCalls;
 
-// The rules after the hooks, so that the call sweeps as a change of rules does.
+// The rules after the hooks, so that the call sweeps as a change of rules does; timed
+// here, the round trip to the driver included.
 void installZarvoWithRules() {
     installZarvo();
     LARGE_INTEGER frequency, start, end;
     QueryPerformanceFrequency(&frequency);
     QueryPerformanceCounter(&start);
-    zarvo.setProgramRules(kTenRules);
+    drive("rules " + utf8(kTenRules));
     QueryPerformanceCounter(&end);
     rulesCalls.push_back(1000.0 * static_cast<double>(end.QuadPart - start.QuadPart) /
                          static_cast<double>(frequency.QuadPart));
 }
 
 void removeZarvoWithRules() {
-    zarvo.setProgramRules(nullptr);
+    drive("rules none");
     removeZarvo();
 }
 
@@ -117,5 +142,9 @@ bool loadHookSetups(const std::string& benchFolder, const std::string& engineFol
         error = passThroughPath + " lacks an export";
         return false;
     }
-    return driver::loadEngine(engineFolder, zarvo, error);
+    if (!zarvoDriver.start("\"" + benchFolder + "\\zarvo_driver.exe\" \"" + engineFolder + "\"", true)) {
+        error = "cannot start " + benchFolder + "\\zarvo_driver.exe";
+        return false;
+    }
+    return true;
 }

@@ -10,6 +10,8 @@
 #include "ground/product.h"
 #include "ground/program_path.h"
 #include "ground/shell_calls.h"
+#include "ground/text_ids.h"
+#include "ground/texts.h"
 
 namespace {
 
@@ -41,7 +43,7 @@ void OpenLink(HWND owner, const std::wstring& address) {
 }  // namespace
 
 void OpenHelpDocument(HWND owner) {
-    const std::wstring path = SiblingPath(OwnProgramFile(), L".TXT");
+    const std::wstring path = SiblingPath(OwnProgramFile(), Text(IDS_HELP_FILE_SUFFIX));
     if (FileExists(path)) {
         const int result = OpenWithShell(owner, path);
         if (result > 32) return;
@@ -50,7 +52,7 @@ void OpenHelpDocument(HWND owner) {
             OpenInNotepad(owner, path);
         return;
     }
-    Shell().messageBox(owner, L"ドキュメントファイルが見つかりません.", L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);
+    Shell().messageBox(owner, Text(IDS_HELP_MISSING).c_str(), L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);
 }
 
 void OpenHomePage(HWND owner) { OpenLink(owner, L"" TOLVANI_HOME_PAGE); }

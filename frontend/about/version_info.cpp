@@ -9,10 +9,18 @@
 
 namespace {
 
-std::wstring StringValue(const VersionLibrary& library, const std::vector<char>& block, const wchar_t* name) {
+// The language's table in Unicode (code page 1200), "041104B0" for Japanese.
+std::wstring TableName(LanguageId language) {
+    wchar_t name[9];
+    wsprintfW(name, L"%04X04B0", language);
+    return name;
+}
+
+std::wstring StringValue(const VersionLibrary& library, const std::vector<char>& block, const std::wstring& table,
+                         const wchar_t* name) {
     void* value = nullptr;
     UINT length = 0;
-    const std::wstring query = std::wstring(L"\\StringFileInfo\\041104B0\\") + name;
+    const std::wstring query = L"\\StringFileInfo\\" + table + L"\\" + name;
     if (!library.queryValue(block.data(), query.c_str(), &value, &length) || !value || length == 0) return {};
     std::wstring text(static_cast<const wchar_t*>(value), length);
     return text.substr(0, text.find(L'\0'));
@@ -20,7 +28,7 @@ std::wstring StringValue(const VersionLibrary& library, const std::vector<char>&
 
 }  // namespace
 
-VersionInfo ReadVersionInfo(const std::wstring& file) {
+VersionInfo ReadVersionInfo(const std::wstring& file, LanguageId language) {
     VersionInfo info;
     const VersionLibrary& library = Version();
     if (!library.infoSize) return info;
@@ -30,9 +38,10 @@ VersionInfo ReadVersionInfo(const std::wstring& file) {
     std::vector<char> block(size);
     if (!library.info(file.c_str(), 0, size, block.data())) return info;
 
-    info.productName = StringValue(library, block, L"ProductName");
-    info.legalCopyright = StringValue(library, block, L"LegalCopyright");
-    info.fileDescription = StringValue(library, block, L"FileDescription");
+    const std::wstring table = TableName(language);
+    info.productName = StringValue(library, block, table, L"ProductName");
+    info.legalCopyright = StringValue(library, block, table, L"LegalCopyright");
+    info.fileDescription = StringValue(library, block, table, L"FileDescription");
     void* value = nullptr;
     UINT length = 0;
     if (library.queryValue(block.data(), L"\\", &value, &length) && length >= sizeof(VS_FIXEDFILEINFO)) {
@@ -44,4 +53,4 @@ VersionInfo ReadVersionInfo(const std::wstring& file) {
     return info;
 }
 
-VersionInfo ReadOwnVersionInfo() { return ReadVersionInfo(OwnProgramFile()); }
+VersionInfo ReadOwnVersionInfo() { return ReadVersionInfo(OwnProgramFile(), CurrentLanguage()); }

@@ -1,7 +1,9 @@
-// What the program's version resource says about it (the Japanese string table).
+// What the program's version resource says about it, in the string table of a language.
 #pragma once
 
 #include <string>
+
+#include "ground/texts.h"
 
 struct VersionInfo {
     std::wstring productName;
@@ -13,7 +15,7 @@ struct VersionInfo {
 };
 
 // Missing resources, tables or strings read as empty texts and zeros.
-VersionInfo ReadVersionInfo(const std::wstring& file);
+VersionInfo ReadVersionInfo(const std::wstring& file, LanguageId language);
 
-// The running program's own.
+// The running program's own, in the language in use.
 VersionInfo ReadOwnVersionInfo();

@@ -2,6 +2,9 @@
 
 #include <cwctype>
 
+#include "ground/text_ids.h"
+#include "ground/texts.h"
+
 namespace {
 
 struct SwitchRow {
@@ -27,25 +30,12 @@ bool SameIgnoringCase(const std::wstring& a, const wchar_t* b) {
 
 }  // namespace
 
-const wchar_t kUsageText[] =
-    L"使い方: TOLVANI.exe [/settings | /pause | /resume | /reload | /exit | /?]\n"
-    L"\n"
-    L"/settings\t設定画面を表示します\n"
-    L"/pause\t一時停止します\n"
-    L"/resume\t一時停止を解除します\n"
-    L"/reload\t設定ファイルを読み直して適用します\n"
-    L"/exit\t終了します\n"
-    L"/?\tこの説明を表示します\n"
-    L"\n"
-    L"起動中の TOLVANI に送られます。起動していなければ /settings と /pause は TOLVANI を起動し、"
-    L"ほかは何もせずに終わります。";
-
 std::wstring UnknownArgumentText(const std::wstring& arguments) {
     size_t begin = 0;
     size_t end = arguments.size();
     while (begin < end && IsBlank(arguments[begin])) ++begin;
     while (end > begin && IsBlank(arguments[end - 1])) --end;
-    return L"次の引数はわかりません: " + arguments.substr(begin, end - begin) + L"\n\n" + kUsageText;
+    return FormatText(IDS_UNKNOWN_ARGUMENT, {arguments.substr(begin, end - begin)}) + L"\n\n" + Text(IDS_USAGE);
 }
 
 // Decimal digits only, no sign, above 0 and within 32 bits.

@@ -29,8 +29,6 @@ CommandLine ParseCommandLine(const std::wstring& arguments);
 // What the copy that restarts elevated hands the new one.
 std::wstring TakeOverArguments(uint32_t processId);
 
-// What /? shows.
-extern const wchar_t kUsageText[];
 // What an argument not understood shows: the arguments as given, then the usage.
 std::wstring UnknownArgumentText(const std::wstring& arguments);
 

@@ -8,6 +8,7 @@
 #include "app/command_line.h"
 #include "app/engine_handover.h"
 #include "app/engine_work.h"
+#include "app/language_switch.h"
 #include "app/program_state.h"
 #include "engine_link/engine_calls.h"
 #include "engine_link/engine_thread.h"
@@ -26,6 +27,8 @@
 #include "tray/tray_icon.h"
 #include "window/settings_window.h"
 #include "window/window_showing.h"
+#include "ground/text_ids.h"
+#include "ground/texts.h"
 
 namespace {
 
@@ -38,8 +41,9 @@ bool ApplySettings() {
     settings_window::ControlsToSettings(settings);
     const bool saved = SaveSettings(settings);
     if (!Program().paused) HandEngineRecord([settings] { engine_calls::SendSettings(&settings); });
+    ApplyLanguageChoice();
     if (!saved) {
-        const std::wstring text = L"設定ファイルに保存できませんでした:\n" + GetIniPath();
+        const std::wstring text = FormatText(IDS_SETTINGS_NOT_SAVED, {GetIniPath()});
         Shell().messageBox(settings_window::Window(), text.c_str(), L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);
     }
     return saved;
@@ -70,6 +74,7 @@ void CancelAndHide() {
     StyleSettings settings{};
     LoadSettings(settings);
     settings_window::SettingsToControls(settings);
+    ShowFileLanguage();
     settings_window::Minimize();
 }
 void OpenHelp() { OpenHelpDocument(settings_window::Window()); }
@@ -103,9 +108,8 @@ void ExitProgram() { DestroyWindow(settings_window::Window()); }
 void ToggleStartupShortcut() {
     const bool ours = StartupShortcutIsOurs();
     if (ours ? DeleteStartupShortcut() : CreateStartupShortcut()) return;
-    const std::wstring text = std::wstring(ours ? L"スタートアップのショートカットを削除できませんでした."
-                                                : L"スタートアップにショートカットを作成できませんでした.") +
-                              L"\n" + StartupShortcutFile();
+    const std::wstring text =
+        Text(ours ? IDS_SHORTCUT_NOT_DELETED : IDS_SHORTCUT_NOT_CREATED) + L"\n" + StartupShortcutFile();
     Shell().messageBox(settings_window::Window(), text.c_str(), L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);
 }
 void PauseIfRunning() {
@@ -121,7 +125,9 @@ void ReloadFromFile() {
     StyleSettings settings{};
     LoadSettings(settings);
     settings_window::SettingsToControls(settings);
-    HandEngineTheFile(Program().paused ? Handover::ListOnly : Handover::ListAndRecord, RulesHandover::Always);
+    ShowFileLanguage();
+    ApplyLanguageChoice();
+    HandEngineTheFile(Program().paused ? Handover::ListOnly : Handover::ListAndRecord);
 }
 
 // The elevated copy waits for this one to end (main.cpp); a declined prompt changes
@@ -138,7 +144,7 @@ void RestartAsAdministrator() {
         return;
     }
     if (result == SE_ERR_ACCESSDENIED) return;
-    const std::wstring text = L"管理者として再起動できませんでした。\n" + ShellFailureReason(result);
+    const std::wstring text = Text(IDS_RESTART_FAILED) + L"\n" + ShellFailureReason(result);
     Shell().messageBox(window, text.c_str(), L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);
 }
 

@@ -4,11 +4,15 @@
 #include "app/commands.h"
 #include "app/engine_handover.h"
 #include "app/engine_work.h"
+#include "app/language_switch.h"
 #include "app/program_state.h"
 #include "engine_link/engine_calls.h"
 #include "engine_link/engine_thread.h"
 #include "ground/shell_calls.h"
+#include "ground/texts.h"
+#include "settings/language_key.h"
 #include "settings/settings_file.h"
+#include "thread_trace.h"
 #include "tray/tray_icon.h"
 #include "tray/tray_notify.h"
 #include "window/settings_window.h"
@@ -41,6 +45,7 @@ void OnSessionEnd(bool ending) {
 // cleared: the styles stay on through it. The waits take only what is sent: nothing
 // the user does reaches the window being unloaded.
 void RunExitSequence() {
+    const thread_trace::Scope traced(thread_trace::Call::kExit);
     Program().exiting = true;
     engine_thread::DropWaitingRecords();
     engine_thread::WaitUntilIdle();
@@ -52,7 +57,10 @@ void RunExitSequence() {
             engine_thread::WaitUntilIdle();
         }
     }
-    DeleteTrayIcon();
+    {
+        const thread_trace::Scope traced(thread_trace::Call::kTrayDelete);
+        DeleteTrayIcon();
+    }
     if (!Program().paused) HandEngine([] { engine_calls::RemoveHooks(); });
     engine_thread::Stop();
 }
@@ -78,6 +86,7 @@ const settings_window::ProgramEvents kEvents = {RunCommand,      OnTrayEvent,   
 HWND Start(HINSTANCE instance, bool paused) {
     Program() = ProgramState{};  // afresh: the in-process tests start more than once
     Program().paused = paused;
+    UseLanguage(LanguageOfFile());
     // The engine starts with the record as read from the file, not as the controls show
     // it, so it starts first and hooks and repaints the desktop while this thread makes
     // the window: the two halves of the start overlap.
@@ -98,10 +107,14 @@ HWND Start(HINSTANCE instance, bool paused) {
     StyleSettings settings{};
     LoadSettings(settings);
     settings_window::SettingsToControls(settings);
+    ShowFileLanguage();
     // The icon once the hooks are in: whoever sees it may count on them. A command
     // another program sends meanwhile runs, its engine calls behind the start's.
     engine_thread::WaitUntilIdle();
-    if (!Exiting()) AddTrayIcon(window, Program().paused, Program().elevated);
+    if (!Exiting()) {
+        const thread_trace::Scope traced(thread_trace::Call::kTrayAdd);
+        AddTrayIcon(window, Program().paused, Program().elevated);
+    }
     settings_window::MakeTheRestSoon();
     return window;
 }

@@ -12,7 +12,7 @@
 
 // The list and the rules always go before the hooks, so they never act in a program
 // on the list or with a feature its rule leaves out.
-void HandEngineTheFile(Handover what, RulesHandover rules) {
+void HandEngineTheFile(Handover what) {
     StyleSettings settings{};
     LoadSettings(settings);
     if (what == Handover::ClearedRecord) {
@@ -22,10 +22,9 @@ void HandEngineTheFile(Handover what, RulesHandover rules) {
     }
     const std::wstring excluded = JoinExcludedValue(LoadExcludedPrograms().entries);
     const std::wstring programRules = LoadProgramRules();
-    const bool handRules = rules == RulesHandover::Always || !programRules.empty();
-    HandEngine([what, settings, excluded, programRules, handRules] {
+    HandEngine([what, settings, excluded, programRules] {
         engine_calls::SendExcludedPrograms(excluded.c_str());
-        if (handRules) engine_calls::SendProgramRules(programRules.c_str());
+        engine_calls::SendProgramRules(programRules.c_str());
         if (what == Handover::ListAndHooks) engine_calls::InstallHooks(&settings);
         if (what == Handover::ListAndRecord) engine_calls::SendSettings(&settings);
     });

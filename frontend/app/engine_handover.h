@@ -9,10 +9,8 @@ enum class Handover {
     ClearedRecord,  // the record that undoes the file's styles, for a pause or a clearing exit
 };
 
-// The program rules go after the excluded programs. The engine starts with none, so a
-// start or a resume hands them only when the file has some; a reload always, since the
-// engine may hold rules the file no longer has.
-enum class RulesHandover { WhenAny, Always };
-
-// Reads the file now and hands the engine thread its calls (engine_work.h).
-void HandEngineTheFile(Handover what, RulesHandover rules = RulesHandover::WhenAny);
+// Reads the file now and hands the engine thread its calls (engine_work.h). The program
+// rules go after the excluded programs every time, none included: the engine's
+// sections outlive TOLVANI while any program keeps the library loaded, so it may hold
+// rules the file no longer has.
+void HandEngineTheFile(Handover what);

@@ -14,11 +14,15 @@
 #include "app/second_start.h"
 #include "ground/file_exists.h"
 #include "ground/parent_console.h"
-#include "ground/process_image.h"
+#include "ground/process_files.h"
 #include "ground/product.h"
 #include "ground/shell_calls.h"
+#include "ground/text_ids.h"
+#include "ground/texts.h"
+#include "settings/language_key.h"
 #include "settings/settings_file.h"
 #include "startup/startup_shortcut_path.h"
+#include "thread_trace.h"
 #include "window/window_showing.h"
 
 namespace {
@@ -39,8 +43,8 @@ constexpr DWORD kTakeOverPollMs = 50;
 // The mutex is held open, not owned, so its being there is what counts; a process id
 // may be reused by any program meanwhile, so it only says whether to wait at all.
 void WaitForTheOldCopy(DWORD processId) {
-    const std::wstring image = ProcessImageFile(processId);
-    if (image.empty() || !SameFilePath(image, OwnImageFile())) return;
+    const std::wstring image = ProcessProgramPath(processId);
+    if (image.empty() || !SameFilePath(image, OwnProgramPath())) return;
     const DWORD start = GetTickCount();
     for (;;) {
         HANDLE running = OpenMutexW(SYNCHRONIZE, FALSE, kRunningMutex);
@@ -59,11 +63,12 @@ bool NeedsRunningCopy(StartCommand command) {
 }  // namespace
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int) {
+    UseLanguage(LanguageOfFile());
     const CommandLine commandLine = ParseCommandLine(arguments != nullptr ? arguments : L"");
     const StartCommand command = commandLine.command;
     if (command == StartCommand::Usage || command == StartCommand::Unknown) {
         const bool asked = command == StartCommand::Usage;
-        const std::wstring text = asked ? kUsageText : UnknownArgumentText(arguments != nullptr ? arguments : L"");
+        const std::wstring text = asked ? Text(IDS_USAGE) : UnknownArgumentText(arguments != nullptr ? arguments : L"");
         if (!WriteToParentConsole(text))
             Shell().messageBox(nullptr, text.c_str(), L"" TOLVANI_TITLE, MB_OK | (asked ? MB_ICONINFORMATION : MB_ICONWARNING));
         return asked ? kExitDone : kExitUnknownArgument;
@@ -71,8 +76,7 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int) {
     if (command == StartCommand::TakeOver) WaitForTheOldCopy(commandLine.processId);
     if (AnotherCopyRuns()) {
         if (command != StartCommand::TakeOver) return HandToRunningCopy(command);
-        Shell().messageBox(nullptr, L"前の TOLVANI が終了しないため、管理者として起動できませんでした。",
-                           L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);
+        Shell().messageBox(nullptr, Text(IDS_TAKE_OVER_FAILED).c_str(), L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);
         return kExitNotInTime;
     }
     if (NeedsRunningCopy(command)) return kExitNoCopyRunning;
@@ -80,7 +84,14 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int) {
     // The key as it is now, not as this thread's queue has seen it: the thread has
     // only just started.
     const bool safeStart = (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0;
-    controller::Start(instance, safeStart || command == StartCommand::Pause);
+    thread_trace::StartFromEnvironment(L"");
+    thread_trace::NameThisThread(thread_trace::Lane::kUi);
+    {
+        const thread_trace::Scope traced(thread_trace::Call::kStart);
+        controller::Start(instance, safeStart || command == StartCommand::Pause);
+    }
     if (safeStart || command == StartCommand::Settings || !FileExists(iniPath)) settings_window::ShowSettingsWindow();
-    return RunMessageLoop();
+    const int exitCode = RunMessageLoop();
+    thread_trace::WriteOut();
+    return exitCode;
 }

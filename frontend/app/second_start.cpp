@@ -3,9 +3,11 @@
 #include <string>
 
 #include "app/command_channel.h"
-#include "ground/process_image.h"
+#include "ground/process_files.h"
 #include "ground/product.h"
 #include "ground/shell_calls.h"
+#include "ground/text_ids.h"
+#include "ground/texts.h"
 #include "startup/startup_shortcut_path.h"
 #include "window/settings_window.h"
 
@@ -75,13 +77,13 @@ bool Done(HWND window, uint32_t ticket, const Deadline& deadline) {
 // Only a copy of this very file gets the foreground right and the command: any program
 // can make a window of the settings window's class.
 bool RunsThisProgram(DWORD processId, std::wstring& holder) {
-    holder = ProcessImageFile(processId);
-    return !holder.empty() && SameFilePath(holder, OwnImageFile());
+    holder = ProcessProgramPath(processId);
+    return !holder.empty() && SameFilePath(holder, OwnProgramPath());
 }
 
 void SayWhoHoldsIt(DWORD processId, const std::wstring& holder) {
-    const std::wstring text = L"TOLVANI のウィンドウを別のプログラムが持っているため、コマンドを渡しませんでした:\n" +
-                              (holder.empty() ? L"プロセス ID " + std::to_wstring(processId) : holder);
+    const std::wstring text = FormatText(
+        IDS_WINDOW_HELD_BY_OTHER, {holder.empty() ? FormatText(IDS_PROCESS_ID, {std::to_wstring(processId)}) : holder});
     Shell().messageBox(nullptr, text.c_str(), L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);
 }
 

@@ -1,9 +1,13 @@
 #include "engine_link/engine_calls.h"
 
+#include "clearing_record.h"
 #include "engine_link/hook_thread.h"
 #include "engine_link/host_link.h"
 #include "ground/own_program_file.h"
 #include "ground/product.h"
+#include "ground/text_ids.h"
+#include "ground/texts.h"
+#include "thread_trace.h"
 
 namespace engine_calls {
 namespace {
@@ -52,7 +56,11 @@ int32_t InstallHooks(const StyleSettings* settings) {
 }
 
 int32_t SendSettings(const StyleSettings* settings) {
-    const int32_t result = Engine().setData(settings);
+    int32_t result = 0;
+    {
+        const thread_trace::Scope traced(thread_trace::Call::kSetData, nullptr, IsClearingRecord(*settings));
+        result = Engine().setData(settings);
+    }
     Host().SetData(*settings);
     return result;
 }
@@ -64,13 +72,21 @@ int32_t RemoveHooks() {
 }
 
 int32_t SendExcludedPrograms(const wchar_t* list) {
-    const int32_t result = Engine().setExcludedPrograms(list);
+    int32_t result = 0;
+    {
+        const thread_trace::Scope traced(thread_trace::Call::kSetExcluded);
+        result = Engine().setExcludedPrograms(list);
+    }
     Host().SetExcludedPrograms(list);
     return result;
 }
 
 int32_t SendProgramRules(const wchar_t* rules) {
-    const int32_t result = Engine().setProgramRules(rules);
+    int32_t result = 0;
+    {
+        const thread_trace::Scope traced(thread_trace::Call::kSetRules);
+        result = Engine().setProgramRules(rules);
+    }
     Host().SetProgramRules(rules ? rules : L"");
     return result;
 }
@@ -88,8 +104,8 @@ BindResult Bind(const std::wstring& libraryPath) {
 
 std::wstring BindFailureText(const BindResult& result, const std::wstring& libraryPath) {
     if (result.failure == BindFailure::Library)
-        return L"エンジンを読み込めません。\n" + libraryPath;
-    return L"エンジンに関数 " + result.missing + L" が見つかりません。\n" + libraryPath;
+        return Text(IDS_ENGINE_NOT_LOADED) + L"\n" + libraryPath;
+    return FormatText(IDS_ENGINE_FUNCTION_MISSING, {result.missing}) + L"\n" + libraryPath;
 }
 
 bool HostRunning() { return Host().process() != nullptr && Host().announced(); }

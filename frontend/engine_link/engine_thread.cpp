@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "message_waits.h"
+#include "thread_trace.h"
 
 namespace engine_thread {
 namespace {
@@ -44,6 +45,7 @@ public:
 };
 
 void RunJob(const EngineJob& job) {
+    const thread_trace::Scope traced(thread_trace::Call::kJob, nullptr, job.ticket);
     if (job.calls) job.calls();
     if (job.ticket != 0) State().doneTicket = job.ticket;
 }
@@ -60,6 +62,7 @@ bool TakeNext(EngineJob& job, bool& ending) {
 // The thread's own messages (the host's announcement, whose hand-over sends to the host)
 // are engine work too: the thread is not idle while it takes them.
 void TakeQueuedMessages() {
+    const thread_trace::Scope traced(thread_trace::Call::kQueuedMessages);
     {
         Locked locked;
         ResetEvent(State().idle);
@@ -70,7 +73,13 @@ void TakeQueuedMessages() {
     }
 }
 
+bool WaitForWork() {
+    const thread_trace::Scope traced(thread_trace::Call::kJobWait);
+    return MsgWaitForMultipleObjects(1, &State().wake, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 1;
+}
+
 DWORD WINAPI EngineThreadMain(void*) {
+    thread_trace::NameThisThread(thread_trace::Lane::kEngine);
     for (;;) {
         EngineJob job;
         bool ending = false;
@@ -78,7 +87,7 @@ DWORD WINAPI EngineThreadMain(void*) {
             RunJob(job);
         } else if (ending) {
             return 0;
-        } else if (MsgWaitForMultipleObjects(1, &State().wake, FALSE, INFINITE, QS_ALLINPUT) == WAIT_OBJECT_0 + 1) {
+        } else if (WaitForWork()) {
             TakeQueuedMessages();
         }
     }
@@ -119,7 +128,9 @@ void DropWaitingRecords() {
 bool Idle() { return WaitForSingleObject(State().idle, 0) == WAIT_OBJECT_0; }
 
 void WaitUntilIdle() {
-    if (!OnEngineThread()) WaitTakingSentMessages(State().idle, INFINITE);
+    if (OnEngineThread()) return;
+    const thread_trace::Scope traced(thread_trace::Call::kEngineIdleWait);
+    WaitTakingSentMessages(State().idle, INFINITE);
 }
 
 uint32_t DoneTicket() { return State().doneTicket; }
@@ -134,7 +145,10 @@ void Stop() {
     }
     if (!shared.thread) return;
     SetEvent(shared.wake);
-    WaitTakingSentMessages(shared.thread, INFINITE);
+    {
+        const thread_trace::Scope traced(thread_trace::Call::kEngineThreadEnd);
+        WaitTakingSentMessages(shared.thread, INFINITE);
+    }
     CloseHandle(shared.thread);
     shared.thread = nullptr;
     shared.threadId = 0;

@@ -6,6 +6,7 @@
 
 #include "message_waits.h"
 #include "message_window.h"
+#include "thread_trace.h"
 
 namespace hook_thread {
 namespace {
@@ -29,17 +30,31 @@ Shared g_shared;
 // let a second engine call run while the first still writes the shared block, which
 // has no lock. Only sent messages are taken: nothing from the queue (input, posted
 // commands) runs while the hooks go in or out.
-void WaitAnsweringSends(HANDLE handle) { WaitTakingSentMessages(handle, INFINITE); }
+void WaitAnsweringSends(HANDLE handle, thread_trace::Call call) {
+    const thread_trace::Scope traced(call);
+    WaitTakingSentMessages(handle, INFINITE);
+}
 
 // The window has no job of its own: it makes the thread one that others can send to,
 // and be seen to be answered by.
 DWORD WINAPI HookThreadMain(void*) {
+    thread_trace::NameThisThread(thread_trace::Lane::kHook);
     HWND window = CreateMessageWindow(GetModuleHandleW(nullptr), kWindowClass, DefWindowProcW, nullptr);
-    if (window) g_shared.hookResult = g_shared.setHook(&g_shared.settings);
+    if (window) {
+        const thread_trace::Scope traced(thread_trace::Call::kSetHook);
+        g_shared.hookResult = g_shared.setHook(&g_shared.settings);
+    }
     SetEvent(g_shared.hooked);
     if (!window) return 0;
-    PumpUntilSignaled(g_shared.unhook);
-    const int32_t result = g_shared.unsetHook();
+    {
+        const thread_trace::Scope traced(thread_trace::Call::kPump);
+        PumpUntilSignaled(g_shared.unhook);
+    }
+    int32_t result = 0;
+    {
+        const thread_trace::Scope traced(thread_trace::Call::kUnsetHook);
+        result = g_shared.unsetHook();
+    }
     DestroyWindow(window);
     return static_cast<DWORD>(result);
 }
@@ -65,7 +80,7 @@ int32_t SetHook(ZARVOSetHookProc setHook, const StyleSettings& settings) {
         Release();
         return 0;
     }
-    WaitAnsweringSends(g_shared.hooked);
+    WaitAnsweringSends(g_shared.hooked, thread_trace::Call::kHookThreadHooked);
     return g_shared.hookResult;
 }
 
@@ -73,7 +88,7 @@ int32_t UnsetHook(ZARVOUnsetHookProc unsetHook) {
     if (!g_shared.thread) return 0;
     g_shared.unsetHook = unsetHook;
     SetEvent(g_shared.unhook);
-    WaitAnsweringSends(g_shared.thread);
+    WaitAnsweringSends(g_shared.thread, thread_trace::Call::kHookThreadEnd);
     DWORD result = 0;
     GetExitCodeThread(g_shared.thread, &result);
     Release();

@@ -5,6 +5,7 @@
 #include "host_arguments.h"
 #include "message_waits.h"
 #include "message_window.h"
+#include "thread_trace.h"
 #include "window_owner.h"
 
 namespace engine_host {
@@ -58,7 +59,7 @@ bool HostLink::SetList(OwedList& list, const std::wstring& text) {
 void HostLink::UnsetHook() {
     started_ = false;
     if (!process_) return;
-    const bool ended = window_ && Send(HostCommand::kUnhook, nullptr) && WaitTakingSentMessages(process_, kEndTimeoutMs);
+    const bool ended = window_ && Send(HostCommand::kUnhook, nullptr) && WaitForTheEnd();
     if (!ended) TerminateProcess(process_, 1);
     Release();
 }
@@ -74,6 +75,11 @@ LRESULT CALLBACK HostLink::LinkProc(HWND window, UINT message, WPARAM wParam, LP
         return 0;
     }
     return DefWindowProcW(window, message, wParam, lParam);
+}
+
+bool HostLink::WaitForTheEnd() {
+    const thread_trace::Scope traced(thread_trace::Call::kHostEndWait, nullptr, processId_);
+    return WaitTakingSentMessages(process_, kEndTimeoutMs);
 }
 
 // By full path only (no search of other folders), with our process handle as the
@@ -94,6 +100,7 @@ bool HostLink::Start(const std::wstring& hostPath) {
     startup.cb = sizeof startup;
     startup.dwFlags = STARTF_FORCEOFFFEEDBACK;
     PROCESS_INFORMATION info{};
+    const thread_trace::Scope traced(thread_trace::Call::kHostStart);
     const BOOL launched = CreateProcessW(hostPath.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr,
                                          nullptr, &startup, &info);
     CloseHandle(self);
@@ -135,9 +142,12 @@ bool HostLink::SendData(HostCommand command, const void* bytes, DWORD size, DWOR
     if (!window_) return false;
     COPYDATASTRUCT data{static_cast<ULONG_PTR>(command), size, const_cast<void*>(bytes)};
     DWORD_PTR accepted = FALSE;
-    return SendMessageTimeoutW(window_, WM_COPYDATA, reinterpret_cast<WPARAM>(link_.load()),
-                               reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, timeoutMs, &accepted) &&
-           accepted == TRUE;
+    thread_trace::Scope traced(thread_trace::Call::kHostSend, window_, static_cast<uintptr_t>(command));
+    const bool sent = SendMessageTimeoutW(window_, WM_COPYDATA, reinterpret_cast<WPARAM>(link_.load()),
+                                          reinterpret_cast<LPARAM>(&data), SMTO_ABORTIFHUNG, timeoutMs, &accepted) &&
+                      accepted == TRUE;
+    traced.result(sent);
+    return sent;
 }
 
 // From the UI thread while the engine thread may start or end the host: a host gone
@@ -148,6 +158,7 @@ uintptr_t HostLink::QueryEngine(DWORD processId) {
     if (!window) return kEngineUnknown;
     COPYDATASTRUCT data{static_cast<ULONG_PTR>(HostCommand::kEngineQuery), sizeof processId, &processId};
     DWORD_PTR answer = 0;
+    const thread_trace::Scope traced(thread_trace::Call::kHostQuery, window, processId);
     if (!SendMessageTimeoutW(window, WM_COPYDATA, reinterpret_cast<WPARAM>(link), reinterpret_cast<LPARAM>(&data),
                              SMTO_ABORTIFHUNG, kSendTimeoutMs, &answer) ||
         answer == 0)

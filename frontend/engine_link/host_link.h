@@ -75,6 +75,8 @@ private:
     bool SetList(OwedList& list, const std::wstring& text);
     bool SendList(const OwedList& list);
     bool SendData(HostCommand command, const void* bytes, DWORD size, DWORD timeoutMs);
+    // Within kEndTimeoutMs, taking what is sent meanwhile.
+    bool WaitForTheEnd();
     void Release();
 
     bool started_ = false;

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "ground/texts.h"
 #include "ground/twips.h"
 
 // Control ids; OK and Cancel are the dialog manager's IDOK and IDCANCEL, so Enter
@@ -21,14 +22,14 @@ enum class EditorKind { Label, ListEdit, Button, DefaultButton };
 struct EditorRow {
     EditorId id;
     EditorKind kind;
-    const wchar_t* caption;
+    TextId caption;  // kNoText: none
     TwipsRect rect;  // in the window's client area
 };
 
 constexpr std::size_t kEditorRowCount = 5;
 extern const EditorRow kEditorLayout[kEditorRowCount];
 
-extern const wchar_t kEditorTitle[];
+extern const TextId kEditorTitle;
 
 constexpr int kEditorClientWidthTwips = 6000;
 constexpr int kEditorClientHeightTwips = 4440;

@@ -8,6 +8,8 @@
 #include "ground/modeless_dialog.h"
 #include "ground/pixel_rect.h"
 #include "ground/shell_calls.h"
+#include "ground/text_ids.h"
+#include "ground/texts.h"
 #include "ground/window_font.h"
 #include "settings/excluded_programs_value.h"
 #include "settings/excluded_programs.h"
@@ -23,6 +25,9 @@ struct EditorState {
     ModelessDialog dialog;
     HFONT font = nullptr;
     void (*saved)(const std::wstring& value) = nullptr;
+    // As the file gave them: an OK that changes none writes nothing, so a value cut when
+    // read keeps in the file what lies past the cut.
+    std::vector<std::wstring> loaded;
 };
 EditorState g_editor;
 
@@ -56,37 +61,58 @@ std::wstring ListText() {
     return text;
 }
 
-// Why the entries cannot be written, as the message that says so; empty when they can.
-std::wstring RefusalText(const std::vector<std::wstring>& entries) {
+// Why the entries cannot be written, as the message that says so, and the entry at
+// fault; no text when they can.
+struct Refusal {
+    std::wstring text;
+    std::size_t entry;  // entries.size() for none: the whole list is too long
+};
+
+Refusal RefusalOf(const std::vector<std::wstring>& entries) {
     const ExcludedListCheck check = CheckExcludedEntries(entries);
     if (check.fault == ExcludedListFault::Separator)
-        return L"名前に「|」は使えません:\n" + entries[check.entry];
-    if (check.fault == ExcludedListFault::Quote) return L"名前の途中に「\"」は使えません:\n" + entries[check.entry];
-    for (const std::wstring& entry : entries) {
-        if (!FitsSettingsCodePage(entry))
-            return L"この名前には設定ファイルの文字コードで書けない文字があるため、保存できません:\n" + entry;
+        return {FormatText(IDS_NAME_SEPARATOR_REFUSED, {entries[check.entry]}), check.entry};
+    if (check.fault == ExcludedListFault::Quote)
+        return {FormatText(IDS_NAME_QUOTE_REFUSED, {entries[check.entry]}), check.entry};
+    for (std::size_t i = 0; i < entries.size(); ++i) {
+        if (!FitsSettingsCodePage(entries[i]))
+            return {FormatText(IDS_NAME_CODE_PAGE_REFUSED, {entries[i]}), i};
     }
     if (check.fault == ExcludedListFault::TooLong)
-        return L"一覧が長すぎます (" + std::to_wstring(check.length) + L" 文字)。全体で " +
-               std::to_wstring(kExcludedProgramsCapacity) + L" 文字までにしてください。";
-    return std::wstring();
+        return {FormatText(IDS_LIST_TOO_LONG,
+                           {std::to_wstring(check.length), std::to_wstring(kExcludedProgramsCapacity)}),
+                entries.size()};
+    return {std::wstring(), entries.size()};
+}
+
+// The refused entry's line selected, so the user sees which one to mend.
+void SelectLine(std::size_t line) {
+    HWND list = Item(kEditorList);
+    const LRESULT start = SendMessageW(list, EM_LINEINDEX, static_cast<WPARAM>(line), 0);
+    if (start < 0) return;
+    const LRESULT length = SendMessageW(list, EM_LINELENGTH, static_cast<WPARAM>(start), 0);
+    SendMessageW(list, EM_SETSEL, static_cast<WPARAM>(start), start + length);
+    SendMessageW(list, EM_SCROLLCARET, 0, 0);
 }
 
 void Warn(const std::wstring& text) {
-    Shell().messageBox(g_editor.dialog.window, text.c_str(), kEditorTitle, MB_OK | MB_ICONWARNING);
+    Shell().messageBox(g_editor.dialog.window, text.c_str(), Text(kEditorTitle).c_str(), MB_OK | MB_ICONWARNING);
 }
 
 // The file first, the engine second, as for the settings. A list the file did not take
 // would be gone at the next start, so the engine does not get it either and the editor
-// stays open with it.
+// stays open with it. A list as the file gave it is not written back.
 void OnOk() {
-    const std::vector<std::wstring> entries = SplitEditorLines(ListText());
-    std::wstring failure = RefusalText(entries);
-    if (failure.empty() && !SaveExcludedPrograms(entries))
-        failure = L"一覧を設定ファイルに保存できませんでした:\n" + GetIniPath();
-    if (!failure.empty()) {
-        Warn(failure);
+    const std::wstring text = ListText();
+    const std::vector<std::wstring> entries = SplitEditorLines(text);
+    const bool changed = entries != g_editor.loaded;
+    Refusal refusal = changed ? RefusalOf(entries) : Refusal{std::wstring(), entries.size()};
+    if (refusal.text.empty() && changed && !SaveExcludedPrograms(entries))
+        refusal.text = FormatText(IDS_LIST_NOT_SAVED, {GetIniPath()});
+    if (!refusal.text.empty()) {
+        Warn(refusal.text);
         SetFocus(Item(kEditorList));
+        if (refusal.entry < entries.size()) SelectLine(EditorLineOfEntry(text, refusal.entry));
         return;
     }
     g_editor.saved(JoinExcludedValue(entries));
@@ -142,14 +168,14 @@ void CreateEditor(HWND owner, const std::vector<std::wstring>& entries) {
     // Owned windows get no taskbar button; this one may be all of TOLVANI on the screen.
     AdjustWindowRectEx(&frame, kEditorStyle, FALSE, WS_EX_APPWINDOW);
     g_editor.font = CreateWindowFont(dpi.y, FW_NORMAL, false);
-    HWND window = CreateWindowExW(WS_EX_APPWINDOW, kEditorClassName, kEditorTitle, kEditorStyle, CW_USEDEFAULT,
+    HWND window = CreateWindowExW(WS_EX_APPWINDOW, kEditorClassName, Text(kEditorTitle).c_str(), kEditorStyle, CW_USEDEFAULT,
                                   CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, owner, nullptr,
                                   instance, nullptr);
     g_editor.dialog = ModelessDialog{window, kEditorOk, nullptr};
     for (const EditorRow& row : kEditorLayout) {
         const ControlClass control = ClassOf(row.kind);
         const RECT rect = ToPixels(row.rect, dpi.x, dpi.y);
-        HWND created = CreateWindowExW(control.exStyle, control.name, row.caption, control.style, rect.left, rect.top,
+        HWND created = CreateWindowExW(control.exStyle, control.name, Text(row.caption).c_str(), control.style, rect.left, rect.top,
                                        rect.right - rect.left, rect.bottom - rect.top, window,
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), instance, nullptr);
         SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(g_editor.font), FALSE);
@@ -157,10 +183,9 @@ void CreateEditor(HWND owner, const std::vector<std::wstring>& entries) {
     SetWindowTextW(Item(kEditorList), JoinEditorLines(entries).c_str());
 }
 
-// OK writes what the list shows, so the user hears of what it left out.
+// An OK after a change writes what the list shows, so the user hears of what it left out.
 void SayValueWasCut() {
-    Warn(L"設定ファイルの一覧が " + std::to_wstring(kExcludedProgramsCapacity) +
-         L" 文字を超えているため、収まる名前だけを読み込みました。");
+    Warn(FormatText(IDS_LIST_CUT, {std::to_wstring(kExcludedProgramsCapacity)}));
 }
 
 }  // namespace
@@ -168,7 +193,10 @@ void SayValueWasCut() {
 void OpenExcludedEditor(HWND owner, void (*saved)(const std::wstring& value)) {
     const bool opening = g_editor.dialog.window == nullptr;
     const StoredExcludedPrograms stored = opening ? LoadExcludedPrograms() : StoredExcludedPrograms{{}, false};
-    if (opening) CreateEditor(owner, stored.entries);
+    if (opening) {
+        CreateEditor(owner, stored.entries);
+        g_editor.loaded = stored.entries;
+    }
     g_editor.saved = saved;
     ShowWindow(g_editor.dialog.window, SW_SHOW);
     SetForegroundWindow(g_editor.dialog.window);
@@ -177,6 +205,19 @@ void OpenExcludedEditor(HWND owner, void (*saved)(const std::wstring& value)) {
 }
 
 HWND ExcludedEditor() { return g_editor.dialog.window; }
+
+void RelabelExcludedEditor() {
+    HWND window = g_editor.dialog.window;
+    if (window == nullptr) return;
+    const HFONT old = g_editor.font;
+    g_editor.font = CreateWindowFont(ReadScreenDpi().y, FW_NORMAL, false);
+    SetWindowTextW(window, Text(kEditorTitle).c_str());
+    for (const EditorRow& row : kEditorLayout) {
+        SendMessageW(Item(row.id), WM_SETFONT, reinterpret_cast<WPARAM>(g_editor.font), TRUE);
+        if (row.caption != kNoText) SetWindowTextW(Item(row.id), Text(row.caption).c_str());
+    }
+    DeleteObject(old);
+}
 
 bool PreTranslateExcludedEditor(MSG& msg) {
     return g_editor.dialog.window != nullptr && IsDialogMessageW(g_editor.dialog.window, &msg);

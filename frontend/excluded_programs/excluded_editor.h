@@ -13,6 +13,8 @@ void OpenExcludedEditor(HWND owner, void (*saved)(const std::wstring& value));
 
 // The open editor, or null.
 HWND ExcludedEditor();
+// In the language in use, if it is open.
+void RelabelExcludedEditor();
 
 // The dialog manager's keyboard handling for the editor; true when it took the message.
 bool PreTranslateExcludedEditor(MSG& msg);

@@ -8,8 +8,8 @@
 struct RunningProgram {
     std::wstring title;    // of one of its visible top-level windows
     std::wstring exeFile;  // its program file's name, without the folder
-    // Its program file's full path where the system tells it (Vista on); the name alone
-    // on XP, whose process list has no folder.
+    // Its program file's whole path where the system tells it; the name alone where it
+    // does not (a process TOLVANI may not open).
     std::wstring path = std::wstring();
 };
 

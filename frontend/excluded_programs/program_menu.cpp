@@ -1,12 +1,14 @@
 #include "excluded_programs/program_menu.h"
 
 #include "excluded_programs/program_menu_text.h"
+#include "ground/text_ids.h"
+#include "ground/texts.h"
 
 HMENU BuildProgramMenu(const std::vector<RunningProgram>& programs) {
     HMENU menu = CreatePopupMenu();
     for (size_t i = 0; i < programs.size(); ++i)
         AppendMenuW(menu, MF_STRING, i + 1, ProgramMenuText(programs[i].title, programs[i].exeFile).c_str());
-    if (programs.empty()) AppendMenuW(menu, MF_STRING | MF_GRAYED, 0, L"ウィンドウのあるプログラムはありません");
+    if (programs.empty()) AppendMenuW(menu, MF_STRING | MF_GRAYED, 0, Text(IDS_NO_PROGRAMS_WITH_WINDOWS).c_str());
     return menu;
 }
 

@@ -1,5 +1,8 @@
 #include "excluded_programs/program_menu_text.h"
 
+#include "ground/text_ids.h"
+#include "ground/texts.h"
+
 namespace {
 
 std::wstring Escaped(const std::wstring& text) {
@@ -15,5 +18,7 @@ std::wstring Escaped(const std::wstring& text) {
 
 std::wstring ProgramMenuText(const std::wstring& title, const std::wstring& exeFile) {
     const std::wstring shown = title.size() > kMenuTitleMaxLength ? title.substr(0, kMenuTitleMaxLength) + L"..." : title;
-    return Escaped(shown) + L'\t' + Escaped(exeFile);
+    // The file and the title apart in one column: a menu's right-hand column, after a
+    // tab, ran into a long title where the menu is drawn without room between the two.
+    return shown.empty() ? Escaped(exeFile) : FormatText(IDS_PROGRAM_MENU_ITEM, {Escaped(exeFile), Escaped(shown)});
 }

@@ -1,5 +1,5 @@
-// The text of one running program in the menu that adds it to the list: its window
-// title, then after a tab (the menu's right-hand column) its program file's name.
+// The text of one running program in the menu that adds it to the list: its program
+// file's name, a dash, its window title ("winefile.exe — Wine File - [Z:\]").
 #pragma once
 
 #include <cstddef>

@@ -5,6 +5,8 @@
 
 #include <map>
 
+#include "ground/process_files.h"
+
 std::map<DWORD, std::wstring> ProgramFilesByProcess() {
     std::map<DWORD, std::wstring> files;
     HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
@@ -19,32 +21,16 @@ std::map<DWORD, std::wstring> ProgramFilesByProcess() {
 
 namespace {
 
-// Looked up at run time: XP has no such function, and TOLVANI starts there.
-using QueryImageName = BOOL(WINAPI*)(HANDLE process, DWORD flags, LPWSTR name, PDWORD size);
-constexpr DWORD kQueryLimitedInformation = 0x1000;  // PROCESS_QUERY_LIMITED_INFORMATION, Vista on
-
-QueryImageName ImageNameQuery() {
-    return reinterpret_cast<QueryImageName>(reinterpret_cast<void (*)()>(
-        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "QueryFullProcessImageNameW")));
-}
-
-// The program file's full path, or `file` (the name alone) where the system does not
-// tell it: on XP, whose process list holds the name only, a rule is then checked
-// against the name, and a pattern with a folder matches nothing.
-std::wstring ImagePath(QueryImageName query, DWORD processId, const std::wstring& file) {
-    if (query == nullptr) return file;
-    HANDLE process = OpenProcess(kQueryLimitedInformation, FALSE, processId);
-    if (process == nullptr) return file;
-    wchar_t path[MAX_PATH * 4];
-    DWORD size = sizeof path / sizeof path[0];
-    const bool known = query(process, 0, path, &size) != FALSE;
-    CloseHandle(process);
-    return known ? std::wstring(path, size) : file;
+// The program file's whole path, or `file` (the name alone) where the system does not
+// tell it: a rule is then checked against the name, and a pattern with a folder
+// matches nothing.
+std::wstring ImagePath(DWORD processId, const std::wstring& file) {
+    const std::wstring path = ProcessProgramPath(processId);
+    return path.empty() ? file : path;
 }
 
 struct Collection {
     std::map<DWORD, std::wstring> files;
-    QueryImageName query;
     std::map<DWORD, std::wstring> paths;  // of the processes met so far
     std::vector<RunningProgram> windows;
 };
@@ -52,7 +38,7 @@ struct Collection {
 const std::wstring& PathOf(Collection& collection, DWORD processId, const std::wstring& file) {
     auto path = collection.paths.find(processId);
     if (path == collection.paths.end())
-        path = collection.paths.emplace(processId, ImagePath(collection.query, processId, file)).first;
+        path = collection.paths.emplace(processId, ImagePath(processId, file)).first;
     return path->second;
 }
 
@@ -74,11 +60,11 @@ BOOL CALLBACK Collect(HWND window, LPARAM param) {
 }  // namespace
 
 std::wstring ProgramPathOf(DWORD processId, const std::wstring& file) {
-    return ImagePath(ImageNameQuery(), processId, file);
+    return ImagePath(processId, file);
 }
 
 std::vector<RunningProgram> RunningPrograms() {
-    Collection collection{ProgramFilesByProcess(), ImageNameQuery(), {}, {}};
+    Collection collection{ProgramFilesByProcess(), {}, {}};
     EnumWindows(Collect, reinterpret_cast<LPARAM>(&collection));
     return ProgramChoices(collection.windows);
 }

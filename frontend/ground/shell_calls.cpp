@@ -34,6 +34,6 @@ void AllowMessageFromLowerLevels(HWND window, UINT message) {
 ShellCalls& Shell() {
     static ShellCalls calls{Shell_NotifyIconW,        ShellExecuteW,      ShellAboutW,
                             MessageBoxW,              AllowSetForegroundWindow, ReadTokenElevation,
-                            AllowMessageFromLowerLevels};
+                            AllowMessageFromLowerLevels, GetUserDefaultUILanguage};
     return calls;
 }

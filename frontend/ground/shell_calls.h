@@ -20,6 +20,8 @@ struct ShellCalls {
     DWORD (*tokenElevation)();
     // Lets `message` reach `window` from programs of a lower integrity level (Vista on).
     void (*allowLowerMessage)(HWND window, UINT message);
+    // The user's UI language, which chooses TOLVANI's when the settings file does not.
+    LANGID(WINAPI* userUiLanguage)();
 };
 
 constexpr DWORD kOrdinaryToken = 1;

@@ -1,14 +1,47 @@
 #include "ground/window_font.h"
 
+#include <algorithm>
+#include <cstddef>
+#include <cwchar>
+#include <string>
+
+#include "ground/text_ids.h"
+#include "ground/texts.h"
+
 namespace {
 
-constexpr wchar_t kWindowFontFace[] = L"ＭＳ Ｐゴシック";
-constexpr int kWindowFontPoints = 9;
+// "face,points,character set"; "*" is the message boxes' font.
+constexpr wchar_t kSystemFontMark[] = L"*";
+
+// The structure as XP knows it: from Vista on it has a field more, which XP's
+// SystemParametersInfo refuses.
+constexpr UINT kXpMetricsSize = offsetof(NONCLIENTMETRICSW, lfMessageFont) + sizeof(LOGFONTW);
+
+LOGFONTW MessageBoxFont() {
+    NONCLIENTMETRICSW metrics{};
+    metrics.cbSize = kXpMetricsSize;
+    SystemParametersInfoW(SPI_GETNONCLIENTMETRICS, kXpMetricsSize, &metrics, 0);
+    return metrics.lfMessageFont;
+}
+
+LOGFONTW NamedFont(const std::wstring& spec, int dpiY) {
+    LOGFONTW font{};
+    const std::size_t face = spec.find(L',');
+    const std::size_t points = spec.find(L',', face + 1);
+    spec.copy(font.lfFaceName, std::min<std::size_t>(face, LF_FACESIZE - 1));
+    font.lfHeight = -MulDiv(std::wcstol(spec.c_str() + face + 1, nullptr, 10), dpiY, 72);
+    font.lfCharSet = static_cast<BYTE>(std::wcstol(spec.c_str() + points + 1, nullptr, 10));
+    return font;
+}
 
 }  // namespace
 
 HFONT CreateWindowFont(int dpiY, int weight, bool italicUnderlined) {
-    return CreateFontW(-MulDiv(kWindowFontPoints, dpiY, 72), 0, 0, 0, weight, italicUnderlined, italicUnderlined,
-                       FALSE, SHIFTJIS_CHARSET, OUT_DEFAULT_PRECIS, CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY,
-                       DEFAULT_PITCH | FF_DONTCARE, kWindowFontFace);
+    const std::wstring& spec = Text(IDS_WINDOW_FONT);
+    LOGFONTW font = spec == kSystemFontMark || spec.find(L',') == std::wstring::npos ? MessageBoxFont()
+                                                                                    : NamedFont(spec, dpiY);
+    font.lfWeight = weight;
+    font.lfItalic = italicUnderlined;
+    font.lfUnderline = italicUnderlined;
+    return CreateFontIndirectW(&font);
 }

@@ -6,7 +6,8 @@
 #include <string>
 
 // The excluded programs leave a program out whatever the rules say; else a rule, by
-// its number from 1 (FeaturesForProgram's entry plus one), or -1 for none, decides.
+// its number from 1 as the editor lists the rules (blank entries not counted), or -1
+// for none, decides. The status window names a rule by the same number.
 struct ProgramCheck {
     bool excluded;
     int rule;

@@ -3,6 +3,8 @@
 #include "excluded_programs/program_menu.h"
 #include "ground/modeless_dialog.h"
 #include "ground/shell_calls.h"
+#include "ground/text_ids.h"
+#include "ground/texts.h"
 #include "program_rules/rule_entries.h"
 #include "program_rules/rules_layout.h"
 #include "program_rules/rules_window.h"
@@ -16,6 +18,7 @@ struct DialogState {
     ModelessDialog dialog;
     HFONT font = nullptr;
     HWND owner = nullptr;
+    TextId title = kNoText;
     void (*done)(const std::wstring& entry) = nullptr;
 };
 DialogState g_dialog;
@@ -41,14 +44,14 @@ uint32_t CheckedFeatures() {
 // Why the pattern cannot make a rule, as the message that says so; empty when it can.
 std::wstring RefusalText(const std::wstring& pattern) {
     switch (CheckPattern(pattern)) {
-        case PatternFault::Empty: return L"プログラムの名前を入力してください。";
-        case PatternFault::Separator: return L"名前に「|」は使えません:\n" + pattern;
-        case PatternFault::FeaturesMark: return L"名前に「>」は使えません:\n" + pattern;
-        case PatternFault::Quote: return L"名前の途中に「\"」は使えません:\n" + pattern;
+        case PatternFault::Empty: return Text(IDS_NAME_EMPTY);
+        case PatternFault::Separator: return FormatText(IDS_NAME_SEPARATOR_REFUSED, {pattern});
+        case PatternFault::FeaturesMark: return FormatText(IDS_NAME_MARK_REFUSED, {pattern});
+        case PatternFault::Quote: return FormatText(IDS_NAME_QUOTE_REFUSED, {pattern});
         case PatternFault::None: break;
     }
     if (!FitsSettingsCodePage(pattern))
-        return L"この名前には設定ファイルの文字コードで書けない文字があるため、保存できません:\n" + pattern;
+        return FormatText(IDS_NAME_CODE_PAGE_REFUSED, {pattern});
     return std::wstring();
 }
 
@@ -66,6 +69,7 @@ void OnOk() {
         GetWindowTextW(g_dialog.dialog.window, title, 64);
         Shell().messageBox(g_dialog.dialog.window, refusal.c_str(), title, MB_OK | MB_ICONWARNING);
         SetFocus(Item(kRulePattern));
+        SendMessageW(Item(kRulePattern), EM_SETSEL, 0, -1);
         return;
     }
     const std::wstring entry = RuleEntryText(pattern, CheckedFeatures());
@@ -124,10 +128,11 @@ void CascadeOver(HWND owner, HWND dialog) {
 void OpenRuleDialog(HWND owner, const std::wstring& entry, bool adding, void (*done)(const std::wstring& entry)) {
     if (g_dialog.dialog.window == nullptr) {
         const RulesWindow made = CreateRulesWindow(owner, kRuleDialogLayout, kDialogClassName, DialogProc,
-                                                   adding ? kRuleAddTitle : nullptr);
+                                                   adding ? kRuleAddTitle : kNoText);
         g_dialog.dialog = ModelessDialog{made.window, kRulesOk, nullptr};
         g_dialog.font = made.font;
         g_dialog.owner = owner;
+        g_dialog.title = adding ? kRuleAddTitle : kNoText;
         CascadeOver(owner, made.window);
         const RuleToEdit rule = RuleToEditFrom(entry);
         SetWindowTextW(Item(kRulePattern), rule.pattern.c_str());
@@ -145,6 +150,10 @@ void OpenRuleDialog(HWND owner, const std::wstring& entry, bool adding, void (*d
 }
 
 HWND RuleDialog() { return g_dialog.dialog.window; }
+
+void RelabelRuleDialog() {
+    g_dialog.font = RelabelRulesWindow(g_dialog.dialog.window, kRuleDialogLayout, g_dialog.font, g_dialog.title);
+}
 
 bool PreTranslateRuleDialog(MSG& msg) {
     return g_dialog.dialog.window != nullptr && IsDialogMessageW(g_dialog.dialog.window, &msg);

@@ -12,6 +12,8 @@ void OpenRuleDialog(HWND owner, const std::wstring& entry, bool adding, void (*d
 
 // The open dialog, or null.
 HWND RuleDialog();
+// In the language in use, if it is open.
+void RelabelRuleDialog();
 
 // The dialog manager's keyboard handling for it; true when it took the message.
 bool PreTranslateRuleDialog(MSG& msg);

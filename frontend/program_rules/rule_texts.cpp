@@ -2,25 +2,27 @@
 
 #include "program_rules.h"
 #include "program_rules/rules_layout.h"
+#include "ground/text_ids.h"
+#include "ground/texts.h"
 
 std::wstring FeaturesText(uint32_t features) {
     std::wstring text;
     for (const FeatureCaption& caption : kFeatureCaptions) {
         if ((features & caption.feature) == 0) continue;
-        if (!text.empty()) text += L"、";
-        text += caption.shown;
+        if (!text.empty()) text += Text(IDS_FEATURE_SEPARATOR);
+        text += Text(caption.shown);
     }
-    return text.empty() ? L"なし" : text;
+    return text.empty() ? Text(IDS_FEATURES_NONE) : text;
 }
 
 std::wstring RuleRowText(const std::wstring& entry) {
     RuleEntry rule{};
-    if (!ParseRuleEntry(entry.data(), entry.size(), rule)) return entry + L"\t(無効)";
+    if (!ParseRuleEntry(entry.data(), entry.size(), rule)) return FormatText(IDS_RULE_INVALID, {entry});
     return std::wstring(rule.pattern, rule.patternLength) + L'\t' + FeaturesText(rule.features);
 }
 
 std::wstring CheckLineText(const std::wstring& program, const ProgramCheck& check) {
-    if (check.excluded) return program + L": 除外";
-    if (check.rule < 0) return program + L": 規則なし (すべての機能)";
-    return program + L": 規則 " + std::to_wstring(check.rule) + L" (" + FeaturesText(check.features) + L")";
+    if (check.excluded) return FormatText(IDS_CHECK_EXCLUDED, {program});
+    if (check.rule < 0) return FormatText(IDS_CHECK_NO_RULE, {program});
+    return FormatText(IDS_CHECK_RULE, {program, std::to_wstring(check.rule), FeaturesText(check.features)});
 }

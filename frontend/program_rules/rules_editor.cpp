@@ -7,6 +7,8 @@
 #include "ground/engine_case.h"
 #include "ground/modeless_dialog.h"
 #include "ground/shell_calls.h"
+#include "ground/text_ids.h"
+#include "ground/texts.h"
 #include "program_rules.h"
 #include "program_rules/program_check.h"
 #include "program_rules/rule_dialog.h"
@@ -28,6 +30,9 @@ struct EditorState {
     HFONT font = nullptr;
     void (*saved)(const std::wstring& value) = nullptr;
     std::vector<std::wstring> entries;
+    // As the file gave them: an OK that changes nothing writes nothing, so a value cut
+    // when read keeps in the file what lies past the cut.
+    std::vector<std::wstring> loaded;
     RunningProgram checked;  // the program the check line is about; none yet when its file is empty
 };
 EditorState g_editor;
@@ -61,19 +66,20 @@ void ShowEntries(int selected) {
 }
 
 void Warn(const std::wstring& text) {
-    Shell().messageBox(g_editor.dialog.window, text.c_str(), kRulesEditorLayout.title, MB_OK | MB_ICONWARNING);
+    Shell().messageBox(g_editor.dialog.window, text.c_str(), Text(kRulesEditorLayout.title).c_str(), MB_OK | MB_ICONWARNING);
 }
 
 // A value the file did not take would be gone at the next start: the editor stays
-// open with it, and the engine does not get it.
+// open with it, and the engine does not get it. Rules as the file gave them are not
+// written back: the file's value may go on past the cut.
 void OnOk() {
     const std::wstring value = JoinRulesValue(g_editor.entries);
+    const bool changed = g_editor.entries != g_editor.loaded;
     std::wstring failure;
-    if (value.size() > static_cast<size_t>(kProgramRulesCapacity)) {
-        failure = L"規則が長すぎます (" + std::to_wstring(value.size()) + L" 文字)。全体で " +
-                  std::to_wstring(kProgramRulesCapacity) + L" 文字までにしてください。";
-    } else if (!SaveProgramRules(value)) {
-        failure = L"規則を設定ファイルに保存できませんでした:\n" + GetIniPath();
+    if (changed && value.size() > static_cast<size_t>(kProgramRulesCapacity)) {
+        failure = FormatText(IDS_RULES_TOO_LONG, {std::to_wstring(value.size()), std::to_wstring(kProgramRulesCapacity)});
+    } else if (changed && !SaveProgramRules(value)) {
+        failure = FormatText(IDS_RULES_NOT_SAVED, {GetIniPath()});
     }
     if (!failure.empty()) {
         Warn(failure);
@@ -82,6 +88,11 @@ void OnOk() {
     }
     g_editor.saved(value);
     DestroyWindow(g_editor.dialog.window);
+}
+
+// An OK after a change writes what the list shows, so the user hears of what it left out.
+void SayValueWasCut() {
+    Warn(FormatText(IDS_RULES_CUT, {std::to_wstring(kProgramRulesCapacity)}));
 }
 
 void AddEntry(const std::wstring& entry) {
@@ -170,11 +181,15 @@ LRESULT CALLBACK EditorProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
 }  // namespace
 
 void OpenProgramRulesEditor(HWND owner, void (*saved)(const std::wstring& value)) {
+    bool cut = false;
     if (g_editor.dialog.window == nullptr) {
         const RulesWindow made = CreateRulesWindow(owner, kRulesEditorLayout, kEditorClassName, EditorProc);
         g_editor.dialog = ModelessDialog{made.window, kRulesOk, nullptr};
         g_editor.font = made.font;
-        g_editor.entries = SplitRulesValue(LoadProgramRules());
+        const StoredProgramRules stored = LoadStoredProgramRules();
+        cut = stored.cut;
+        g_editor.loaded = SplitRulesValue(stored.value);
+        g_editor.entries = g_editor.loaded;
         ShowEntries(g_editor.entries.empty() ? -1 : 0);
     }
     g_editor.saved = saved;
@@ -185,9 +200,18 @@ void OpenProgramRulesEditor(HWND owner, void (*saved)(const std::wstring& value)
     }
     SetForegroundWindow(g_editor.dialog.window);
     RestoreDialogFocus(g_editor.dialog, Item(kRulesList));
+    if (cut) SayValueWasCut();
 }
 
 HWND ProgramRulesEditor() { return g_editor.dialog.window; }
+
+// The rows and the check line are texts too: they are shown anew.
+void RelabelProgramRulesEditor() {
+    if (g_editor.dialog.window == nullptr) return;
+    g_editor.font = RelabelRulesWindow(g_editor.dialog.window, kRulesEditorLayout, g_editor.font);
+    ShowEntries(Selected());
+    RelabelRuleDialog();
+}
 
 bool PreTranslateProgramRulesEditor(MSG& msg) {
     if (PreTranslateRuleDialog(msg)) return true;

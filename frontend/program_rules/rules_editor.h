@@ -14,6 +14,8 @@ void OpenProgramRulesEditor(HWND owner, void (*saved)(const std::wstring& value)
 
 // The open editor, or null.
 HWND ProgramRulesEditor();
+// In the language in use, with its rule's dialog, if it is open.
+void RelabelProgramRulesEditor();
 
 // The dialog manager's keyboard handling for the editor and its rule dialog; true
 // when it took the message.

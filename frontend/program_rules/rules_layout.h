@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "ground/texts.h"
 #include "ground/twips.h"
 #include "program_rules.h"
 
@@ -34,12 +35,12 @@ enum class RulesKind { Label, List, Edit, CheckBox, Button, DefaultButton };
 struct RulesRow {
     RulesId id;
     RulesKind kind;
-    const wchar_t* caption;
+    TextId caption;  // kNoText: none
     TwipsRect rect;  // in the window's client area
 };
 
 struct RulesWindowLayout {
-    const wchar_t* title;
+    TextId title;
     const RulesRow* rows;
     std::size_t count;
     int clientWidthTwips;
@@ -49,12 +50,12 @@ struct RulesWindowLayout {
 extern const RulesWindowLayout kRulesEditorLayout;
 // The dialog for one rule, titled for adding or for editing.
 extern const RulesWindowLayout kRuleDialogLayout;
-extern const wchar_t kRuleAddTitle[];
+extern const TextId kRuleAddTitle;
 
 // A feature's name as the rules' list and check line show it; its check box adds an
 // access key.
 struct FeatureCaption {
     uint32_t feature;
-    const wchar_t* shown;
+    TextId shown;
 };
 extern const FeatureCaption kFeatureCaptions[kFeatureCount];  // in kFeatureNames' order

@@ -2,6 +2,7 @@
 
 #include "ground/modeless_dialog.h"
 #include "ground/pixel_rect.h"
+#include "ground/texts.h"
 #include "ground/window_font.h"
 
 namespace {
@@ -37,7 +38,7 @@ ControlClass ClassOf(RulesKind kind) {
 }  // namespace
 
 RulesWindow CreateRulesWindow(HWND owner, const RulesWindowLayout& layout, const wchar_t* className,
-                              WNDPROC procedure, const wchar_t* title) {
+                              WNDPROC procedure, TextId title) {
     const HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
     RegisterDialogClass(instance, className, procedure);
     const ScreenDpi dpi = ReadScreenDpi();
@@ -45,7 +46,7 @@ RulesWindow CreateRulesWindow(HWND owner, const RulesWindowLayout& layout, const
     // Owned windows get no taskbar button; this one may be all of TOLVANI on the screen.
     AdjustWindowRectEx(&frame, kWindowStyle, FALSE, WS_EX_APPWINDOW);
     const RulesWindow made{
-        CreateWindowExW(WS_EX_APPWINDOW, className, title != nullptr ? title : layout.title, kWindowStyle,
+        CreateWindowExW(WS_EX_APPWINDOW, className, Text(title != kNoText ? title : layout.title).c_str(), kWindowStyle,
                         CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, owner,
                         nullptr, instance, nullptr),
         CreateWindowFont(dpi.y, FW_NORMAL, false)};
@@ -53,7 +54,7 @@ RulesWindow CreateRulesWindow(HWND owner, const RulesWindowLayout& layout, const
         const RulesRow& row = layout.rows[i];
         const ControlClass control = ClassOf(row.kind);
         const RECT rect = ToPixels(row.rect, dpi.x, dpi.y);
-        HWND created = CreateWindowExW(control.exStyle, control.name, row.caption, control.style, rect.left, rect.top,
+        HWND created = CreateWindowExW(control.exStyle, control.name, Text(row.caption).c_str(), control.style, rect.left, rect.top,
                                        rect.right - rect.left, rect.bottom - rect.top, made.window,
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), instance, nullptr);
         SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(made.font), FALSE);
@@ -62,5 +63,19 @@ RulesWindow CreateRulesWindow(HWND owner, const RulesWindowLayout& layout, const
             SendMessageW(created, LB_SETTABSTOPS, 1, reinterpret_cast<LPARAM>(&stop));
         }
     }
+    return made;
+}
+
+HFONT RelabelRulesWindow(HWND window, const RulesWindowLayout& layout, HFONT font, TextId title) {
+    if (window == nullptr) return font;
+    HFONT made = CreateWindowFont(ReadScreenDpi().y, FW_NORMAL, false);
+    SetWindowTextW(window, Text(title != kNoText ? title : layout.title).c_str());
+    for (std::size_t i = 0; i < layout.count; ++i) {
+        const RulesRow& row = layout.rows[i];
+        HWND control = GetDlgItem(window, row.id);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(made), TRUE);
+        if (row.caption != kNoText) SetWindowTextW(control, Text(row.caption).c_str());
+    }
+    DeleteObject(font);
     return made;
 }

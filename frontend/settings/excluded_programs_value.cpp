@@ -68,6 +68,24 @@ std::vector<std::wstring> SplitEditorLines(const std::wstring& text) {
     return entries;
 }
 
+std::size_t EditorLineOfEntry(const std::wstring& text, std::size_t entry) {
+    std::size_t line = 0;
+    std::size_t entries = 0;
+    std::size_t start = 0;
+    for (std::size_t i = 0; i <= text.size();) {
+        const std::size_t length = i == text.size() ? 1 : LineEndLength(text, i);
+        if (length == 0) {
+            ++i;
+            continue;
+        }
+        if (!SplitEditorLines(text.substr(start, i - start)).empty() && entries++ == entry) return line;
+        ++line;
+        i += length;
+        start = i;
+    }
+    return line;
+}
+
 std::wstring JoinEditorLines(const std::vector<std::wstring>& entries) { return Joined(entries, L"\r\n"); }
 
 std::wstring EditorTextWithEntry(const std::wstring& text, const std::wstring& entry) {

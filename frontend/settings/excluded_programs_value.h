@@ -23,6 +23,9 @@ std::wstring JoinExcludedValue(const std::vector<std::wstring>& entries);
 // again; any other quote stays, for the check to refuse.
 std::vector<std::wstring> SplitEditorLines(const std::wstring& text);
 std::wstring JoinEditorLines(const std::vector<std::wstring>& entries);
+// The line of the editor's text (from 0) that holds entry `entry` of SplitEditorLines,
+// blank lines counted as lines.
+std::size_t EditorLineOfEntry(const std::wstring& text, std::size_t entry);
 
 // The editor's text with `entry` added as a line of its own at the end.
 std::wstring EditorTextWithEntry(const std::wstring& text, const std::wstring& entry);

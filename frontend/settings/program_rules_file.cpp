@@ -10,12 +10,17 @@
 
 // One character past the capacity tells a value that is longer, which is then cut at
 // a separator within it.
-std::wstring LoadProgramRulesFrom(const std::wstring& path, const std::wstring& section) {
+StoredProgramRules LoadStoredProgramRulesFrom(const std::wstring& path, const std::wstring& section) {
     std::wstring value(kProgramRulesCapacity + 2, L'\0');
     value.resize(GetPrivateProfileStringW(section.c_str(), kProgramRulesKey, L"", &value[0],
                                           static_cast<DWORD>(value.size()), path.c_str()));
+    const bool cut = value.size() > static_cast<size_t>(kProgramRulesCapacity);
     value.resize(WholeEntriesLength(value.data(), value.size()));
-    return value;
+    return StoredProgramRules{value, cut};
+}
+
+std::wstring LoadProgramRulesFrom(const std::wstring& path, const std::wstring& section) {
+    return LoadStoredProgramRulesFrom(path, section).value;
 }
 
 bool SaveProgramRulesTo(const std::wstring& path, const std::wstring& section, const std::wstring& value) {
@@ -23,7 +28,11 @@ bool SaveProgramRulesTo(const std::wstring& path, const std::wstring& section, c
                                       path.c_str()) != 0;
 }
 
-std::wstring LoadProgramRules() { return LoadProgramRulesFrom(GetIniPath(), FromAnsi(GetLogonName())); }
+StoredProgramRules LoadStoredProgramRules() {
+    return LoadStoredProgramRulesFrom(GetIniPath(), FromAnsi(GetLogonName()));
+}
+
+std::wstring LoadProgramRules() { return LoadStoredProgramRules().value; }
 
 bool SaveProgramRules(const std::wstring& value) {
     return SaveProgramRulesTo(GetIniPath(), FromAnsi(GetLogonName()), value);

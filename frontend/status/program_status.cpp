@@ -7,9 +7,9 @@
 #include "engine_link/host_link.h"
 #include "excluded_programs/running_programs.h"
 #include "ground/engine_case.h"
+#include "ground/process_files.h"
 #include "host_channel.h"
-#include "program_match.h"
-#include "program_rules.h"
+#include "program_rules/program_check.h"
 
 namespace {
 
@@ -47,29 +47,6 @@ DWORD IntegrityOf(HANDLE process) {
     }
     CloseHandle(token);
     return level;
-}
-
-// The first module is the program's own file: its full path, whatever the window says.
-struct Modules {
-    bool read = false;
-    std::wstring programPath;
-    bool engineLoaded = false;
-};
-
-Modules ModulesOf(DWORD processId, const std::wstring& enginePath) {
-    Modules modules;
-    HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, processId);
-    if (snapshot == INVALID_HANDLE_VALUE) return modules;
-    MODULEENTRY32W entry{};
-    entry.dwSize = sizeof entry;
-    const std::wstring engine = FoldedAsTheEngineFolds(enginePath);
-    for (BOOL more = Module32FirstW(snapshot, &entry); more; more = Module32NextW(snapshot, &entry)) {
-        if (!modules.read) modules.programPath = entry.szExePath;
-        modules.read = true;
-        if (FoldedAsTheEngineFolds(entry.szExePath) == engine) modules.engineLoaded = true;
-    }
-    CloseHandle(snapshot);
-    return modules;
 }
 
 bool Is64BitProcess(HANDLE process) {
@@ -116,32 +93,30 @@ std::vector<ProgramStatus> ReadProgramStatus(const StatusContext& context) {
         facts.hostRunning = context.hostRunning;
         HANDLE process = OpenProcess(PROCESS_QUERY_INFORMATION, FALSE, window.processId);
         facts.opened = process != nullptr;
-        std::wstring path = row.file;
         if (process != nullptr) {
             row.is64Bit = Is64BitProcess(process);
             facts.otherBitness = row.is64Bit;
             facts.higherIntegrity = IntegrityOf(process) > ownIntegrity && ownIntegrity != 0;
             CloseHandle(process);
         }
+        // The whole path, as the engine reads its own: the module snapshot holds 259
+        // characters, and a path cut there may have lost its file name.
+        const std::wstring path = ProgramPathOf(window.processId, row.file);
         if (!row.is64Bit) {
-            const Modules modules = ModulesOf(window.processId, context.enginePath);
-            facts.modulesRead = modules.read;
-            facts.engineLoaded = modules.engineLoaded;
-            if (modules.read) path = modules.programPath;
-            if (!modules.read) facts.opened = false;
-        } else {
-            path = ProgramPathOf(window.processId, row.file);
-            if (facts.hostRunning) {
-                const uintptr_t answer = context.hostEngineLoadedIn(window.processId);
-                facts.modulesRead = answer != kEngineUnknown;
-                facts.engineLoaded = answer == kEngineLoaded;
-            }
+            const ModulePresence engine = ModuleLoadedIn(window.processId, context.enginePath);
+            facts.modulesRead = engine.read;
+            facts.engineLoaded = engine.loaded;
+            if (!engine.read) facts.opened = false;
+        } else if (facts.hostRunning) {
+            const uintptr_t answer = context.hostEngineLoadedIn(window.processId);
+            facts.modulesRead = answer != kEngineUnknown;
+            facts.engineLoaded = answer == kEngineLoaded;
         }
-        // The same decision the engine makes.
-        const std::wstring folded = FoldedAsTheEngineFolds(path);
-        facts.excluded = IsExcludedProgram(excluded.data(), excluded.size(), folded.data(), folded.size());
-        facts.ruleFeatures =
-            FeaturesForProgram(rules.data(), rules.size(), folded.data(), folded.size(), &facts.decidingRule);
+        // The same decision the engine makes, the rule numbered as the editor shows it.
+        const ProgramCheck check = CheckProgram(rules, excluded, FoldedAsTheEngineFolds(path));
+        facts.excluded = check.excluded;
+        facts.ruleFeatures = check.features;
+        facts.decidingRule = check.rule;
         facts.switchedOn = switchedOn;
         row.verdict = JudgeReach(facts);
         rows.push_back(row);

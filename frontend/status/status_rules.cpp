@@ -1,35 +1,41 @@
 #include "status/status_rules.h"
 
+#include "ground/text_ids.h"
+#include "ground/texts.h"
 #include "program_rules.h"
 
 namespace {
 
 struct FeatureCaption {
     uint32_t feature;
-    const wchar_t* caption;
+    TextId caption;
 };
 
 // As the settings window's tabs and the rules' editor name them.
 const FeatureCaption kFeatureCaptions[] = {
-    {kFeatureTreeView, L"ツリービュー"},      {kFeatureListView, L"リストビュー"},
-    {kFeatureToolBar, L"ツールバー"},         {kFeatureTab, L"タブ"},
-    {kFeatureHeader, L"ヘッダ"},              {kFeatureProgressBar, L"プログレスバー"},
-    {kFeatureTrackBar, L"トラックバー"},      {kFeatureSingleClick, L"シングルクリック"},
-    {kFeatureMenu, L"メニュー"},              {kFeatureAutoWidth, L"列幅自動調整"},
+    {kFeatureTreeView, IDS_FEATURE_TREE_VIEW},     {kFeatureListView, IDS_FEATURE_LIST_VIEW},
+    {kFeatureToolBar, IDS_FEATURE_TOOL_BAR},       {kFeatureTab, IDS_FEATURE_TAB},
+    {kFeatureHeader, IDS_FEATURE_HEADER},          {kFeatureProgressBar, IDS_FEATURE_PROGRESS_BAR},
+    {kFeatureTrackBar, IDS_FEATURE_TRACK_BAR},     {kFeatureSingleClick, IDS_FEATURE_SINGLE_CLICK},
+    {kFeatureMenu, IDS_FEATURE_MENU},              {kFeatureAutoWidth, IDS_FEATURE_AUTO_WIDTH},
 };
 
 struct ReachName {
     Reach reach;
-    const wchar_t* summary;
+    TextId summary;
 };
 
 const ReachName kReachNames[] = {
-    {Reach::Reached, L"適用中"},          {Reach::Paused, L"一時停止中"},
-    {Reach::Excluded, L"除外"},           {Reach::ExcludedByRule, L"除外 (規則)"},
-    {Reach::OtherBitness, L"未到達 (64ビット)"},
-    {Reach::HigherIntegrity, L"未到達 (管理者)"},
-    {Reach::CannotOpen, L"確認できません"}, {Reach::NotYetMet, L"未到達 (まだ動いていません)"},
-    {Reach::Unchecked, L"確認できません (64ビット)"},
+    {Reach::Reached, IDS_REACH_REACHED},
+    {Reach::ReachedNoFeature, IDS_REACH_REACHED_NO_FEATURE},
+    {Reach::Paused, IDS_REACH_PAUSED},
+    {Reach::Excluded, IDS_REACH_EXCLUDED},
+    {Reach::ExcludedByRule, IDS_REACH_EXCLUDED_BY_RULE},
+    {Reach::OtherBitness, IDS_REACH_OTHER_BITNESS},
+    {Reach::HigherIntegrity, IDS_REACH_HIGHER_INTEGRITY},
+    {Reach::CannotOpen, IDS_REACH_CANNOT_OPEN},
+    {Reach::NotYetMet, IDS_REACH_NOT_YET_MET},
+    {Reach::Unchecked, IDS_REACH_UNCHECKED},
 };
 
 }  // namespace
@@ -38,26 +44,27 @@ std::wstring FeatureListText(uint32_t features) {
     std::wstring text;
     for (const FeatureCaption& row : kFeatureCaptions) {
         if ((features & row.feature) == 0) continue;
-        if (!text.empty()) text += L"、";
-        text += row.caption;
+        if (!text.empty()) text += Text(IDS_FEATURE_SEPARATOR);
+        text += Text(row.caption);
     }
-    return text.empty() ? L"なし" : text;
+    return text.empty() ? Text(IDS_FEATURES_NONE) : text;
 }
 
 // The user's own choices first (paused, excluded, a rule): they hold whatever the
 // system allows; then what keeps the engine out.
 ReachVerdict JudgeReach(const ReachFacts& facts) {
-    if (facts.paused) return {Reach::Paused, L"一時停止中"};
-    if (facts.excluded) return {Reach::Excluded, L"除外"};
+    if (facts.paused) return {Reach::Paused, Text(IDS_REACH_PAUSED)};
+    if (facts.excluded) return {Reach::Excluded, Text(IDS_REACH_EXCLUDED)};
     if (facts.ruleFeatures == 0 && facts.decidingRule >= 0)
-        return {Reach::ExcludedByRule, L"除外 (規則 " + std::to_wstring(facts.decidingRule + 1) + L")"};
-    if (facts.otherBitness && !facts.hostRunning)
-        return {Reach::OtherBitness, L"未到達 (64ビットのプログラム、TOLVANI64.exe が動いていません)"};
-    if (facts.higherIntegrity) return {Reach::HigherIntegrity, L"未到達 (管理者として実行中)"};
-    if (!facts.opened) return {Reach::CannotOpen, L"確認できません (プロセスを開けません)"};
-    if (!facts.modulesRead) return {Reach::Unchecked, L"確認できません (TOLVANI64.exe が答えません)"};
-    if (!facts.engineLoaded) return {Reach::NotYetMet, L"未到達 (起動後まだメッセージを処理していません)"};
-    return {Reach::Reached, L"適用中: " + FeatureListText(facts.ruleFeatures & facts.switchedOn)};
+        return {Reach::ExcludedByRule, FormatText(IDS_VERDICT_EXCLUDED_BY_RULE, {std::to_wstring(facts.decidingRule)})};
+    if (facts.otherBitness && !facts.hostRunning) return {Reach::OtherBitness, Text(IDS_VERDICT_OTHER_BITNESS)};
+    if (facts.higherIntegrity) return {Reach::HigherIntegrity, Text(IDS_VERDICT_HIGHER_INTEGRITY)};
+    if (!facts.opened) return {Reach::CannotOpen, Text(IDS_VERDICT_CANNOT_OPEN)};
+    if (!facts.modulesRead) return {Reach::Unchecked, Text(IDS_VERDICT_UNCHECKED)};
+    if (!facts.engineLoaded) return {Reach::NotYetMet, Text(IDS_VERDICT_NOT_YET_MET)};
+    const uint32_t features = facts.ruleFeatures & facts.switchedOn;
+    if (features == 0) return {Reach::ReachedNoFeature, Text(IDS_VERDICT_REACHED_NO_FEATURE)};
+    return {Reach::Reached, FormatText(IDS_VERDICT_REACHED, {FeatureListText(features)})};
 }
 
 std::wstring ReachSummary(const int (&counts)[kReachCount]) {
@@ -66,7 +73,7 @@ std::wstring ReachSummary(const int (&counts)[kReachCount]) {
         const int count = counts[static_cast<int>(row.reach)];
         if (count == 0) continue;
         if (!text.empty()) text += L"  ";
-        text += std::wstring(row.summary) + L" " + std::to_wstring(count);
+        text += FormatText(IDS_REACH_COUNT, {Text(row.summary), std::to_wstring(count)});
     }
-    return text.empty() ? L"動作中のプログラムはありません" : text;
+    return text.empty() ? Text(IDS_NO_PROGRAMS_RUNNING) : text;
 }

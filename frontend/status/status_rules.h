@@ -7,6 +7,7 @@
 
 enum class Reach {
     Reached,           // the engine is in it, the hooks are in, and it is not excluded
+    ReachedNoFeature,  // so, but the rules and the switches leave it no feature
     Paused,            // every row while paused
     Excluded,          // on the excluded programs
     ExcludedByRule,    // a rule gives it no feature
@@ -16,13 +17,13 @@ enum class Reach {
     NotYetMet,         // no hooked message since the start: it has not woken
     Unchecked,         // a 64-bit program whose modules the host could not read for us
 };
-constexpr int kReachCount = 9;
+constexpr int kReachCount = 10;
 
 struct ReachFacts {
     bool paused;          // TOLVANI's hooks are out
     bool excluded;        // the excluded programs match its path
     uint32_t ruleFeatures;  // the rules' set for it (every feature when none decides)
-    int decidingRule;       // the rule that decides, from 0; -1 for none
+    int decidingRule;       // the rule that decides, by its number in the editor; -1 for none
     uint32_t switchedOn;    // the features the settings' switches turn on
     bool otherBitness;    // 64-bit while TOLVANI is 32-bit
     bool hostRunning;     // the 64-bit host runs

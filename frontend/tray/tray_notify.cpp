@@ -1,5 +1,8 @@
 #include "tray/tray_notify.h"
 
+#include "ground/text_ids.h"
+#include "ground/texts.h"
+
 namespace {
 
 constexpr uint32_t kLeftButtonUp = 0x202;     // WM_LBUTTONUP
@@ -18,7 +21,7 @@ TrayTipField MakeTrayTip(const std::wstring& text) {
 }
 
 std::wstring TrayTipText(const std::wstring& title, bool elevated, bool paused) {
-    return title + (elevated ? kElevatedTipSuffix : L"") + (paused ? kPausedTipSuffix : L"");
+    return title + (elevated ? Text(IDS_TIP_ELEVATED) : L"") + (paused ? Text(IDS_TIP_PAUSED) : L"");
 }
 
 uint32_t TrayMessageFromLParam(uint32_t lParam) { return lParam & 0xFFFFu; }

@@ -11,11 +11,7 @@
 constexpr std::size_t kTrayTipChars = 64;
 using TrayTipField = std::array<wchar_t, kTrayTipChars>;
 
-// Added to the tip while elevated and while paused.
-constexpr const wchar_t* kElevatedTipSuffix = L" (管理者)";
-constexpr const wchar_t* kPausedTipSuffix = L" (一時停止中)";
-
-// The tip's text: the title, then the marks that apply.
+// The tip's text: the title, then the marks that apply (while elevated and while paused).
 std::wstring TrayTipText(const std::wstring& title, bool elevated, bool paused);
 
 // The text, one NUL, blanks to the end. A text over 63 units is cut so the NUL fits.

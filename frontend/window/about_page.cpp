@@ -6,14 +6,13 @@
 
 #include "about/about_text.h"
 #include "about/version_info.h"
+#include "ground/text_ids.h"
+#include "ground/texts.h"
 #include "window/settings_window.h"
 #include "window/window_state.h"
 
 namespace settings_window {
 namespace {
-
-// The caption says the program is paused, as the tray tip does.
-constexpr wchar_t kPausedCaptionMark[] = L" (一時停止中)";
 
 std::wstring& ProductName() {
     static std::wstring name;
@@ -24,8 +23,9 @@ void SetText(ControlId id, const std::wstring& text) { SetWindowTextW(Control(id
 
 }  // namespace
 
+// The caption says the program is paused, as the tray tip does.
 void ShowCaption(bool paused) {
-    SetWindowTextW(Window(), (ProductName() + (paused ? kPausedCaptionMark : L"")).c_str());
+    SetWindowTextW(Window(), (ProductName() + (paused ? Text(IDS_CAPTION_PAUSED) : L"")).c_str());
 }
 
 void FillAboutPage() {

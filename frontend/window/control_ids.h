@@ -72,6 +72,8 @@ enum ControlId : int {
     IDM_RESTART_AS_ADMIN,
     IDM_SEPARATOR_2,
     IDM_EXIT,
+    IDC_LANGUAGE_LABEL,
+    IDC_LANGUAGE,
     kControlIdEnd
 };
 

@@ -8,6 +8,7 @@
 #include "resources/resource_ids.h"
 #include "tray/tray_notify.h"
 #include "window/about_page.h"
+#include "window/samples.h"
 #include "window/window_showing.h"
 #include "window/window_layout.h"
 #include "window/window_parts.h"
@@ -160,6 +161,12 @@ HWND Create(HINSTANCE instance, const ProgramEvents& events) {
     return state.window;
 }
 
+void Relabel() {
+    if (State().window == nullptr) return;
+    RelabelParts(State());
+    FillAboutPage();
+}
+
 void MakeTheRestSoon() { PostMessageW(State().window, kMakeTheRestMessage, 0, 0); }
 
 HWND Window() { return State().window; }
@@ -288,9 +295,23 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
 
 LRESULT CALLBACK PageWindowProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam) {
     switch (message) {
-        // Controls on a page report to the page; the window handles them all.
-        case WM_COMMAND:
+        // The samples' own reports stay with them; a page's choice changes its samples.
+        case WM_COMMAND: {
+            if (IsSampleWindow(reinterpret_cast<HWND>(lParam))) return 0;
+            const LRESULT answer = SendMessageW(GetParent(page), message, wParam, lParam);
+            SamplesFollowPage(page);
+            return answer;
+        }
         case WM_NOTIFY:
+            if (IsSampleWindow(reinterpret_cast<const NMHDR*>(lParam)->hwndFrom)) {
+                FollowSampleNotice(*reinterpret_cast<const NMHDR*>(lParam));
+                return 0;
+            }
+            return SendMessageW(GetParent(page), message, wParam, lParam);
+        case WM_WINDOWPOSCHANGED:
+            if ((reinterpret_cast<const WINDOWPOS*>(lParam)->flags & SWP_SHOWWINDOW) != 0) SamplesFollowPage(page);
+            return DefWindowProcW(page, message, wParam, lParam);
+        // Controls on a page report to the page; the window handles them all.
         case WM_CTLCOLORSTATIC:
         case WM_CTLCOLORBTN:
             return SendMessageW(GetParent(page), message, wParam, lParam);

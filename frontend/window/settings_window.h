@@ -45,6 +45,9 @@ int GetControlValue(ControlId id);
 void SetControlValue(ControlId id, int value);
 void UpdateAutoWidthOptions();
 
+// The language in use on every control made so far, the menu and the about page.
+void Relabel();
+
 // For labels sized to their text, after their text changes.
 void FitLabelToText(ControlId id);
 

@@ -2,9 +2,12 @@
 #include <windows.h>
 #include <commctrl.h>
 
+#include "ground/language_choice.h"
 #include "ground/modeless_dialog.h"
 #include "ground/pixel_rect.h"
+#include "ground/texts.h"
 #include "ground/window_font.h"
+#include "window/samples.h"
 #include "window/settings_window.h"
 #include "window/window_layout.h"
 #include "window/window_state.h"
@@ -12,8 +15,10 @@
 namespace settings_window {
 namespace {
 
-// Room for the four items when the list drops down.
+// Room for the items when a list drops down.
 constexpr int kDropDownRows = 6;
+
+const wchar_t* CaptionOf(const ControlRow& row) { return row.caption != kNoCaption ? Text(row.caption).c_str() : L""; }
 
 SIZE TextExtent(HDC dc, HFONT font, const wchar_t* text) {
     HGDIOBJ old = SelectObject(dc, font);
@@ -81,36 +86,50 @@ HWND CreateControl(FormState& state, const ControlRow& row, HDC screen, ScreenDp
     const WindowKind kind = WindowKindOf(row);
     RECT rect = ToPixels(PlacementOnHolder(row), dpi.x, dpi.y);
     if (row.kind == LayoutKind::DropDownList) rect.bottom = rect.top + (rect.bottom - rect.top) * kDropDownRows;
-    if ((row.flags & kAutoSize) != 0 && row.caption != nullptr)
-        rect = FitToText(rect, TextExtent(screen, FontOf(state, row), row.caption), row.flags);
+    if ((row.flags & kAutoSize) != 0 && row.caption != kNoCaption)
+        rect = FitToText(rect, TextExtent(screen, FontOf(state, row), CaptionOf(row)), row.flags);
     DWORD style = kind.style;
     if ((row.flags & kHidden) == 0) style |= WS_VISIBLE;
     const DWORD exStyle = row.kind == LayoutKind::Page ? WS_EX_CONTROLPARENT : 0;
     HWND parent = state.controls[HolderOf(row)];
-    HWND control = CreateWindowExW(exStyle, kind.className, row.caption != nullptr ? row.caption : L"", style,
+    HWND control = CreateWindowExW(exStyle, kind.className, CaptionOf(row), style,
                                    rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, parent,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), state.instance, nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(state, row)), FALSE);
     return control;
 }
 
-void FillTabs(HWND tab) {
+// TCM_INSERTITEMW or, for tabs already there, TCM_SETITEMW.
+void FillTabs(HWND tab, UINT message) {
     for (int i = 0; i < kPageCount; ++i) {
         TCITEMW item{};
         item.mask = TCIF_TEXT;
-        item.pszText = const_cast<wchar_t*>(kTabCaptions[i]);
-        SendMessageW(tab, TCM_INSERTITEMW, i, reinterpret_cast<LPARAM>(&item));
+        item.pszText = const_cast<wchar_t*>(Text(kTabCaptions[i]).c_str());
+        SendMessageW(tab, message, i, reinterpret_cast<LPARAM>(&item));
     }
 }
 
-void FillLocateList(HWND list) {
-    for (const wchar_t* item : kLocateItems) SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(item));
+// The items anew, the selection kept.
+void FillList(HWND list, int count, TextId (*captionOf)(int)) {
+    if (list == nullptr) return;
+    const LRESULT selected = SendMessageW(list, CB_GETCURSEL, 0, 0);
+    SendMessageW(list, CB_RESETCONTENT, 0, 0);
+    for (int i = 0; i < count; ++i)
+        SendMessageW(list, CB_ADDSTRING, 0, reinterpret_cast<LPARAM>(Text(captionOf(i)).c_str()));
+    SendMessageW(list, CB_SETCURSEL, selected, 0);
+}
+
+void FillLists(const FormState& state, const ControlSet& rows) {
+    if (rows[IDC_TC_PLACE])
+        FillList(state.controls[IDC_TC_PLACE], kLocateItemCount, [](int i) { return kLocateItems[i]; });
+    if (rows[IDC_LANGUAGE])
+        FillList(state.controls[IDC_LANGUAGE], kLanguageItemCount, [](int i) { return kLanguageItems[i].caption; });
 }
 
 // The tool tip window comes with the first control that has a tip.
 void AddFrameTips(FormState& state, const ControlSet& made) {
     for (const ControlRow& row : FormLayout()) {
-        if (row.tip == nullptr || !made[row.id]) continue;
+        if (row.tip == kNoCaption || !made[row.id]) continue;
         if (state.tooltip == nullptr)
             state.tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0, 0,
                                             0, 0, state.window, nullptr, state.instance, nullptr);
@@ -121,7 +140,7 @@ void AddFrameTips(FormState& state, const ControlSet& made) {
         tool.uId = row.id;
         GetWindowRect(state.controls[row.id], &tool.rect);
         MapWindowPoints(nullptr, tool.hwnd, reinterpret_cast<POINT*>(&tool.rect), 2);
-        tool.lpszText = const_cast<wchar_t*>(row.tip);
+        tool.lpszText = const_cast<wchar_t*>(Text(row.tip).c_str());
         SendMessageW(state.tooltip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     }
 }
@@ -171,9 +190,10 @@ ControlSet BuildParts(FormState& state, const ControlSet& parts) {
         if (HolderOf(row) == IDC_SETTINGS_WINDOW) PlaceOnWindow(state, row);
     }
     ReleaseDC(nullptr, screen);
-    if (made[IDC_PAGE_TABS]) FillTabs(state.controls[IDC_PAGE_TABS]);
-    if (made[IDC_TC_PLACE]) FillLocateList(state.controls[IDC_TC_PLACE]);
+    if (made[IDC_PAGE_TABS]) FillTabs(state.controls[IDC_PAGE_TABS], TCM_INSERTITEMW);
+    FillLists(state, made);
     AddFrameTips(state, made);
+    MakeSamples(state, made);
     return made;
 }
 
@@ -182,8 +202,48 @@ void BuildPopupMenu(FormState& state) {
     for (const MenuRow& row : kPopupMenu) {
         if ((row.flags & kMenuHidden) != 0) continue;
         if ((row.flags & kMenuSeparator) != 0) AppendMenuW(state.popup, MF_SEPARATOR, row.id, nullptr);
-        else AppendMenuW(state.popup, MF_STRING, row.id, row.caption);
+        else AppendMenuW(state.popup, MF_STRING, row.id, Text(row.caption).c_str());
     }
+}
+
+// Every control made so far, the tab strip, the lists, the tips, the samples and the
+// menu in the language in use, in its font; the old fonts go once nothing uses them.
+void RelabelParts(FormState& state) {
+    const HFONT old[] = {state.font, state.boldFont, state.linkFont};
+    MakeFonts(state);
+    ControlSet made;
+    for (const ControlRow& row : FormLayout()) {
+        HWND control = state.controls[row.id];
+        if (control == nullptr) continue;
+        made.set(row.id);
+        SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(state, row)), FALSE);
+        if (row.caption == kNoCaption) continue;
+        SetWindowTextW(control, CaptionOf(row));
+        if ((row.flags & kAutoSize) != 0) FitLabelToText(row.id);
+    }
+    if (made[IDC_PAGE_TABS]) FillTabs(state.controls[IDC_PAGE_TABS], TCM_SETITEMW);
+    FillLists(state, made);
+    for (const ControlRow& row : FormLayout()) {
+        if (row.tip == kNoCaption || state.tooltip == nullptr || !made[row.id]) continue;
+        TOOLINFOW tool{};
+        tool.cbSize = sizeof tool;
+        tool.hwnd = state.controls[HolderOf(row)];
+        tool.uId = row.id;
+        tool.lpszText = const_cast<wchar_t*>(Text(row.tip).c_str());
+        SendMessageW(state.tooltip, TTM_UPDATETIPTEXTW, 0, reinterpret_cast<LPARAM>(&tool));
+    }
+    // The items the start removed stay out; the marks are set as the menu opens.
+    for (const MenuRow& row : kPopupMenu) {
+        if (row.caption == kNoCaption) continue;
+        MENUITEMINFOW item{};
+        item.cbSize = sizeof item;
+        item.fMask = MIIM_STRING;
+        item.dwTypeData = const_cast<wchar_t*>(Text(row.caption).c_str());
+        SetMenuItemInfoW(state.popup, row.id, FALSE, &item);
+    }
+    RelabelSamples();
+    for (HFONT font : old) DeleteObject(font);
+    RedrawWindow(state.window, nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_ALLCHILDREN);
 }
 
 void ReleaseResources(FormState& state) {

@@ -1,6 +1,7 @@
 // SettingsToControls and ControlsToSettings: the record rules of settings_mapping
 // applied to the real controls.
 #include "window/settings_mapping.h"
+#include "window/samples.h"
 #include "window/settings_window.h"
 #include "window/window_layout.h"
 #include "window/window_parts.h"
@@ -42,6 +43,7 @@ void SettingsToRows(const StyleSettings& settings, const ControlSet& rows) {
 void SettingsToControls(const StyleSettings& settings) {
     if (!EveryPartMade() && !KeepRecordForLaterParts(settings)) MakeEveryPart();
     SettingsToRows(settings, MadeRows());
+    SamplesFollowShownPage();
 }
 
 void ControlsToSettings(StyleSettings& settings) {

@@ -1,4 +1,4 @@
-// tolvani_e2e TOLVANI_EXE DOUBLE_FOLDER ENGINE_FOLDER GALLERY_EXE HELP_TXT [gtest flags]
+// tolvani_e2e TOLVANI_EXE DOUBLE_FOLDER ENGINE_FOLDER GALLERY_EXE HELP_TXT ENGLISH_HELP_TXT [gtest flags]
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -24,12 +24,12 @@ void SetPaths(const SystemPaths& given) { paths = given; }
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    if (argc != 6) {
-        std::fprintf(stderr, "usage: tolvani_e2e TOLVANI_EXE DOUBLE_FOLDER ENGINE_FOLDER GALLERY_EXE HELP_TXT\n");
+    if (argc != 7) {
+        std::fprintf(stderr, "usage: tolvani_e2e TOLVANI_EXE DOUBLE_FOLDER ENGINE_FOLDER GALLERY_EXE HELP_TXT ENGLISH_HELP_TXT\n");
         return 2;
     }
     SetPaths({WindowsPath(argv[1]), WindowsPath(argv[2]), WindowsPath(argv[3]), WindowsPath(argv[4]),
-              WindowsPath(argv[5])});
+              WindowsPath(argv[5]), WindowsPath(argv[6])});
     const TrayAnchor anchor;
     const UnmanagedWindows unmanaged({L"TOLVANI.exe", L"notepad.exe"});
     return RUN_ALL_TESTS();

@@ -85,11 +85,25 @@ HWND controlOf(HWND root, int id) {
     return search.found;
 }
 
+// The window system tells a window's thread of a change of foreground by messages it
+// takes in its own time; acted on late, they could move the foreground again after a
+// test has read it. A message answered there comes after them.
+bool settleForeground(HWND window, DWORD timeoutMs) {
+    if (!waitUntil([&] { return GetForegroundWindow() == window; }, timeoutMs)) return false;
+    if (GetWindowThreadProcessId(window, nullptr) == GetCurrentThreadId()) {
+        MSG message;
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
+    } else {
+        DWORD_PTR ignored = 0;
+        if (!SendMessageTimeoutW(window, WM_NULL, 0, 0, SMTO_NORMAL, timeoutMs, &ignored)) return false;
+    }
+    return GetForegroundWindow() == window;
+}
+
 bool takeForeground(HWND window) {
     for (int attempt = 0; attempt < 5; ++attempt) {
         SetForegroundWindow(window);
-        Sleep(200);
-        if (GetForegroundWindow() == window) return true;
+        if (settleForeground(window, 1000)) return true;
     }
     return false;
 }

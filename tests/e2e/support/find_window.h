@@ -3,6 +3,8 @@
 
 #include <windows.h>
 
+#include "wait_until.h"
+
 namespace e2e {
 
 // The top-level window of class `windowClass` that thread `threadId` owns, once it
@@ -22,9 +24,12 @@ HWND windowOfThread(DWORD threadId);
 // strip's inner arrows do). Null when there is none.
 HWND controlOf(HWND root, int id);
 
-// Makes `window` (this process's) the foreground window and checks that it still is a
-// while on: Wine hands a window the activation X gives it some time after the call,
-// and another program's may still come late.
+// Whether `window` comes to be the foreground window and its thread has taken what the
+// change sends it: Wine hands a window the activation X gives it some time after the
+// call, by messages to its thread, which would move the foreground again if taken late.
+bool settleForeground(HWND window, DWORD timeoutMs = kDefaultTimeoutMs);
+// Makes `window` (this process's) the foreground window, settled as above. A test
+// settles another program's activation first, or it may still come late.
 bool takeForeground(HWND window);
 
 }  // namespace e2e

@@ -36,6 +36,7 @@ std::vector<std::pair<std::string, std::string>> SectionLines(const std::wstring
         const size_t equals = text.find(L'=');
         const std::wstring key = text.substr(0, equals);
         const std::wstring value = equals == std::wstring::npos ? L"" : text.substr(equals + 1);
+        if (key == L"Language") continue;  // the tests' choice of texts (tolvani_run.h)
         lines.emplace_back(std::string(key.begin(), key.end()), std::string(value.begin(), value.end()));
     }
     return lines;

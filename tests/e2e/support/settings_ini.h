@@ -14,7 +14,7 @@ using Fields = std::vector<int32_t>;
 std::wstring UserSection();
 
 void WriteSettings(const std::wstring& path, const std::wstring& section, const Fields& fields);
-// Every key of the user's section with its text, in file order.
+// Every key of the user's section with its text, in file order, but the Language key.
 std::vector<std::pair<std::string, std::string>> SectionLines(const std::wstring& path);
 std::vector<std::pair<std::string, std::string>> LinesOf(const Fields& fields);
 

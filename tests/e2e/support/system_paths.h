@@ -9,6 +9,7 @@ struct SystemPaths {
     std::wstring engineFolder;  // the real ZARVO.dll
     std::wstring gallery;       // gallery.exe
     std::wstring help;          // TOLVANI.TXT as shipped
+    std::wstring englishHelp;   // TOLVANI.EN.TXT as shipped
 };
 
 const SystemPaths& Paths();

@@ -19,6 +19,8 @@ constexpr DWORD kHandlerMs = 10000;
 constexpr DWORD kEngineWorkMs = 20000;
 // A tray handler that opens no menu returns at once; one that does waits for the user.
 constexpr DWORD kTrayHandlerMs = 3000;
+// An exit: its engine calls, the icon and the unhooking, on a loaded machine.
+constexpr DWORD kEndMs = 30000;
 
 std::wstring EngineFile(Engine engine) {
     switch (engine) {
@@ -55,10 +57,12 @@ TolvaniRun::TolvaniRun(const wchar_t* scenario, Engine engine)
     if (!engineFile.empty()) CopyFileW(engineFile.c_str(), file(L"ZARVO.dll").c_str(), FALSE);
 }
 
+// Waits for the end itself: a copy still ending when the next test starts holds the
+// single-copy mutex, which makes that test's start a second start, and its icon.
 TolvaniRun::~TolvaniRun() {
     if (!process_.running()) return;
     if (window_) PostMessageW(window_, WM_CLOSE, 0, 0);
-    process_.waitExit(e2e::kDefaultTimeoutMs);
+    process_.waitExit(kEndMs);
 }
 
 bool TolvaniRun::launch() { return launchCopy(process_); }

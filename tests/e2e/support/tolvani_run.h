@@ -38,7 +38,15 @@ public:
     std::wstring file(const wchar_t* name) const { return folder_ / name; }
     std::wstring exe() const { return file(L"TOLVANI.exe"); }
     std::wstring settingsPath() const { return file(L"TOLVANI.INI"); }
-    void writeSettings(const Fields& fields) { WriteSettings(settingsPath(), UserSection(), fields); }
+    // The record's keys, and Language=ja: the tests read TOLVANI's Japanese texts.
+    void writeSettings(const Fields& fields) {
+        WriteSettings(settingsPath(), UserSection(), fields);
+        chooseJapanese();
+    }
+    // Language=ja alone, for a test that reads a text of a start that writes no record.
+    void chooseJapanese() {
+        WritePrivateProfileStringW(UserSection().c_str(), L"Language", L"ja", settingsPath().c_str());
+    }
 
     // Starts the program and returns at once.
     bool launch();
@@ -85,8 +93,8 @@ private:
     int traysBefore_ = 0;
 };
 
-// A start's calls: the excluded programs, then the hooks.
-constexpr size_t kStartCalls = 2;
+// A start's calls: the excluded programs, the program rules, then the hooks.
+constexpr size_t kStartCalls = 3;
 
 // Log lines as "name v0 v1 ...", for messages that show what was logged.
 std::string Describe(const std::vector<ZarvoCall>& calls);

@@ -180,49 +180,140 @@ TEST_F(ProgramDecisionTest, DecidesOncePerGenerationAndAgainForTheNext) {
     EXPECT_EQ(FakeCount(FakeCall::kFoldCase), 6);
 }
 
-// A writer that changes the list before every message, for two seconds of messages
-// a millisecond apart: decisions at once up to the burst, then at most one per spacing,
-// each message in between answered as decided last; once the writer stops, the next
-// message decides for the list as it was left.
-TEST_F(ProgramDecisionTest, AWriterThatKeepsChangingTheListGetsBoundedDecisions) {
-    constexpr uint32_t kMessages = 2000;
-    StoreList(L"notepad.exe");
-    EXPECT_TRUE(IsThisProgramExcluded());
-    PassDecisionInterval();
-    const int before = FakeCount(FakeCall::kGetProgramPath);
-    std::vector<uint32_t> decidedAt;
-    bool lastDecided = true;
-    for (uint32_t i = 0; i < kMessages; ++i) {
-        StoreExcludedPrograms(g_excludedPrograms, i % 2 == 0 ? L"calc.exe" : L"notepad.exe");
-        const int decisions = FakeCount(FakeCall::kGetProgramPath);
-        const bool answer = IsThisProgramExcluded();
-        if (FakeCount(FakeCall::kGetProgramPath) != decisions) {
-            lastDecided = answer;
-            decidedAt.push_back(i);
-        }
-        EXPECT_EQ(answer, lastDecided) << "message " << i << ": not the answer last decided";
-        FakeSetTickCount(FakeTickCount() + 1);
-    }
-    EXPECT_EQ(FakeCount(FakeCall::kGetProgramPath) - before, static_cast<int>(decidedAt.size()));
-    ASSERT_GE(decidedAt.size(), kDecisionBurst);
-    for (uint32_t i = 0; i < kDecisionBurst; ++i) EXPECT_EQ(decidedAt[i], i) << "the burst is decided at once";
-    EXPECT_LE(decidedAt.size(), kDecisionBurst + kMessages / kDecisionSpacingMs);
-    EXPECT_GE(decidedAt.size(), kDecisionBurst + kMessages / kDecisionSpacingMs - 1);
+// A program at a path of `pathLength` characters, and lists that name it or not with
+// `length` characters each (the excluded list and, when `withRules`, rules that name
+// other programs), the two changed before every message.
+struct ChurnCase {
+    const char* what;
+    uint32_t length;
+    bool withRules;
+    uint32_t pathLength;
+    bool decidesEveryTime;
+};
 
-    StoreExcludedPrograms(g_excludedPrograms, L"calc.exe");
-    FakeSetTickCount(FakeTickCount() + kDecisionSpacingMs);
-    EXPECT_FALSE(IsThisProgramExcluded());
+std::wstring PathOfLength(uint32_t length) {
+    const std::wstring folder = L"C:\\", name = L"\\Notepad.exe";
+    return folder + std::wstring(length - folder.size() - name.size(), L'd') + name;
+}
+
+std::wstring ListOfLength(uint32_t length, bool namesTheProgram) {
+    const std::wstring name = namesTheProgram ? L"notepad.exe" : L"calc00x.exe";
+    if (length <= name.size()) return name;
+    return std::wstring(length - name.size() - 1, L'q') + L"|" + name;
+}
+
+std::wstring RulesOfLength(uint32_t length, uint32_t variant) {
+    return std::wstring(length - 3, static_cast<wchar_t>(L'a' + variant % 2)) + L">TV";
+}
+
+const ChurnCase kChurnCases[] = {
+    {"a short list at a short path", 11, false, 40, true},
+    {"lists under 1,024 at a path under 260", 1023, true, 259, true},
+    {"a short list at the longest path", 11, false, kProgramPathCapacity - 1, true},
+    {"the longest lists at the longest path", kExcludedProgramsCapacity, true, kProgramPathCapacity - 1, false},
+    {"the longest list at a long path", kExcludedProgramsCapacity, false, 8000, false},
+};
+
+// Messages a millisecond apart for three seconds, the lists changed before each. A
+// decision's cost is bounded, not the count: cheap ones are all made at once; costly
+// ones are spaced by what they cost, and a message in between, which meets lists it has
+// not decided, is left alone. Once the writer stops and the time owed has passed, the
+// next message decides the lists as they were left.
+TEST_F(ProgramDecisionTest, WhatDecidingCostsIsBoundedNotHowOften) {
+    constexpr uint32_t kMessages = 3000;
+    for (const ChurnCase& c : kChurnCases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        FakeSetProgramPath(PathOfLength(c.pathLength));
+        const uint32_t steps = (c.length + (c.withRules ? c.length : 0) + 1) * c.pathLength;
+        const uint32_t owedMs = steps <= kFreeDecisionSteps
+                                    ? 0
+                                    : (steps - kFreeDecisionSteps + kDecisionStepsPerMs - 1) / kDecisionStepsPerMs;
+        uint32_t decisions = 0;
+        for (uint32_t i = 0; i < kMessages; ++i) {
+            const bool names = i % 2 == 0;
+            StoreExcludedPrograms(g_excludedPrograms, ListOfLength(c.length, names).c_str());
+            if (c.withRules) StoreProgramRules(g_excludedPrograms, RulesOfLength(c.length, i).c_str());
+            const int before = FakeCount(FakeCall::kGetProgramPath);
+            const bool answer = IsThisProgramExcluded();
+            const bool decided = FakeCount(FakeCall::kGetProgramPath) != before;
+            if (decided) ++decisions;
+            if (c.decidesEveryTime) ASSERT_TRUE(decided) << "message " << i;
+            EXPECT_EQ(answer, decided ? names : true) << "message " << i;
+            FakeSetTickCount(FakeTickCount() + 1);
+        }
+        if (c.decidesEveryTime) continue;
+        EXPECT_GT(owedMs, 1u);
+        EXPECT_LE(decisions, 1 + kMessages / owedMs);
+        EXPECT_GE(decisions, kMessages / (owedMs + 1));
+        StoreExcludedPrograms(g_excludedPrograms, ListOfLength(c.length, false).c_str());
+        FakeSetTickCount(FakeTickCount() + owedMs);
+        EXPECT_FALSE(IsThisProgramExcluded());
+    }
+}
+
+// The figures the bound is stated with.
+TEST_F(ProgramDecisionTest, TheLongestDecisionOwesUnderThreeSeconds) {
+    EXPECT_EQ(kFreeDecisionSteps, 532740u);
+    EXPECT_EQ(kMostDecisionSteps, 268460031u);
+    EXPECT_EQ(kLongestDecisionDebtMs, 2680u);
 }
 
 // The tick count wraps every 49.7 days; the budget must not stall there.
 TEST_F(ProgramDecisionTest, TheBudgetOfDecisionsSurvivesTheTickCountsWrap) {
+    FakeSetProgramPath(PathOfLength(kProgramPathCapacity - 1));
     FakeSetTickCount(0xFFFFFF00u);
     for (int i = 0; i < 20; ++i) {
-        StoreExcludedPrograms(g_excludedPrograms, i % 2 == 0 ? L"notepad.exe" : L"calc.exe");
-        IsThisProgramExcluded();
-        FakeSetTickCount(FakeTickCount() + kDecisionSpacingMs);
+        StoreExcludedPrograms(g_excludedPrograms, ListOfLength(kExcludedProgramsCapacity, i % 2 == 0).c_str());
+        EXPECT_EQ(IsThisProgramExcluded(), i % 2 == 0);
+        FakeSetTickCount(FakeTickCount() + kLongestDecisionDebtMs);
     }
     EXPECT_EQ(FakeCount(FakeCall::kGetProgramPath), 20);
+}
+
+// However many lists have been stored, a process that has not decided never takes the
+// section's count for the one it decided, which its word's zero stands for.
+TEST_F(ProgramDecisionTest, AProcessThatHasNotDecidedDecidesWhateverTheCount) {
+    const uint32_t counts[] = {1u << kGenerationBits, 2u << kGenerationBits, (1u << kGenerationBits) - 1, 0xFFFFFFFFu,
+                               0u};
+    for (const uint32_t count : counts) {
+        SCOPED_TRACE(count);
+        SetUp();
+        g_excludedPrograms.generation = count - 1;
+        StoreExcludedPrograms(g_excludedPrograms, L"notepad.exe");
+        EXPECT_NE(g_excludedPrograms.generation, 0u) << "the count came back to the section never written";
+        EXPECT_TRUE(IsThisProgramExcluded());
+        StoreExcludedPrograms(g_excludedPrograms, L"calc.exe");
+        EXPECT_FALSE(IsThisProgramExcluded()) << "the next count was not decided";
+    }
+}
+
+// The lists and the rules changed fifty times in a second, each change followed by a
+// record and a paint: the record is never applied after a change that puts the program
+// on the list, and always after one that takes it off, whatever came before.
+TEST_F(ProgramDecisionTest, EveryRecordFollowsTheListsStoredBeforeIt) {
+    Store(settings, {{&S::boLVFlag, 1}});
+    CalledFromTolvani([&] { ZARVOSetHook(&settings); });
+    FakeWindow model;
+    model.className = "SysListView32";
+    model.style = kLvsReport;
+    const WindowHandle list = FakeAddWindow(model);
+    uint32_t applied = 0;
+    for (int32_t i = 0; i < 50; ++i) {
+        SCOPED_TRACE(i);
+        const bool listed = i % 2 == 0;
+        settings.dwLVExStyle = 0x100 + i;
+        CalledFromTolvani([&] {
+            ZARVOSetExcludedPrograms(listed ? L"calc.exe|notepad.exe" : L"calc.exe");
+            ZARVOSetProgramRules(i % 3 == 0 ? L"notepad.exe>LV,TV" : L"notepad.exe>LV");
+            ZARVOSetData(&settings);
+        });
+        CallWndProcRecord paint = {0, 0, kWmPaint, list};
+        CallWndProcHookProc(0, 0, reinterpret_cast<intptr_t>(&paint));
+        if (!listed) applied = settings.dwLVExStyle;
+        EXPECT_EQ(FakeWindowAt(list).extendedStyle, applied) << (listed ? "applied on the list" : "not applied off it");
+        FakeSetTickCount(FakeTickCount() + 20);
+    }
 }
 
 TEST_F(ProgramDecisionTest, EveryProcessStartsOutNotExcludedWithNoCall) {

@@ -274,22 +274,21 @@ TEST_F(ProgramRulesTest, APathBeyondTheSystemsLongestGetsEveryFeature) {
     EXPECT_TRUE(ProgramHasFeature(kFeatureTreeView));
 }
 
-// A writer that changes the rules before every message, at the longest path: the
-// budget of decisions holds as it does for the list.
-TEST_F(ProgramRulesTest, AWriterThatKeepsChangingTheRulesGetsBoundedDecisionsAtTheLongestPath) {
+// A writer that changes the rules before every message, at the longest path: short
+// rules cost little however long the path, and every message decides at once.
+TEST_F(ProgramRulesTest, AWriterThatKeepsChangingShortRulesAtTheLongestPathGetsEveryDecision) {
     constexpr uint32_t kMessages = 2000;
     FakeSetProgramPath(L"C:\\" + std::wstring(kProgramPathCapacity - 1 - 3 - 11, L'd') + L"\\Viewer.exe");
     StoreRules(L"viewer.exe>TV");
     IsThisProgramExcluded();
-    PassDecisionInterval();
     const int before = FakeCount(FakeCall::kGetProgramPath);
     for (uint32_t i = 0; i < kMessages; ++i) {
         StoreProgramRules(g_excludedPrograms, i % 2 == 0 ? L"viewer.exe>LV" : L"viewer.exe>TV");
-        IsThisProgramExcluded();
+        EXPECT_FALSE(IsThisProgramExcluded());
+        EXPECT_EQ(ProgramHasFeature(kFeatureListView), i % 2 == 0);
         FakeSetTickCount(FakeTickCount() + 1);
     }
-    EXPECT_LE(static_cast<uint32_t>(FakeCount(FakeCall::kGetProgramPath) - before),
-              kDecisionBurst + kMessages / kDecisionSpacingMs);
+    EXPECT_EQ(static_cast<uint32_t>(FakeCount(FakeCall::kGetProgramPath) - before), kMessages);
 }
 
 }  // namespace

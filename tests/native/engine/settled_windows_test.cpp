@@ -106,20 +106,20 @@ TEST_F(SettledWindowsTest, APaintAsksNothingOnceSettledAndAgainAfterAnythingTheE
          [](WindowHandle, WindowHandle) {
              StyleSettings record = g_sharedBlock.settings;
              record.dwLVExStyle = kCheckBoxes;
-             ZARVOSetData(&record);
+             CalledFromTolvani([&] { ZARVOSetData(&record); });
          }, {1, 1}},
         {"another style written over the shared record, no new record",
          [](WindowHandle, WindowHandle) { g_sharedBlock.settings.dwLVExStyle = kCheckBoxes; }, {1, 1}},
         {"the same record again",
          [](WindowHandle, WindowHandle) {
              const StyleSettings record = g_sharedBlock.settings;
-             ZARVOSetData(&record);
+             CalledFromTolvani([&] { ZARVOSetData(&record); });
          }, {1, 0}},
         {"a change while the hooks were out, then the same record",
          [](WindowHandle listView, WindowHandle) {
              FakeWindowAt(listView).extendedStyle = kCheckBoxes;
              const StyleSettings record = g_sharedBlock.settings;
-             ZARVOSetData(&record);
+             CalledFromTolvani([&] { ZARVOSetData(&record); });
          }, {1, 1}},
         {"a new list that leaves the program in", [](WindowHandle, WindowHandle) { StoreList(L"other.exe"); }, {1, 0}},
         {"new rules that leave the program its list views",

@@ -4,6 +4,7 @@
 // at a paint, and a feature given back applies from the next paint.
 #include <vector>
 
+#include "control_sweep.h"
 #include "engine_test.h"
 #include "hook_procedures.h"
 #include "hook_records.h"
@@ -21,10 +22,10 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         FakeSetProgramPath(kPath);
-        Store(settings, {{&S::boTVFlag, 1}, {&S::dwTVExStyle, static_cast<int32_t>(kTvsTrackSelect)},
+        Store(settings, {{&S::boTVFlag, 1}, {&S::dwTVExStyle, static_cast<int32_t>(kTvsTrackSelect | kTvsCheckBoxes)},
                          {&S::boLVFlag, 1}, {&S::dwLVExStyle, static_cast<int32_t>(kListViewWanted)},
                          {&S::boTBFlag, 1}, {&S::dwTBExStyle, static_cast<int32_t>(kTbstyleFlat)}});
-        ZARVOSetHook(&settings);
+        CalledFromTolvani([&] { ZARVOSetHook(&settings); });
         frame_ = AddWindow("Frame");
         tree_ = AddChild("SysTreeView32");
         list_ = AddChild("SysListView32", kLvsReport);
@@ -49,7 +50,7 @@ protected:
     void SetRulesAndAnswerTheSweep(const wchar_t* rules) {
         PassDecisionInterval();
         const size_t from = FakeCalls().size();
-        ZARVOSetProgramRules(rules);
+        CalledFromTolvani([&] { ZARVOSetProgramRules(rules); });
         std::vector<FakeCallRecord> sweeps;
         for (size_t i = from; i < FakeCalls().size(); ++i)
             if (FakeCalls()[i].call == FakeCall::kSendBounded) sweeps.push_back(FakeCalls()[i]);
@@ -60,6 +61,19 @@ protected:
     }
 
     bool TreeHas() const { return (FakeWindowAt(tree_).style & kTvsTrackSelect) != 0; }
+    bool TreeHasCheckBoxes() const {
+        return (FakeWindowAt(tree_).style & kTvsCheckBoxes) != 0 || FakeWindowAt(tree_).stateImageList != 0;
+    }
+
+    // A message that another thread of the program takes, and decides at.
+    void OtherThreadTakesAMessage() {
+        FakeSetCurrentThread(kOtherThread);
+        Paint(other_);
+        FakeSetCurrentThread(kFakeOwnThread);
+    }
+
+    static constexpr uint32_t kOtherThread = 2;
+    WindowHandle other_ = nullptr;
     bool ListHas() const { return FakeWindowAt(list_).extendedStyle == kListViewWanted; }
     bool ToolbarHas() const { return (FakeWindowAt(toolbar_).style & kTbstyleFlat) != 0; }
 
@@ -122,6 +136,67 @@ TEST_F(TakeAwaySweepTest, NothingElseIsTouched) {
             EXPECT_FALSE(call.call == FakeCall::kSend && call.message == kLvmSetExtendedListViewStyle);
         }
         EXPECT_TRUE(TreeHas() && ListHas() && ToolbarHas());
+    }
+}
+
+enum class Change { Rules, List };
+struct LateCase {
+    const char* what;
+    std::vector<std::pair<Change, const wchar_t*>> changes;
+    bool listKept;
+    // The controls' thread never answers the sweep, and takes an ordinary message.
+    bool sweepGivesUp;
+};
+
+const LateCase kLateCases[] = {
+    {"two rule changes", {{Change::Rules, L"viewer.exe>LV,TB"}, {Change::Rules, L"viewer.exe>TB"}}, false, false},
+    {"a list change after a rule change", {{Change::Rules, L"viewer.exe>LV,TB"}, {Change::List, L"other.exe"}}, true,
+     false},
+    {"a rule change, the sweep given up", {{Change::Rules, L"viewer.exe>LV,TB"}, {Change::List, L"other.exe"}}, true,
+     true},
+};
+
+// Another thread of the program decides each change at an ordinary message before the
+// controls' thread gets to the first sweep: what every change took goes all the same,
+// at the sweep or, if the sweep gave up on that thread, at its next message before it
+// acts; then the set is dropped, and bits the program gives its controls itself stay.
+TEST_F(TakeAwaySweepTest, WhatEachChangeTookGoesThoughTheControlsThreadAnswersLate) {
+    for (const LateCase& c : kLateCases) {
+        SCOPED_TRACE(c.what);
+        SetUp();
+        FakeWindow model;
+        model.className = "Other";
+        model.thread = kOtherThread;
+        other_ = FakeAddWindow(model);
+        ASSERT_TRUE(TreeHas() && TreeHasCheckBoxes() && ListHas() && ToolbarHas());
+        for (const auto& change : c.changes) {
+            CalledFromTolvani([&] {
+                if (change.first == Change::Rules) {
+                    ZARVOSetProgramRules(change.second);
+                } else {
+                    ZARVOSetExcludedPrograms(change.second);
+                }
+            });
+            OtherThreadTakesAMessage();
+        }
+        ASSERT_TRUE(TreeHas() && ListHas()) << "taken on a thread not theirs";
+        if (c.sweepGivesUp) {
+            QueueMessageRecord move = {list_, kWmMouseMove, 0, 0, 0, {0, 0}};
+            GetMessageHookProc(0, kPmRemove, reinterpret_cast<intptr_t>(&move));
+        } else {
+            CallWndProcRecord sweep = {0, kSweepTakenFeatures, kFakeSweepMessage, frame_};
+            CallWndProcHookProc(0, 0, reinterpret_cast<intptr_t>(&sweep));
+        }
+        EXPECT_FALSE(TreeHas());
+        EXPECT_FALSE(TreeHasCheckBoxes()) << "the tree kept its check boxes";
+        EXPECT_EQ(ListHas(), c.listKept);
+        EXPECT_TRUE(ToolbarHas());
+        EXPECT_EQ(g_takenFeatures.features, 0u) << "kept after every thread had cleared";
+
+        FakeWindowAt(tree_).style |= kTvsTrackSelect;
+        Paint(tree_);
+        OtherThreadTakesAMessage();
+        EXPECT_TRUE(TreeHas()) << "the program's own bit taken";
     }
 }
 

@@ -15,6 +15,7 @@
 #include "record_generation.h"
 #include "settled_windows.h"
 #include "shared_block.h"
+#include "taken_features.h"
 
 typedef int32_t StyleSettings::*SettingsField;
 typedef std::initializer_list<std::pair<SettingsField, int32_t>> SettingsValues;
@@ -26,9 +27,11 @@ protected:
         g_sharedBlock = SharedBlock();
         g_moduleHandle = nullptr;
         g_installedHooks = HookHandles();
+        g_boundByExports = 0;
         g_clickMemory = ClickMemory();
         g_excludedPrograms = ExcludedProgramsBlock();
         g_programDecision = ProgramDecision();
+        g_takenFeatures = TakenFeatures();
         g_recordGeneration = 0;
         g_settledWindows = SettledWindows();
     }
@@ -39,8 +42,16 @@ protected:
         for (const auto& value : values) record.*value.first = value.second;
     }
 
-    // Long enough for the budget of decisions about the program to be whole again.
-    static void PassDecisionInterval() { FakeSetTickCount(FakeTickCount() + kDecisionBurst * kDecisionSpacingMs); }
+    // The exports run in TOLVANI, the hooks that the tests call in the programs the
+    // engine reaches: one process here, so the mark the calls leave comes off again.
+    template <typename Call>
+    static void CalledFromTolvani(Call call) {
+        call();
+        g_boundByExports = 0;
+    }
+
+    // Long enough for any decision about the program to be paid for.
+    static void PassDecisionInterval() { FakeSetTickCount(FakeTickCount() + kLongestDecisionDebtMs); }
 
     static WindowHandle AddWindow(const char* className, uint32_t style = 0, bool visible = true) {
         FakeWindow window;

@@ -30,6 +30,7 @@ struct FakeState {
     std::wstring networkDrives;
     intptr_t nextImageList = 0x1A000;
     std::vector<intptr_t> destroyedImageLists;
+    uint32_t currentThread = kFakeOwnThread;
 };
 
 FakeState g_fake;
@@ -148,6 +149,8 @@ bool VisitDescendants(WindowHandle parent, WindowVisitor visit, void* context) {
 
 void FakeReset() { g_fake = FakeState(); }
 
+void FakeSetCurrentThread(uint32_t thread) { g_fake.currentThread = thread; }
+
 WindowHandle FakeAddWindow(const FakeWindow& window) {
     WindowState state;
     state.model = window;
@@ -264,7 +267,17 @@ int PlatformCompareNames(const char* left, const char* right) {
 
 bool PlatformIsOwnThreadWindow(WindowHandle window) {
     WindowState* state = Touch(FakeCall::kIsOwnThread, window);
-    return state != nullptr && state->model.thread == kFakeOwnThread;
+    return state != nullptr && state->model.thread == g_fake.currentThread;
+}
+
+bool PlatformIsOwnProcessWindow(WindowHandle window) {
+    WindowState* state = Touch(FakeCall::kIsOwnProcess, window);
+    return state != nullptr && state->model.process == kFakeOwnProcess;
+}
+
+uint32_t PlatformCurrentThread() {
+    Record(FakeCall::kCurrentThread);
+    return g_fake.currentThread;
 }
 
 int32_t PlatformGetSystemMetrics(int32_t index) {
@@ -298,14 +311,14 @@ void PlatformSetStyle(WindowHandle window, uint32_t style) {
     }
 }
 
-bool PlatformHasGivenCheckBoxes(WindowHandle window) {
-    WindowState* state = Touch(FakeCall::kHasGivenCheckBoxes, window);
-    return state != nullptr && state->model.givenCheckBoxes;
+intptr_t PlatformGivenCheckBoxes(WindowHandle window) {
+    WindowState* state = Touch(FakeCall::kGivenCheckBoxes, window);
+    return state == nullptr ? 0 : state->model.givenCheckBoxes;
 }
 
-void PlatformSetGivenCheckBoxes(WindowHandle window, bool given) {
-    WindowState* state = Touch(FakeCall::kSetGivenCheckBoxes, window, 0, given ? 1 : 0);
-    if (state != nullptr) state->model.givenCheckBoxes = given;
+void PlatformSetGivenCheckBoxes(WindowHandle window, intptr_t imageList) {
+    WindowState* state = Touch(FakeCall::kSetGivenCheckBoxes, window, 0, 0, imageList);
+    if (state != nullptr) state->model.givenCheckBoxes = imageList;
 }
 
 void PlatformDestroyImageList(WindowHandle window, intptr_t imageList) {

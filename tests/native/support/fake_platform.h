@@ -15,6 +15,8 @@ enum class FakeCall {
     kGetClassName,
     kCompareNames,
     kIsOwnThread,
+    kIsOwnProcess,
+    kCurrentThread,
     kGetSystemMetrics,
     kIsVisible,
     kGetStyle,
@@ -38,14 +40,16 @@ enum class FakeCall {
     kFoldCase,
     kIsLocalDrive,
     kGetLongPath,
-    kHasGivenCheckBoxes,
+    kGivenCheckBoxes,
     kSetGivenCheckBoxes,
     kDestroyImageList,
 };
 
-// The thread the engine runs on in the tests, and the number the fake gives the
+// The thread the engine runs on in the tests unless a test moves it
+// (FakeSetCurrentThread), the test's process, and the number the fake gives the
 // registered sweep message.
 constexpr uint32_t kFakeOwnThread = 1;
+constexpr uint32_t kFakeOwnProcess = 1;
 constexpr uint32_t kFakeSweepMessage = 0xC0DE;
 
 // Points from (left, top) to (right, bottom), both included, hit `item` with `flags`.
@@ -58,8 +62,10 @@ struct FakeHitRegion {
 struct FakeWindow {
     std::string className;
     bool visible = true;
-    // Another number: a window of another thread or process.
+    // Another number: a window of another thread, of this process unless `process`
+    // says otherwise.
     uint32_t thread = kFakeOwnThread;
+    uint32_t process = kFakeOwnProcess;
     WindowHandle parent = nullptr;  // null: a top-level window
     uint32_t style = 0;
     uint32_t extendedStyle = 0;
@@ -75,7 +81,7 @@ struct FakeWindow {
     // A tree view's state image list, 0 for none. As a real tree view, one that gets
     // TVS_CHECKBOXES without a list makes one, and keeps it when the style goes.
     intptr_t stateImageList = 0;
-    bool givenCheckBoxes = false;  // the engine's mark
+    intptr_t givenCheckBoxes = 0;  // the engine's mark: the list it remembers
 };
 
 struct FakeCallRecord {
@@ -92,6 +98,9 @@ struct FakeHitPoint {
 };
 
 void FakeReset();
+// The thread the engine's calls now run on, as when another thread of the process
+// takes a message.
+void FakeSetCurrentThread(uint32_t thread);
 WindowHandle FakeAddWindow(const FakeWindow& window);
 FakeWindow& FakeWindowAt(WindowHandle window);
 bool FakeIsAlive(WindowHandle window);

@@ -39,16 +39,43 @@ TEST_F(HookedEngineTest, TreeViewCheckBoxesTheEngineGaveGoWithTheClearingRecord)
     EXPECT_GE(TreeStateIndex(tree, item), 1u);
 
     const StyleSettings cleared = TreeCheckBoxes(0);
-    setData_(&cleared);
+    SetData(cleared);
     Paint(tree);
     EXPECT_FALSE(StyleOf(tree) & TVS_CHECKBOXES);
     EXPECT_EQ(TreeStateList(tree), 0) << "the check boxes are still drawn";
 
     // Given again, they come back as a tree view makes them.
     const StyleSettings again = TreeCheckBoxes(TVS_CHECKBOXES);
-    setData_(&again);
+    SetData(again);
     Paint(tree);
     EXPECT_NE(TreeStateList(tree), 0);
+}
+
+// A program that sets a state image list of its own in a tree after the engine gave it
+// check boxes keeps that list whole: the engine frees only the list its style change
+// made.
+TEST_F(HookedEngineTest, AStateImageListTheProgramSetAfterTheEngineGaveCheckBoxesStaysItsOwn) {
+    Hook(TreeCheckBoxes(TVS_CHECKBOXES));
+    HWND tree = Create(WC_TREEVIEWA, 0);
+    AddTreeItem(tree, "given");
+    Paint(tree);
+    ASSERT_NE(TreeStateList(tree), 0) << "the tree made no list for its check boxes";
+    HIMAGELIST own = ImageList_Create(16, 16, ILC_COLOR, 3, 0);
+    ASSERT_NE(own, nullptr);
+    ASSERT_TRUE(ImageList_SetImageCount(own, 3));
+    SendMessageA(tree, TVM_SETIMAGELIST, TVSIL_STATE, reinterpret_cast<LPARAM>(own));
+
+    const StyleSettings cleared = TreeCheckBoxes(0);
+    SetData(cleared);
+    Paint(tree);
+    EXPECT_FALSE(StyleOf(tree) & TVS_CHECKBOXES);
+    EXPECT_EQ(TreeStateList(tree), reinterpret_cast<LRESULT>(own)) << "the program's list was taken out of its tree";
+    EXPECT_EQ(ImageList_GetImageCount(own), 3) << "the program's list was freed";
+    int cx = 0, cy = 0;
+    EXPECT_TRUE(ImageList_GetIconSize(own, &cx, &cy));
+    EXPECT_EQ(cx, 16);
+    SendMessageA(tree, TVM_SETIMAGELIST, TVSIL_STATE, 0);
+    ImageList_Destroy(own);
 }
 
 TEST_F(HookedEngineTest, TreeViewCheckBoxesOfTheProgramsOwnStayAfterTheClearingRecord) {
@@ -67,7 +94,7 @@ TEST_F(HookedEngineTest, TreeViewCheckBoxesOfTheProgramsOwnStayAfterTheClearingR
     const UINT index = TreeStateIndex(tree, item);
 
     const StyleSettings cleared = TreeCheckBoxes(0);
-    setData_(&cleared);
+    SetData(cleared);
     Paint(tree);
     EXPECT_EQ(TreeStateList(tree), list);
     EXPECT_EQ(TreeStateIndex(tree, item), index);
@@ -92,7 +119,7 @@ TEST_F(HookedEngineTest, ListViewCheckBoxesTheEngineGaveGoWithTheClearingRecord)
     EXPECT_EQ(SendMessageA(list, LVM_GETITEMSTATE, 0, LVIS_STATEIMAGEMASK) >> 12, 1);
 
     settings.dwLVExStyle = 0;
-    setData_(&settings);
+    SetData(settings);
     Paint(list);
     EXPECT_EQ(SendMessageA(list, LVM_GETIMAGELIST, LVSIL_STATE, 0), 0) << "the check boxes are still drawn";
 }

@@ -49,7 +49,8 @@ imports=$(printf '%s\n' "$private" | awk '
 # The class's window procedure is read through the pointer-sized function on x86_64.
 class_long=USER32.DLL!GetClassLongW
 [[ $objdump == x86_64* ]] && class_long=USER32.DLL!GetClassLongPtrW
-expected_imports=$(printf '%s\n' KERNEL32.DLL!GetCurrentThreadId KERNEL32.DLL!GetModuleFileNameW \
+expected_imports=$(printf '%s\n' KERNEL32.DLL!GetCurrentProcessId KERNEL32.DLL!GetCurrentThreadId \
+    KERNEL32.DLL!GetModuleFileNameW \
     KERNEL32.DLL!GetDriveTypeW KERNEL32.DLL!GetLongPathNameW \
     KERNEL32.DLL!GetModuleHandleExW KERNEL32.DLL!GetProcAddress KERNEL32.DLL!GetTickCount \
     KERNEL32.DLL!GlobalAddAtomA KERNEL32.DLL!lstrcmpA "$class_long" \

@@ -47,7 +47,14 @@ public:
     ~QueryCounter() { SetWindowLongPtrA(listView_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_)); }
 
     int QueriesOfARepaint() {
-        queries_ = 0;
+        Start();
+        return QueriesSinceStartWithARepaint();
+    }
+
+    void Start() { queries_ = 0; }
+    // A record comes from the driver's process, and this thread repaints while it waits
+    // for the call to end: the repaint that the record asks for may be over by then.
+    int QueriesSinceStartWithARepaint() {
         RedrawWindow(listView_, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
         return queries_;
     }
@@ -87,11 +94,12 @@ TEST_F(HookedEngineTest, ASettledListViewPaintsWithoutAQueryUntilItsProgramChang
         {"the program's change of one bit", [](HWND list, const StyleSettings&) {
              SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_GRIDLINES, 0);
          }, 1},
-        {"the same record again", [](HWND, const StyleSettings& record) { setData_(&record); }, 1},
+        {"the same record again", [](HWND, const StyleSettings& record) { SetData(record); }, 1},
     };
     for (const auto& row : rows) {
+        counter.Start();
         row.happen(listView, settings);
-        EXPECT_EQ(counter.QueriesOfARepaint(), row.queries) << row.what;
+        EXPECT_EQ(counter.QueriesSinceStartWithARepaint(), row.queries) << row.what;
         EXPECT_EQ(SendMessageA(listView, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0), settings.dwLVExStyle) << row.what;
         EXPECT_EQ(counter.QueriesOfARepaint(), 0) << row.what << ": settled";
     }

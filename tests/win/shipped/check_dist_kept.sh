@@ -22,7 +22,7 @@ cmp -s "$dist/TOLVANI.INI" "$work/ini.before" || fail "TOLVANI.INI changed by th
 [ "$(cat "$dist/notes/kept.txt" 2>/dev/null)" = "the user own" ] || fail "a file of the user's lost"
 # Stripping stamps each image with the time, so the shipped files are judged by their
 # presence and the older build by its being gone.
-for file in TOLVANI.exe ZARVO.dll TOLVANI64.exe ZARVO64.dll TOLVANI.TXT; do
+for file in TOLVANI.exe ZARVO.dll TOLVANI64.exe ZARVO64.dll TOLVANI.TXT TOLVANI.EN.TXT; do
     [ -s "$dist/$file" ] || fail "$file not staged"
 done
 [ "$(head -c 2 "$dist/TOLVANI.exe")" = "MZ" ] || fail "the older TOLVANI.exe was not replaced"

@@ -14,7 +14,7 @@ LRESULT CALLBACK ChooseItem(int code, WPARAM wParam, LPARAM lParam) {
         for (int i = 0; i < GetMenuItemCount(menu); ++i) {
             wchar_t text[256] = {};
             GetMenuStringW(menu, i, text, 256, MF_BYPOSITION);
-            if (std::wstring(text).find(L"\tnotepad.exe") != std::wstring::npos) g_downs = i + 1;
+            if (std::wstring(text).find(L"notepad.exe — ") == 0) g_downs = i + 1;
         }
     }
     if (code == HC_ACTION && sent.message == WM_ENTERIDLE && !g_answered) {

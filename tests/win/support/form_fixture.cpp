@@ -3,6 +3,8 @@
 #include <commctrl.h>
 
 #include "app/controller.h"
+#include "settings/language_key.h"
+#include "settings/settings_file.h"
 #include "window/settings_window.h"
 
 namespace {
@@ -38,7 +40,12 @@ LRESULT CALLBACK Recorder(HWND window, UINT message, WPARAM wParam, LPARAM lPara
 
 HWND Form() {
     static HWND form = [] {
+        // The tests read the Japanese texts: the settings file chooses them.
+        const bool hadFile = GetFileAttributesW(GetIniPath().c_str()) != INVALID_FILE_ATTRIBUTES;
+        SaveLanguageKey(L"ja");
         HWND window = controller::Start(GetModuleHandleW(nullptr), false);
+        if (hadFile) SaveLanguageKey(L"");
+        else DeleteFileW(GetIniPath().c_str());
         g_atCreation.visible = IsWindowVisible(window) != 0;
         g_atCreation.selectedTab = static_cast<int>(SendMessageW(settings_window::Control(IDC_PAGE_TABS), TCM_GETCURSEL, 0, 0));
         for (int i = 0; i < kPageCount; ++i) {

@@ -2,18 +2,42 @@
 
 namespace {
 
-template <typename Procedure>
-Procedure Bind(HMODULE module, const char* name) {
-    return reinterpret_cast<Procedure>(reinterpret_cast<void*>(GetProcAddress(module, name)));
+// ZARVOSetHook and the clearing record wait on every top-level window of the desktop.
+constexpr DWORD kAnswerTimeoutMs = 15000;
+
+std::string OwnFolder() {
+    char path[MAX_PATH] = {};
+    GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string folder(path);
+    return folder.substr(0, folder.find_last_of('\\'));
+}
+
+std::string RecordText(const StyleSettings& settings) {
+    std::string text;
+#define ZARVO_RECORD_FIELD(name) text += ' ' + std::to_string(settings.name);
+    ZARVO_SETTINGS_FIELDS(ZARVO_RECORD_FIELD)
+#undef ZARVO_RECORD_FIELD
+    return text;
 }
 
 }  // namespace
 
+// The driver's answer, this thread's windows answering the engine's sends meanwhile.
+void HookedEngineTest::Command(const std::string& line) {
+    ASSERT_TRUE(driver_->writeLine(line)) << line;
+    std::string answer;
+    const ULONGLONG deadline = GetTickCount64() + kAnswerTimeoutMs;
+    while (!driver_->readLine(answer, 0)) {
+        ASSERT_LT(GetTickCount64(), deadline) << "no answer to " << line;
+        PumpMessages();
+        MsgWaitForMultipleObjects(0, nullptr, FALSE, 5, QS_ALLINPUT);
+    }
+    EXPECT_EQ(answer, "ok") << line;
+}
+
 HMODULE HookedEngineTest::engine_ = nullptr;
-ZARVOSetDataProc HookedEngineTest::setData_ = nullptr;
-ZARVOSetHookProc HookedEngineTest::setHook_ = nullptr;
-ZARVOUnsetHookProc HookedEngineTest::unsetHook_ = nullptr;
 ZARVOSetHeaderWidthProc HookedEngineTest::setHeaderWidth_ = nullptr;
+e2e::ChildProcess* HookedEngineTest::driver_ = nullptr;
 HWND HookedEngineTest::parent_ = nullptr;
 
 void HookedEngineTest::SetUpTestSuite() {
@@ -22,11 +46,12 @@ void HookedEngineTest::SetUpTestSuite() {
     InitCommonControlsEx(&controls);
     engine_ = LoadLibraryA("ZARVO.dll");
     ASSERT_NE(engine_, nullptr);
-    setData_ = Bind<ZARVOSetDataProc>(engine_, "ZARVOSetData");
-    setHook_ = Bind<ZARVOSetHookProc>(engine_, "ZARVOSetHook");
-    unsetHook_ = Bind<ZARVOUnsetHookProc>(engine_, "ZARVOUnsetHook");
-    setHeaderWidth_ = Bind<ZARVOSetHeaderWidthProc>(engine_, "ZARVOSetHeaderWidth");
-    ASSERT_TRUE(setData_ && setHook_ && unsetHook_ && setHeaderWidth_);
+    setHeaderWidth_ = reinterpret_cast<ZARVOSetHeaderWidthProc>(
+        reinterpret_cast<void*>(GetProcAddress(engine_, "ZARVOSetHeaderWidth")));
+    ASSERT_TRUE(setHeaderWidth_);
+    const std::string folder = OwnFolder();
+    driver_ = new e2e::ChildProcess;
+    ASSERT_TRUE(driver_->start("\"" + folder + "\\zarvo_driver.exe\" \"" + folder + "\"", true));
     parent_ = CreateWindowExA(0, "STATIC", "engine test", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640, 480,
                               nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(parent_, nullptr);
@@ -34,23 +59,28 @@ void HookedEngineTest::SetUpTestSuite() {
 
 void HookedEngineTest::TearDownTestSuite() {
     DestroyWindow(parent_);
+    driver_->closeInput();
+    driver_->waitExit(kAnswerTimeoutMs);
+    delete driver_;
+    driver_ = nullptr;
     FreeLibrary(engine_);
 }
 
 void HookedEngineTest::TearDown() {
     if (hooked_) {
-        const StyleSettings off = {};
-        setData_(&off);
-        unsetHook_();
+        SetData(StyleSettings{});
+        Command("unhook");
     }
     for (HWND child : children_) DestroyWindow(child);
     PumpMessages();
 }
 
 void HookedEngineTest::Hook(const StyleSettings& settings) {
-    setHook_(&settings);
+    Command("hook" + RecordText(settings));
     hooked_ = true;
 }
+
+void HookedEngineTest::SetData(const StyleSettings& settings) { Command("data" + RecordText(settings)); }
 
 HWND HookedEngineTest::Create(const char* className, DWORD style, int width, int height) {
     HWND window = CreateWindowExA(0, className, "", WS_CHILD | WS_VISIBLE | style, 10, 10, width, height, parent_,

@@ -8,7 +8,9 @@
 #include "app/controller.h"
 #include "engine_link/engine_thread.h"
 #include "ground/ansi_text.h"
+#include "ground/language_choice.h"
 #include "ground/shell_calls.h"
+#include "settings/language_key.h"
 #include "settings/logon_name.h"
 #include "settings/settings_file.h"
 #include "window/message_dispatch.h"
@@ -61,6 +63,10 @@ DWORD g_nextToken = kOrdinaryToken;
 DWORD g_uiThread = 0;
 
 DWORD RecordedTokenElevation() { return Recorded().tokenElevation; }
+
+const wchar_t* g_nextLanguage = L"ja";
+LANGID g_nextUiLanguage = kJapanese;
+LANGID WINAPI RecordedUiLanguage() { return Recorded().uiLanguage; }
 
 void RecordAllowLowerMessage(HWND, UINT message) { Recorded().allowedLowerMessages.push_back(message); }
 
@@ -116,6 +122,11 @@ void KeepTrayOpen() {
 
 void NextStartWithToken(DWORD elevationType) { g_nextToken = elevationType; }
 
+void NextStartInLanguage(const wchar_t* keyValue, LANGID uiLanguage) {
+    g_nextLanguage = keyValue;
+    g_nextUiLanguage = uiLanguage;
+}
+
 ShellRecord& Recorded() {
     static ShellRecord record;
     return record;
@@ -126,14 +137,19 @@ LiveForm::LiveForm(const StyleSettings* fileRecord, const wchar_t* excludedValue
     DeleteFileW((TestFolderPath() + L"ZARVOSetData.INI").c_str());
     DeleteFileW(IniPath().c_str());
     if (fileRecord != nullptr) SaveSettingsTo(IniPath(), GetLogonName(), *fileRecord);
+    // The tests read the Japanese texts: the file chooses them, or, with no file, the
+    // UI language.
+    if (fileRecord != nullptr && g_nextLanguage != nullptr) SaveLanguageKey(g_nextLanguage);
     if (excludedValue != nullptr)
         WritePrivateProfileStringW(FromAnsi(GetLogonName()).c_str(), L"ExcludedPrograms", excludedValue,
                                    IniPath().c_str());
     KeepTrayOpen();
     Recorded() = ShellRecord{};
     Recorded().tokenElevation = std::exchange(g_nextToken, kOrdinaryToken);
+    Recorded().uiLanguage = std::exchange(g_nextUiLanguage, kJapanese);
+    g_nextLanguage = L"ja";
     Shell() = ShellCalls{RecordNotify, RecordExecute, RecordAbout, RecordMessageBox, RecordAllowForeground,
-                         RecordedTokenElevation, RecordAllowLowerMessage};
+                         RecordedTokenElevation, RecordAllowLowerMessage, RecordedUiLanguage};
     g_uiThread = GetCurrentThreadId();
     window_ = controller::Start(GetModuleHandleW(nullptr), startPaused);
 }

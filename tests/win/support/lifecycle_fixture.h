@@ -49,6 +49,7 @@ struct ShellRecord {
     // What the next shell executions answer, in order; 42 (success) once they run out.
     std::vector<INT_PTR> executeResults;
     int messageBoxAnswer = IDOK;
+    LANGID uiLanguage = 0x0411;  // what the program is told of the user's UI language
     // Run once inside the next NIM_DELETE, where the shell's send lets sent messages in.
     std::function<void()> duringIconDeletion;
 };
@@ -56,6 +57,9 @@ ShellRecord& Recorded();
 // The token the next LiveForm's program is told it has (ShellCalls::tokenElevation);
 // an ordinary one after it.
 void NextStartWithToken(DWORD elevationType);
+// The Language key the next LiveForm's file gets (nullptr: none; only where it writes
+// a file) and the UI language its program is told of; "ja" and Japanese after it.
+void NextStartInLanguage(const wchar_t* keyValue, LANGID uiLanguage);
 
 // The window loaded (hidden) as the program loads it; the settings file is written
 // first, or is missing for a null record, with the ExcludedPrograms value when one is
@@ -82,8 +86,8 @@ std::wstring IniPath();
 // handed (that thread's messages taken meanwhile, as the program's loop takes them);
 // at once on any other thread.
 std::vector<ZarvoCall> EngineLog();
-// A start's calls: the excluded programs, then the hooks.
-constexpr size_t kStartCalls = 2;
+// A start's calls: the excluded programs, the program rules, then the hooks.
+constexpr size_t kStartCalls = 3;
 // Run once inside the engine double's next call of `call` ("ZARVOSetHook",
 // "ZARVOSetData" or "ZARVOUnsetHook"), after it is logged, on the calling thread: the
 // engine thread, or the hooking thread for the hooks.

@@ -78,17 +78,20 @@ TEST(About, HelpWarnsWhileTheDocumentIsMissingAndOpensItOnceThere) {
     ASSERT_TRUE(run.start());
     ASSERT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); }));
     const std::vector<HWND> before = Notepads();
+    // The Japanese help beside it is not the English one.
+    ASSERT_TRUE(CopyFileW(Paths().help.c_str(), run.file(L"TOLVANI.TXT").c_str(), FALSE));
 
     PostMessageW(run.control(IDC_HELP_BUTTON), BM_CLICK, 0, 0);
     HWND warning = WaitForDialog(run.threadId(), 10000);
     ASSERT_NE(warning, nullptr) << "no warning";
     EXPECT_EQ(TextOf(warning), L"TOLVANI");
-    EXPECT_EQ(MessageBoxText(warning), L"ドキュメントファイルが見つかりません.");
+    // No settings file, so the prefix's UI language, English, chose the texts.
+    EXPECT_EQ(MessageBoxText(warning), L"The help file cannot be found.");
     ASSERT_TRUE(CloseDialog(warning));
     EXPECT_EQ(NewNotepad(before), nullptr);
 
-    // Names on disk are matched without regard to case.
-    ASSERT_TRUE(CopyFileW(Paths().help.c_str(), run.file(L"tolvani.txt").c_str(), FALSE));
+    // Names on disk are matched without regard to case; English opens the English help.
+    ASSERT_TRUE(CopyFileW(Paths().englishHelp.c_str(), run.file(L"tolvani.en.txt").c_str(), FALSE));
     PostMessageW(run.control(IDC_HELP_BUTTON), BM_CLICK, 0, 0);
     HWND notepad = nullptr;
     EXPECT_TRUE(e2e::waitUntil([&] { return (notepad = NewNotepad(before)) != nullptr; }, 10000))
@@ -97,7 +100,7 @@ TEST(About, HelpWarnsWhileTheDocumentIsMissingAndOpensItOnceThere) {
     if (notepad) {
         std::wstring title = TextOf(notepad);
         CharLowerW(&title[0]);
-        EXPECT_TRUE(Contains(title, L"tolvani.txt")) << testing::PrintToString(title);
+        EXPECT_TRUE(Contains(title, L"tolvani.en.txt")) << testing::PrintToString(title);
         CloseAndWait(notepad);
     }
 }

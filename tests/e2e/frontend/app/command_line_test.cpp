@@ -43,9 +43,9 @@ TEST(CommandLine, EachSwitchIsDoneByTheRunningCopyBeforeTheSecondStartEnds) {
     };
     const Step steps[] = {
         {L"/pause", {"ZARVOSetData", "ZARVOUnsetHook"}},
-        {L"/pause", {}},  // already paused
+        {L"/pause", {}},                                                     // already paused
         {L"/reload", {"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules"}},  // paused: the lists only
-        {L"/resume", {"ZARVOSetExcludedPrograms", "ZARVOSetHook"}},
+        {L"/resume", {"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetHook"}},
         {L"/resume", {}},
         {L"/RELOAD", {"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetData"}},
         {L"/settings", {}},
@@ -83,9 +83,9 @@ TEST(CommandLine, ReloadHandsTheEngineTheFileAndPutsItInTheShownWindow) {
     EXPECT_TRUE(run.checked(IDC_LV_FULL_ROW_SELECT));
 }
 
-// The file's rules go after the list and before the hooks at the start, and /reload
-// hands the engine the file's rules always, none included, since it may hold others.
-TEST(CommandLine, TheFilesRulesGoAtTheStartWhenThereAreSomeAndAtEveryReload) {
+// The file's rules go after the list and before the hooks at the start, the resume and
+// every /reload, none included: the engine may hold rules the file no longer has.
+TEST(CommandLine, TheFilesRulesGoAtEveryStartResumeAndReloadNoneIncluded) {
     TolvaniRun run(L"command-rules");
     run.writeSettings(StoredFields());
     const std::wstring section = UserSection();
@@ -98,14 +98,24 @@ TEST(CommandLine, TheFilesRulesGoAtTheStartWhenThereAreSomeAndAtEveryReload) {
         << Describe(calls);
     EXPECT_EQ(calls[1].text, L"a.exe>TV,LV|b.exe>");
     ASSERT_TRUE(WritePrivateProfileStringW(section.c_str(), L"ProgramRules", nullptr, run.settingsPath().c_str()));
-    const size_t before = calls.size();
-    EXPECT_EQ(RunSecond(run, L"/reload"), 0);
-    calls = run.log();
-    ASSERT_EQ(NamesFrom(calls, before),
-              (std::vector<std::string>{"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetData"}))
-        << Describe(calls);
-    EXPECT_TRUE(calls[before + 1].hasText);
-    EXPECT_EQ(calls[before + 1].text, L"");
+    const struct {
+        const wchar_t* arguments;
+        std::vector<std::string> engineCalls;
+    } steps[] = {
+        {L"/pause", {"ZARVOSetData", "ZARVOUnsetHook"}},
+        {L"/resume", {"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetHook"}},
+        {L"/reload", {"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetData"}},
+    };
+    for (const auto& step : steps) {
+        SCOPED_TRACE(std::string(step.arguments, step.arguments + wcslen(step.arguments)));
+        const size_t before = run.log().size();
+        EXPECT_EQ(RunSecond(run, step.arguments), 0);
+        calls = run.log();
+        ASSERT_EQ(NamesFrom(calls, before), step.engineCalls) << Describe(calls);
+        if (step.engineCalls[1] != "ZARVOSetProgramRules") continue;
+        EXPECT_TRUE(calls[before + 1].hasText);
+        EXPECT_EQ(calls[before + 1].text, L"") << "the rules the file no longer has stayed";
+    }
     EXPECT_EQ(RunSecond(run, L"/exit"), 0);
 }
 
@@ -144,7 +154,8 @@ TEST(CommandLine, WithNoCopyRunningSettingsAndPauseStartOneTheOthersEndWithOne) 
         HWND window = e2e::waitForTopWindow(started.threadId(), kSettingsWindowClass, kCommandMs);
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(e2e::waitUntil([&] { return IsWindowVisible(window) != 0; })) << "not shown";
-        EXPECT_EQ(NamesFrom(run.log(window), 0), (std::vector<std::string>{"ZARVOSetExcludedPrograms", "ZARVOSetHook"}));
+        EXPECT_EQ(NamesFrom(run.log(window), 0),
+                  (std::vector<std::string>{"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetHook"}));
         PostMessageW(window, WM_CLOSE, 0, 0);
         EXPECT_NE(started.waitExit(kCommandMs), -1);
     }
@@ -157,7 +168,8 @@ TEST(CommandLine, WithNoCopyRunningSettingsAndPauseStartOneTheOthersEndWithOne) 
         ASSERT_NE(window, nullptr);
         ASSERT_EQ(WaitForInputIdle(started.handle(), kCommandMs), 0u);
         EXPECT_FALSE(IsWindowVisible(window)) << "a paused start with a file stays in the tray";
-        EXPECT_EQ(NamesFrom(run.log(window), 0), (std::vector<std::string>{"ZARVOSetExcludedPrograms"}))
+        EXPECT_EQ(NamesFrom(run.log(window), 0),
+                  (std::vector<std::string>{"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules"}))
             << "a paused start installs no hooks";
         PostMessageW(window, WM_CLOSE, 0, 0);
         EXPECT_NE(started.waitExit(kCommandMs), -1);
@@ -173,6 +185,7 @@ TEST(CommandLine, QuestionMarkShowsTheUsageAnUnknownArgumentTooWithExitCodeTwo) 
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.arguments, c.arguments + wcslen(c.arguments)));
         TolvaniRun run(c.folder);
+        run.chooseJapanese();
         e2e::ChildProcess shown;
         ASSERT_TRUE(run.launchCopy(shown, c.arguments));
         HWND box = WaitForDialog(shown.threadId(), kCommandMs);
@@ -230,6 +243,7 @@ TEST(CommandLine, FromAConsoleTheUsageIsWrittenThereAndNoBoxWaits) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.arguments, c.arguments + wcslen(c.arguments)));
         TolvaniRun run(c.folder);
+        run.chooseJapanese();
         OwnConsole console;
         ASSERT_TRUE(console.made());
         e2e::ChildProcess shown;
@@ -298,6 +312,7 @@ std::wstring OwnFile() {
 // does not wait for a process id that is no TOLVANI.exe.
 TEST(CommandLine, AWindowOfAnotherProgramIsHandedNothing) {
     TolvaniRun run(L"impostor");
+    run.chooseJapanese();
     const Impostor impostor;
     const struct {
         const wchar_t* arguments;

@@ -67,12 +67,13 @@ TEST(Exit, EveryWayOutClearsOnlyForAStoredFlagThatIsOnAndUnhooksLast) {
             EXPECT_NE(run.waitExit(), -1) << "still running";
 
             log = run.log();
-            std::vector<std::string> names = {"ZARVOSetExcludedPrograms", "ZARVOSetHook", "ZARVOUnsetHook"};
+            std::vector<std::string> names = {"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetHook",
+                                              "ZARVOUnsetHook"};
             // On when not zero, as the engine reads a flag.
-            if (flag != 0) names.insert(names.begin() + 2, "ZARVOSetData");
+            if (flag != 0) names.insert(names.begin() + 3, "ZARVOSetData");
             ASSERT_EQ(Names(log), names) << Describe(log);
             if (flag != 0) {
-                EXPECT_EQ(log[2].values, Cleared(Stored(flag)));
+                EXPECT_EQ(log[3].values, Cleared(Stored(flag)));
             }
             EXPECT_EQ(run.trayIconsAdded(), 0) << "the tray icon stayed";
             EXPECT_EQ(FileBytes(run.settingsPath()), before) << "the settings file changed";

@@ -42,12 +42,14 @@ TEST(Start, WithShiftHeldItInstallsNoHookAndShowsTheWindowPaused) {
         ASSERT_TRUE(run.start());
     }
     EXPECT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); })) << "the window was not shown";
-    EXPECT_EQ(Names(run.log()), std::vector<std::string>{"ZARVOSetExcludedPrograms"}) << Describe(run.log());
+    EXPECT_EQ(Names(run.log()), (std::vector<std::string>{"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules"}))
+        << Describe(run.log());
     EXPECT_EQ(Caption(run.window()), L"TOLVANI コモンコントロール拡張 (一時停止中)");
 
     run.command(IDM_PAUSE);
     EXPECT_EQ(Names(run.log()),
-              (std::vector<std::string>{"ZARVOSetExcludedPrograms", "ZARVOSetExcludedPrograms", "ZARVOSetHook"}))
+              (std::vector<std::string>{"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetExcludedPrograms",
+                                        "ZARVOSetProgramRules", "ZARVOSetHook"}))
         << "the pause did not end with the hooks";
     EXPECT_EQ(Caption(run.window()), L"TOLVANI コモンコントロール拡張");
     run.command(IDM_EXIT);

@@ -6,6 +6,8 @@
 #include "tolvani_run.h"
 #include "tray_area.h"
 #include "wait_until.h"
+#include "ground/language_choice.h"
+#include "tray/tray_notify.h"
 
 namespace {
 
@@ -15,23 +17,20 @@ const Fields kZeros(kStyleSettingsFieldCount, 0);
 // auto-width of 5, boExitFlag -1.
 const Fields kStored = {1, 2, 0, 1, 0, 1, 0, 0x1300, 0x19FF, 5, 0x800, 0xCA, 1, 4, 0, 0x100, 1, 1, -1};
 
-// Wine gives its programs an elevated token; TOLVANI started from this one gets the same,
-// and its wide tip says so on every code page.
-std::wstring ExpectedTip() {
-    HANDLE token = nullptr;
-    TOKEN_ELEVATION_TYPE type = TokenElevationTypeDefault;
-    DWORD size = 0;
-    if (OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) {
-        GetTokenInformation(token, TokenElevationType, &type, sizeof type, &size);
-        CloseHandle(token);
-    }
-    return type == TokenElevationTypeFull ? L"TOLVANI (管理者)" : L"TOLVANI";
-}
-
 int SettingsWindowCount() {
     int count = 0;
     for (HWND w = nullptr; (w = FindWindowExA(nullptr, w, kSettingsWindowClass, nullptr)) != nullptr;) ++count;
     return count;
+}
+
+bool TokenElevated() {
+    HANDLE token = nullptr;
+    TOKEN_ELEVATION_TYPE type{};
+    DWORD size = 0;
+    if (!OpenProcessToken(GetCurrentProcess(), TOKEN_QUERY, &token)) return false;
+    const BOOL read = GetTokenInformation(token, TokenElevationType, &type, sizeof type, &size);
+    CloseHandle(token);
+    return read && type == TokenElevationTypeFull;
 }
 
 TEST(Start, FirstStartWithoutAFileShowsTheWindowAndHooksWithZeros) {
@@ -43,11 +42,16 @@ TEST(Start, FirstStartWithoutAFileShowsTheWindowAndHooksWithZeros) {
     ASSERT_EQ(calls.size(), kStartCalls) << Describe(calls);
     EXPECT_EQ(calls[0].name, "ZARVOSetExcludedPrograms");
     EXPECT_EQ(calls[0].text, L"");
-    EXPECT_EQ(calls[1].name, "ZARVOSetHook");
-    EXPECT_EQ(calls[1].values, kZeros);
+    EXPECT_EQ(calls[1].name, "ZARVOSetProgramRules");
+    EXPECT_EQ(calls[1].text, L"");
+    EXPECT_EQ(calls[2].name, "ZARVOSetHook");
+    EXPECT_EQ(calls[2].values, kZeros);
     ASSERT_EQ(run.trayIconsAdded(), 1);
     HWND icon = TrayIconAddedSince(iconsBefore);
-    EXPECT_EQ(TrayTipOf(icon), ExpectedTip()) << "the tray tip";
+    // No file: the prefix's UI language chose English. Wine gives its programs an
+    // elevated token, and TOLVANI started from this one gets the same.
+    UseLanguage(kEnglish);
+    EXPECT_EQ(TrayTipOf(icon), TrayTipText(L"TOLVANI", TokenElevated(), false)) << "the tray tip";
 
     // Leaving without OK or Apply creates no file, so the next start shows the window again.
     run.click(IDC_CANCEL_BUTTON);
@@ -85,8 +89,8 @@ TEST(Start, WithAFileStaysInTheTrayAndHooksWithTheRecordAsRead) {
         const std::vector<ZarvoCall> calls = run.log();
         ASSERT_EQ(calls.size(), kStartCalls) << Describe(calls);
         EXPECT_EQ(calls[0].name, "ZARVOSetExcludedPrograms");
-        EXPECT_EQ(calls[1].name, "ZARVOSetHook");
-        EXPECT_EQ(calls[1].values, c.expected);
+        EXPECT_EQ(calls[2].name, "ZARVOSetHook");
+        EXPECT_EQ(calls[2].values, c.expected);
         EXPECT_EQ(run.trayIconsAdded(), 1);
     }
 }
@@ -139,8 +143,9 @@ TEST(Start, ATakeOverWaitsForTheOldCopyThenStarts) {
     ASSERT_NE(window, nullptr) << "the new copy did not take over";
     EXPECT_TRUE(e2e::waitUntil([&] { return old.log().size() >= before + 1 + kStartCalls; })) << Describe(old.log());
     const std::vector<ZarvoCall> calls = old.log();
-    ASSERT_GE(calls.size(), 2u);
-    EXPECT_EQ(calls[calls.size() - 2].name, "ZARVOSetExcludedPrograms");
+    ASSERT_GE(calls.size(), 3u);
+    EXPECT_EQ(calls[calls.size() - 3].name, "ZARVOSetExcludedPrograms");
+    EXPECT_EQ(calls[calls.size() - 2].name, "ZARVOSetProgramRules");
     EXPECT_EQ(calls.back().name, "ZARVOSetHook");
     EXPECT_EQ(SettingsWindowCount(), 1);
     PostMessageW(window, WM_CLOSE, 0, 0);

@@ -46,7 +46,7 @@ TEST(ExcludedEditor, TheListGoesFirstAndTheLoopGivesTheEditorItsKeys) {
     ASSERT_EQ(log.size(), kStartCalls) << Describe(log);
     EXPECT_EQ(log[0].name, "ZARVOSetExcludedPrograms");
     EXPECT_EQ(log[0].text, L"a.exe|b*.exe");
-    EXPECT_EQ(log[1].name, "ZARVOSetHook");
+    EXPECT_EQ(log[2].name, "ZARVOSetHook");
 
     HWND editor = OpenEditor(run);
     ASSERT_NE(editor, nullptr);

@@ -132,15 +132,15 @@ TEST(SettingsFileFaults, StartApplyAndExitReturnTheEngineGetsTheRecordAndOtherLi
 
         const std::vector<ZarvoCall> log = run.log();
         ASSERT_EQ(atApply.size(), kStartCalls + 1) << Describe(atApply);
-        EXPECT_EQ(log[1].values, read) << "ZARVOSetHook";
-        EXPECT_EQ(log[2].values, applied) << "ZARVOSetData at Apply";
+        EXPECT_EQ(log[2].values, read) << "ZARVOSetHook";
+        EXPECT_EQ(log[3].values, applied) << "ZARVOSetData at Apply";
         const Fields& atExit = c.writable ? applied : read;
-        std::vector<std::string> names = {"ZARVOSetExcludedPrograms", "ZARVOSetHook", "ZARVOSetData",
-                                          "ZARVOUnsetHook"};
-        if (atExit[18] == 1) names.insert(names.begin() + 3, "ZARVOSetData");
+        std::vector<std::string> names = {"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetHook",
+                                          "ZARVOSetData", "ZARVOUnsetHook"};
+        if (atExit[18] == 1) names.insert(names.begin() + 4, "ZARVOSetData");
         ASSERT_EQ(Names(log), names) << Describe(log);
         if (atExit[18] == 1) {
-            EXPECT_EQ(log[3].values, Cleared(atExit)) << "the exit's clearing call";
+            EXPECT_EQ(log[4].values, Cleared(atExit)) << "the exit's clearing call";
         }
 
         if (c.fault == Fault::FolderAtThePath) {

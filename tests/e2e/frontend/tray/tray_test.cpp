@@ -74,6 +74,9 @@ TEST(Tray, WhileShownAClickBringsTheWindowToTheFrontAndTheRightButtonOpensTheMen
     TolvaniRun run(L"tray-shown");
     ASSERT_TRUE(run.start());
     ASSERT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); }));
+    // The window shown at the start takes the foreground; taken late, it would take it
+    // back from the other window below.
+    ASSERT_TRUE(e2e::settleForeground(run.window())) << "the shown window did not come to the front";
     HWND other = CreateWindowExW(0, L"STATIC", L"another program", WS_POPUP | WS_VISIBLE, 0, 0, 80, 80, nullptr,
                                  nullptr, GetModuleHandleW(nullptr), nullptr);
     for (const TrayCase& c : kTrayEvents) {
@@ -88,8 +91,7 @@ TEST(Tray, WhileShownAClickBringsTheWindowToTheFrontAndTheRightButtonOpensTheMen
                 break;
             case Effect::ShowsWindow:
                 EXPECT_TRUE(run.trayEvent(c.message));
-                EXPECT_TRUE(e2e::waitUntil([&] { return GetForegroundWindow() == run.window(); }))
-                    << "not brought to the front";
+                EXPECT_TRUE(e2e::settleForeground(run.window())) << "not brought to the front";
                 EXPECT_TRUE(run.shownNormal());
                 break;
             case Effect::OpensMenu: {
@@ -99,6 +101,8 @@ TEST(Tray, WhileShownAClickBringsTheWindowToTheFrontAndTheRightButtonOpensTheMen
                 PressMenuKey(menu, VK_ESCAPE);
                 ASSERT_TRUE(WaitMenuClosed(menu));
                 EXPECT_TRUE(run.shownNormal());
+                // The menu's owner is made the foreground window before the menu opens.
+                EXPECT_TRUE(e2e::settleForeground(run.window())) << "the menu's owner not in front";
                 break;
             }
         }

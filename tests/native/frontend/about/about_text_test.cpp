@@ -1,4 +1,5 @@
 #include "about/about_text.h"
+#include "ground/language_choice.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ const VersionCase kVersions[] = {
 };
 
 TEST(AboutText, VersionLabelAndAboutBoxTextFollowTheVersionNumbers) {
+    UseLanguage(kJapanese);
     for (const VersionCase& c : kVersions) {
         SCOPED_TRACE(c.label);
         EXPECT_EQ(VersionLabel(c.major, c.minor, c.revision), c.label);
@@ -30,6 +32,7 @@ TEST(AboutText, VersionLabelAndAboutBoxTextFollowTheVersionNumbers) {
 }
 
 TEST(AboutText, AboutBoxTextSplitsIntoTitleAndFirstLineAtTheOnlyHash) {
+    UseLanguage(kJapanese);
     const std::wstring text = AboutApplicationText(L"TOLVANI", 0, 90);
     const std::wstring::size_type hash = text.find(L'#');
     ASSERT_NE(hash, std::wstring::npos);

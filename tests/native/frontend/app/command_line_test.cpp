@@ -8,10 +8,13 @@
 
 #include "app/command_channel.h"
 #include "app/command_line.h"
+#include "ground/language_choice.h"
+#include "ground/text_ids.h"
 
 namespace {
 
 TEST(CommandLine, OneSwitchCaseIgnoredBlanksAroundAnythingElseUnknown) {
+    UseLanguage(kJapanese);
     const struct {
         const wchar_t* arguments;
         StartCommand command;
@@ -40,6 +43,7 @@ TEST(CommandLine, OneSwitchCaseIgnoredBlanksAroundAnythingElseUnknown) {
 }
 
 TEST(CommandLine, TakeOverCarriesTheOldCopysProcessId) {
+    UseLanguage(kJapanese);
     const struct {
         const wchar_t* arguments;
         StartCommand command;
@@ -65,9 +69,13 @@ TEST(CommandLine, TakeOverCarriesTheOldCopysProcessId) {
 }
 
 TEST(CommandLine, TheUsageNamesEverySwitch) {
-    const std::wstring usage = kUsageText;
-    for (const wchar_t* name : {L"/settings", L"/pause", L"/resume", L"/reload", L"/exit", L"/?"}) {
-        EXPECT_NE(usage.find(name), std::wstring::npos);
+    UseLanguage(kJapanese);
+    for (const LanguageId language : {kJapanese, kEnglish}) {
+        UseLanguage(language);
+        const std::wstring usage = Text(IDS_USAGE);
+        for (const wchar_t* name : {L"/settings", L"/pause", L"/resume", L"/reload", L"/exit", L"/?"}) {
+            EXPECT_NE(usage.find(name), std::wstring::npos) << language;
+        }
     }
 }
 
@@ -76,13 +84,21 @@ TEST(CommandLine, AnArgumentNotUnderstoodIsNamedBeforeTheUsage) {
         const wchar_t* arguments;
         const wchar_t* named;
     } cases[] = {{L"/bogus", L"/bogus"}, {L"  /pause /exit\t", L"/pause /exit"}, {L"/takeover x", L"/takeover x"}};
-    for (const auto& c : cases) {
-        EXPECT_EQ(UnknownArgumentText(c.arguments),
-                  std::wstring(L"次の引数はわかりません: ") + c.named + L"\n\n" + kUsageText);
+    const struct {
+        LanguageId language;
+        const wchar_t* lead;
+    } languages[] = {{kJapanese, L"次の引数はわかりません: "}, {kEnglish, L"This argument is not understood: "}};
+    for (const auto& l : languages) {
+        UseLanguage(l.language);
+        for (const auto& c : cases) {
+            EXPECT_EQ(UnknownArgumentText(c.arguments), std::wstring(l.lead) + c.named + L"\n\n" + Text(IDS_USAGE))
+                << l.language;
+        }
     }
 }
 
 TEST(CommandChannel, TakesOnlyOneWellFormedRequestUnderItsTag) {
+    UseLanguage(kJapanese);
     struct Case {
         const char* what;
         uintptr_t tag;

@@ -2,16 +2,18 @@
 
 #include "excluded_programs/editor_layout.h"
 #include "excluded_programs/program_menu_text.h"
+#include "ground/language_choice.h"
 
 namespace {
 
 TEST(EditorLayout, TheControlsInKeyboardOrderWithTheirCaptionsInsideTheWindow) {
+    UseLanguage(kJapanese);
     const struct {
         EditorId id;
         EditorKind kind;
         const wchar_t* caption;
     } expected[] = {
-        {kEditorLabel, EditorKind::Label, L"次のプログラムでは何も変えません (1 行に 1 つ。* と ? が使えます):"},
+        {kEditorLabel, EditorKind::Label, L"次のプログラムでは何も変えません\n(1 行に 1 つ。* と ? が使えます):"},
         {kEditorList, EditorKind::ListEdit, L""},
         {kEditorAdd, EditorKind::Button, L"実行中のプログラムから追加(&R)..."},
         {kEditorOk, EditorKind::DefaultButton, L"OK"},
@@ -20,13 +22,13 @@ TEST(EditorLayout, TheControlsInKeyboardOrderWithTheirCaptionsInsideTheWindow) {
     ASSERT_EQ(kEditorRowCount, sizeof expected / sizeof expected[0]);
     EXPECT_EQ(kEditorOk, 1) << "IDOK";
     EXPECT_EQ(kEditorCancel, 2) << "IDCANCEL";
-    EXPECT_STREQ(kEditorTitle, L"除外するプログラム");
+    EXPECT_EQ(Text(kEditorTitle), L"除外するプログラム");
     for (size_t i = 0; i < kEditorRowCount; ++i) {
         const EditorRow& row = kEditorLayout[i];
         SCOPED_TRACE(i);
         EXPECT_EQ(row.id, expected[i].id);
         EXPECT_EQ(row.kind, expected[i].kind);
-        EXPECT_STREQ(row.caption, expected[i].caption);
+        EXPECT_EQ(Text(row.caption), expected[i].caption);
         EXPECT_GT(row.rect.left, 0);
         EXPECT_GT(row.rect.top, 0);
         EXPECT_LT(row.rect.left + row.rect.width, kEditorClientWidthTwips);
@@ -41,25 +43,30 @@ TEST(EditorLayout, TheControlsInKeyboardOrderWithTheirCaptionsInsideTheWindow) {
     }
 }
 
-TEST(ProgramMenuText, TitleThenTabThenTheProgramFileWithAmpersandsShownAsThemselves) {
+TEST(ProgramMenuText, TheProgramFileThenADashThenTheTitleWithAmpersandsShownAsThemselves) {
+    UseLanguage(kJapanese);
     const struct {
         const wchar_t* title;
         const wchar_t* exe;
         std::wstring text;
     } cases[] = {
-        {L"無題 - メモ帳", L"notepad.exe", L"無題 - メモ帳\tnotepad.exe"},
-        {L"Tom & Jerry", L"A&B.exe", L"Tom && Jerry\tA&&B.exe"},
-        {L"a\tb", L"c.exe", L"a b\tc.exe"},
-        {L"", L"c.exe", L"\tc.exe"},
+        {L"無題 - メモ帳", L"notepad.exe", L"notepad.exe — 無題 - メモ帳"},
+        {L"Wine File - [Z:\\]", L"winefile.exe", L"winefile.exe — Wine File - [Z:\\]"},
+        {L"Tom & Jerry", L"A&B.exe", L"A&&B.exe — Tom && Jerry"},
+        {L"a\tb", L"c.exe", L"c.exe — a b"},
+        {L"", L"c.exe", L"c.exe"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(testing::PrintToString(std::wstring(c.title)));
         EXPECT_EQ(ProgramMenuText(c.title, c.exe), c.text);
     }
     const std::wstring longTitle(kMenuTitleMaxLength + 1, L'x');
-    EXPECT_EQ(ProgramMenuText(longTitle, L"c.exe"), std::wstring(kMenuTitleMaxLength, L'x') + L"...\tc.exe");
+    EXPECT_EQ(ProgramMenuText(longTitle, L"c.exe"), L"c.exe — " + std::wstring(kMenuTitleMaxLength, L'x') + L"...");
     const std::wstring fitting(kMenuTitleMaxLength, L'y');
-    EXPECT_EQ(ProgramMenuText(fitting, L"c.exe"), fitting + L"\tc.exe");
+    EXPECT_EQ(ProgramMenuText(fitting, L"c.exe"), L"c.exe — " + fitting);
+    for (const auto& c : cases) {
+        EXPECT_EQ(ProgramMenuText(c.title, c.exe).find(L'\t'), std::wstring::npos) << "no column of its own";
+    }
 }
 
 }  // namespace

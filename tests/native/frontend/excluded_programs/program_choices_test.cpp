@@ -1,4 +1,5 @@
 #include "excluded_programs/program_choices.h"
+#include "ground/language_choice.h"
 
 #include <gtest/gtest.h>
 
@@ -12,6 +13,7 @@ std::vector<std::wstring> Items(const std::vector<RunningProgram>& programs) {
 }
 
 TEST(ProgramChoices, OneItemPerProgramFileNamedByItsFirstTitledWindowSortedByTitle) {
+    UseLanguage(kJapanese);
     const struct {
         const char* what;
         std::vector<RunningProgram> windows;  // from the top of the desktop

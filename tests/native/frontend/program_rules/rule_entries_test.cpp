@@ -6,10 +6,12 @@
 #include "program_rules.h"
 #include "program_rules/program_check.h"
 #include "program_rules/rule_texts.h"
+#include "ground/language_choice.h"
 
 namespace {
 
 TEST(RulesValue, EntriesInOrderTrimmedWithoutBlankOnesAndJoinedBack) {
+    UseLanguage(kJapanese);
     const struct {
         const wchar_t* value;
         std::vector<std::wstring> entries;
@@ -29,6 +31,7 @@ TEST(RulesValue, EntriesInOrderTrimmedWithoutBlankOnesAndJoinedBack) {
 }
 
 TEST(RuleEntryText, NamesInTheValuesOrderAndReadBackAsWritten) {
+    UseLanguage(kJapanese);
     const struct {
         const wchar_t* pattern;
         uint32_t features;
@@ -54,6 +57,7 @@ TEST(RuleEntryText, NamesInTheValuesOrderAndReadBackAsWritten) {
 }
 
 TEST(RuleToEdit, AMalformedEntryStartsFromItsTextBeforeTheMarkWithNoFeatures) {
+    UseLanguage(kJapanese);
     const struct {
         const wchar_t* entry;
         const wchar_t* pattern;
@@ -72,6 +76,7 @@ TEST(RuleToEdit, AMalformedEntryStartsFromItsTextBeforeTheMarkWithNoFeatures) {
 }
 
 TEST(RulePattern, OnePairOfQuotesGoesAndWhatCannotBeInARuleIsFound) {
+    UseLanguage(kJapanese);
     const struct {
         const wchar_t* typed;
         const wchar_t* cleaned;
@@ -97,6 +102,7 @@ TEST(RulePattern, OnePairOfQuotesGoesAndWhatCannotBeInARuleIsFound) {
 }
 
 TEST(RuleRowText, PatternTabFeaturesOrTheRawTextMarkedInvalid) {
+    UseLanguage(kJapanese);
     const struct {
         const wchar_t* entry;
         const wchar_t* row;
@@ -118,6 +124,7 @@ TEST(RuleRowText, PatternTabFeaturesOrTheRawTextMarkedInvalid) {
 
 // Folded already, as the editor hands them over.
 TEST(ProgramCheck, TheExcludedListFirstThenTheLastMatchingRuleByItsNumber) {
+    UseLanguage(kJapanese);
     const struct {
         const char* name;
         const wchar_t* rules;
@@ -131,6 +138,8 @@ TEST(ProgramCheck, TheExcludedListFirstThenTheLastMatchingRuleByItsNumber) {
          L"notepad.exe: 規則 2 (リストビュー、シングルクリック)"},
         {"a later one elsewhere", L"*>tv|calc.exe>lv", L"", L"c:\\windows\\notepad.exe", L"notepad.exe: 規則 1 (ツリービュー)"},
         {"a malformed one counts", L"broken|notepad.exe>", L"", L"c:\\windows\\notepad.exe", L"notepad.exe: 規則 2 (なし)"},
+        {"blank ones do not count, as in the editor's list", L"a.exe>tv| |\t||notepad.exe>", L"",
+         L"c:\\windows\\notepad.exe", L"notepad.exe: 規則 2 (なし)"},
         {"by folder", L"c:\\windows\\*>menu", L"", L"c:\\windows\\notepad.exe", L"notepad.exe: 規則 1 (メニュー)"},
         {"a folder without one", L"c:\\windows\\*>menu", L"", L"notepad.exe", L"notepad.exe: 規則なし (すべての機能)"},
         {"excluded whatever the rules", L"notepad.exe>lv", L"calc.exe|note*", L"c:\\windows\\notepad.exe",

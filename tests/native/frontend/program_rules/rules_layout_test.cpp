@@ -1,5 +1,6 @@
 // The rules' editor and its rule dialog as their tables give them.
 #include "program_rules/rules_layout.h"
+#include "ground/language_choice.h"
 
 #include <gtest/gtest.h>
 
@@ -23,7 +24,7 @@ void ExpectRows(const RulesWindowLayout& layout, const std::vector<Expected>& ex
         SCOPED_TRACE(i);
         EXPECT_EQ(row.id, expected[i].id);
         EXPECT_EQ(row.kind, expected[i].kind);
-        EXPECT_EQ(std::wstring(row.caption), expected[i].caption);
+        EXPECT_EQ(Text(row.caption), expected[i].caption);
         EXPECT_GT(row.rect.left, 0);
         EXPECT_GT(row.rect.top, 0);
         EXPECT_LT(row.rect.left + row.rect.width, layout.clientWidthTwips);
@@ -41,9 +42,10 @@ void ExpectRows(const RulesWindowLayout& layout, const std::vector<Expected>& ex
 RulesId Feature(int i) { return static_cast<RulesId>(kRuleFirstFeature + i); }
 
 TEST(RulesLayout, TheEditorsControlsInKeyboardOrder) {
+    UseLanguage(kJapanese);
     EXPECT_EQ(kRulesOk, 1) << "IDOK";
     EXPECT_EQ(kRulesCancel, 2) << "IDCANCEL";
-    EXPECT_STREQ(kRulesEditorLayout.title, L"プログラムごとの機能");
+    EXPECT_EQ(Text(kRulesEditorLayout.title), L"プログラムごとの機能");
     ExpectRows(kRulesEditorLayout, {
         {kRulesLabel, RulesKind::Label, L"規則 (プログラムに一致する最後の規則が、使う機能を決めます):"},
         {kRulesList, RulesKind::List, L""},
@@ -61,8 +63,9 @@ TEST(RulesLayout, TheEditorsControlsInKeyboardOrder) {
 
 // The feature boxes in the value's order of names, so that box i is kFeatureNames[i].
 TEST(RulesLayout, TheRuleDialogsControlsInKeyboardOrder) {
-    EXPECT_STREQ(kRuleDialogLayout.title, L"規則の編集");
-    EXPECT_STREQ(kRuleAddTitle, L"規則の追加");
+    UseLanguage(kJapanese);
+    EXPECT_EQ(Text(kRuleDialogLayout.title), L"規則の編集");
+    EXPECT_EQ(Text(kRuleAddTitle), L"規則の追加");
     ExpectRows(kRuleDialogLayout, {
         {kRulePatternLabel, RulesKind::Label, L"プログラム (ファイル名かフルパス。* と ? が使えます):"},
         {kRulePattern, RulesKind::Edit, L""},
@@ -84,28 +87,38 @@ TEST(RulesLayout, TheRuleDialogsControlsInKeyboardOrder) {
 }
 
 TEST(RulesLayout, EachFeatureShowsByItsBoxsCaptionWithoutTheAccessKey) {
+    UseLanguage(kJapanese);
     const wchar_t* const names[kFeatureCount] = {L"TV", L"LV", L"TB", L"TC", L"HD", L"PB", L"TR", L"CLICK", L"MENU", L"WIDTH"};
     for (int i = 0; i < kFeatureCount; ++i) {
         SCOPED_TRACE(i);
         EXPECT_STREQ(kFeatureNames[i].name, names[i]);
         EXPECT_EQ(kFeatureCaptions[i].feature, kFeatureNames[i].feature);
-        const std::wstring box = kRuleDialogLayout.rows[4 + i].caption;
+        const std::wstring box = Text(kRuleDialogLayout.rows[4 + i].caption);
         ASSERT_EQ(kRuleDialogLayout.rows[4 + i].id, Feature(i));
-        EXPECT_EQ(box.substr(0, box.size() - 4), kFeatureCaptions[i].shown);
+        EXPECT_EQ(box.substr(0, box.size() - 4), Text(kFeatureCaptions[i].shown));
         EXPECT_EQ(box.substr(box.size() - 4, 2), L"(&");
+        // In English the access key is a letter of the name itself.
+        UseLanguage(kEnglish);
+        std::wstring english = Text(kRuleDialogLayout.rows[4 + i].caption);
+        english.erase(english.find(L'&'), 1);
+        EXPECT_EQ(english, Text(kFeatureCaptions[i].shown));
+        UseLanguage(kJapanese);
     }
 }
 
-wchar_t AccessKey(const wchar_t* caption) {
-    for (const wchar_t* c = caption; *c != L'\0'; ++c) {
+wchar_t AccessKey(TextId id) {
+    for (const wchar_t* c = Text(id).c_str(); *c != L'\0'; ++c) {
         if (c[0] == L'&' && c[1] != L'\0' && c[1] != L'&') return static_cast<wchar_t>(std::towupper(c[1]));
     }
     return 0;
 }
 
 TEST(RulesLayout, AccessKeysAreUniqueInEachWindowAndEveryButtonButOkAndCancelHasOne) {
+    UseLanguage(kJapanese);
+    for (const LanguageId language : {kJapanese, kEnglish})
     for (const RulesWindowLayout* layout : {&kRulesEditorLayout, &kRuleDialogLayout}) {
-        SCOPED_TRACE(testing::PrintToString(std::wstring(layout->title)));
+        UseLanguage(language);
+        SCOPED_TRACE(testing::PrintToString(Text(layout->title)));
         std::map<wchar_t, int> owners;
         for (size_t i = 0; i < layout->count; ++i) {
             const RulesRow& row = layout->rows[i];

@@ -118,4 +118,19 @@ TEST(ExcludedList, TheCheckRefusesASeparatorOrAQuoteFirstThenALengthOver4096) {
     }
 }
 
+// The editor selects a refused entry's line: blank lines, and lines of blanks or of
+// an empty pair of quotes, are lines without an entry.
+TEST(ExcludedList, AnEntrysLineCountsTheBlankLinesBeforeIt) {
+    const std::wstring text = L"\r\na.exe\n  \r\n\"\"\rb.exe\r\n\r\n c.exe ";
+    const struct {
+        std::size_t entry;
+        std::size_t line;
+    } cases[] = {{0, 1}, {1, 4}, {2, 6}, {3, 7}};
+    ASSERT_EQ(SplitEditorLines(text).size(), 3u);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.entry);
+        EXPECT_EQ(EditorLineOfEntry(text, c.entry), c.line);
+    }
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "program_rules.h"
 #include "status/status_rules.h"
+#include "ground/language_choice.h"
 
 namespace {
 
@@ -20,6 +21,7 @@ ReachFacts Reached() {
 }
 
 TEST(StatusRules, TheUsersChoicesComeFirstThenWhatKeepsTheEngineOut) {
+    UseLanguage(kJapanese);
     struct Case {
         const char* what;
         void (*change)(ReachFacts&);
@@ -30,16 +32,17 @@ TEST(StatusRules, TheUsersChoicesComeFirstThenWhatKeepsTheEngineOut) {
         {"reached", [](ReachFacts&) {}, Reach::Reached,
          L"適用中: ツリービュー、リストビュー、ツールバー、タブ、ヘッダ、プログレスバー、トラックバー、シングルクリック、"
          L"メニュー、列幅自動調整"},
-        {"a rule's set", [](ReachFacts& f) { f.ruleFeatures = kFeatureListView | kFeatureSingleClick | kFeatureMenu; f.decidingRule = 1; f.switchedOn = kAllFeatures & ~kFeatureMenu; },
+        {"a rule's set", [](ReachFacts& f) { f.ruleFeatures = kFeatureListView | kFeatureSingleClick | kFeatureMenu; f.decidingRule = 2; f.switchedOn = kAllFeatures & ~kFeatureMenu; },
          Reach::Reached, L"適用中: リストビュー、シングルクリック"},
-        {"no switch on, no rule", [](ReachFacts& f) { f.switchedOn = 0; }, Reach::Reached, L"適用中: なし"},
-        {"a rule's set the switches turn off", [](ReachFacts& f) { f.ruleFeatures = kFeatureTab; f.decidingRule = 0; f.switchedOn = kFeatureListView; },
-         Reach::Reached, L"適用中: なし"},
+        {"no switch on, no rule", [](ReachFacts& f) { f.switchedOn = 0; }, Reach::ReachedNoFeature,
+         L"適用中 (機能なし)"},
+        {"a rule's set the switches turn off", [](ReachFacts& f) { f.ruleFeatures = kFeatureTab; f.decidingRule = 1; f.switchedOn = kFeatureListView; },
+         Reach::ReachedNoFeature, L"適用中 (機能なし)"},
         {"paused, even when excluded", [](ReachFacts& f) { f.paused = true; f.excluded = true; }, Reach::Paused,
          L"一時停止中"},
         {"excluded, even unreached", [](ReachFacts& f) { f.excluded = true; f.higherIntegrity = true; },
          Reach::Excluded, L"除外"},
-        {"a rule with no feature", [](ReachFacts& f) { f.ruleFeatures = 0; f.decidingRule = 2; }, Reach::ExcludedByRule,
+        {"a rule with no feature", [](ReachFacts& f) { f.ruleFeatures = 0; f.decidingRule = 3; }, Reach::ExcludedByRule,
          L"除外 (規則 3)"},
         {"64-bit, no host", [](ReachFacts& f) { f.otherBitness = true; f.engineLoaded = false; }, Reach::OtherBitness,
          L"未到達 (64ビットのプログラム、TOLVANI64.exe が動いていません)"},
@@ -65,12 +68,16 @@ TEST(StatusRules, TheUsersChoicesComeFirstThenWhatKeepsTheEngineOut) {
 }
 
 TEST(StatusRules, TheSummaryCountsTheStatesThatOccur) {
+    UseLanguage(kJapanese);
     int counts[kReachCount] = {};
     EXPECT_EQ(ReachSummary(counts), L"動作中のプログラムはありません");
     counts[static_cast<int>(Reach::Reached)] = 3;
     counts[static_cast<int>(Reach::Excluded)] = 1;
     counts[static_cast<int>(Reach::NotYetMet)] = 2;
     EXPECT_EQ(ReachSummary(counts), L"適用中 3  除外 1  未到達 (まだ動いていません) 2");
+    counts[static_cast<int>(Reach::ReachedNoFeature)] = 4;
+    EXPECT_EQ(ReachSummary(counts), L"適用中 3  機能なし 4  除外 1  未到達 (まだ動いていません) 2")
+        << "those the engine is in but gives nothing, apart";
 }
 
 }  // namespace

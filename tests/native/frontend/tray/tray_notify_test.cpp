@@ -1,4 +1,5 @@
 #include "tray/tray_notify.h"
+#include "ground/language_choice.h"
 
 #include <gtest/gtest.h>
 
@@ -7,6 +8,7 @@
 namespace {
 
 TEST(TrayTip, TitleThenOneNulThenBlanksToTheEnd) {
+    UseLanguage(kJapanese);
     struct Case {
         std::wstring title;
         std::size_t kept;  // UTF-16 units of the title in the field
@@ -29,6 +31,7 @@ TEST(TrayTip, TitleThenOneNulThenBlanksToTheEnd) {
 }
 
 TEST(TrayNotification, LowWordOfLParamIsTheMouseMessage) {
+    UseLanguage(kJapanese);
     const uint32_t cases[][2] = {
         {0x00000203, 0x203},
         {0x00000204, 0x204},
@@ -40,6 +43,7 @@ TEST(TrayNotification, LowWordOfLParamIsTheMouseMessage) {
 }
 
 TEST(TrayNotification, TheTipSaysElevatedThenPaused) {
+    UseLanguage(kJapanese);
     EXPECT_EQ(TrayTipText(L"TOLVANI", false, false), L"TOLVANI");
     EXPECT_EQ(TrayTipText(L"TOLVANI", true, false), L"TOLVANI (管理者)");
     EXPECT_EQ(TrayTipText(L"TOLVANI", false, true), L"TOLVANI (一時停止中)");
@@ -47,6 +51,7 @@ TEST(TrayNotification, TheTipSaysElevatedThenPaused) {
 }
 
 TEST(TrayNotification, HiddenLeftDoubleClickShowsShownLeftClickToo_RightButtonDownPopsTheMenu) {
+    UseLanguage(kJapanese);
     const struct {
         uint32_t message;
         TrayAction hidden, shown;

@@ -9,6 +9,8 @@
 #include <set>
 #include <string>
 
+#include "ground/language_choice.h"
+#include "ground/texts.h"
 #include "ground/twips.h"
 #include "window/settings_mapping.h"
 
@@ -57,7 +59,19 @@ constexpr LayoutKind Cmd = LayoutKind::CommandButton;
 
 // The window as its design tables give it, typed from them and not from the layout
 // source, so that a caption, a rectangle, a parent or a flag changed there shows.
-const ControlRow kExpectedRows[] = {
+// A row as the design gives it, with its texts in Japanese.
+struct ExpectedRow {
+    ControlId id;
+    const char* name;
+    LayoutKind kind;
+    const wchar_t* caption;
+    ControlId parent;
+    TwipsRect rect;
+    unsigned flags;
+    const wchar_t* tip;
+};
+
+const ExpectedRow kExpectedRows[] = {
     {IDC_PAGE_TABS, "IDC_PAGE_TABS", Tab, nullptr, IDC_SETTINGS_WINDOW, {120, 120, 6255, 4815}, kNoFlags, nullptr},
 
     {PageId(0), "IDC_FIRST_PAGE(0)", Pic, nullptr, IDC_SETTINGS_WINDOW, {240, 720, 6015, 4095}, kNoFlags, nullptr},
@@ -70,6 +84,8 @@ const ControlRow kExpectedRows[] = {
     {IDC_TRACK_BAR_ON, "IDC_TRACK_BAR_ON", Chk, L"トラックバーの拡張を有効にする(&R)", PageId(0), {120, 1560, 3255, 255}, kNoFlags, nullptr},
     {IDC_SINGLE_CLICK, "IDC_SINGLE_CLICK", Chk, L"シングルクリック(&S)", PageId(0), {120, 1920, 3255, 255}, kNoFlags, nullptr},
     {IDC_CLEAR_AT_EXIT, "IDC_CLEAR_AT_EXIT", Chk, L"終了時拡張スタイルをクリアする(&C)", PageId(0), {120, 2280, 3255, 255}, kNoFlags, nullptr},
+    {IDC_LANGUAGE_LABEL, "IDC_LANGUAGE_LABEL", Lbl, L"表示言語(&G):", PageId(0), {120, 2760, 1200, 180}, kAutoSize, nullptr},
+    {IDC_LANGUAGE, "IDC_LANGUAGE", Cbo, nullptr, PageId(0), {120, 3000, 2415, 300}, kNoFlags, nullptr},
 
     {PageId(1), "IDC_FIRST_PAGE(1)", Pic, nullptr, IDC_SETTINGS_WINDOW, {240, 720, 6015, 4095}, kHidden, nullptr},
     {IDC_TV_TRACK_SELECT, "IDC_TV_TRACK_SELECT", Chk, L"マウス位置で自動選択(&M)", PageId(1), {120, 120, 2895, 255}, kNoFlags, nullptr},
@@ -131,27 +147,31 @@ const ControlRow kExpectedRows[] = {
     {IDC_HELP_BUTTON, "IDC_HELP_BUTTON", Cmd, L"ヘルプ(&H)", IDC_SETTINGS_WINDOW, {5160, 5040, 1215, 375}, kNoFlags, nullptr},
 };
 
-// Text compared unit by unit, so a look-alike character or a null caption shows.
-std::wstring Text(const wchar_t* text) { return text == nullptr ? L"(none)" : text; }
+// Text compared unit by unit, so a look-alike character or a missing caption shows.
+std::wstring Shown(const wchar_t* text) { return text == nullptr ? L"(none)" : text; }
+std::wstring Shown(TextId id) { return id == kNoCaption ? L"(none)" : Text(id); }
+
+const LanguageId kLanguages[] = {kJapanese, kEnglish};
 
 TEST(FormLayout, EveryRowInOrderAsTheDesignTablesGiveIt) {
+    UseLanguage(kJapanese);
     const LayoutRows rows = FormLayout();
     ASSERT_EQ(rows.count, std::size(kExpectedRows));
     for (std::size_t i = 0; i < rows.count; ++i) {
         const ControlRow& row = rows.first[i];
-        const ControlRow& want = kExpectedRows[i];
+        const ExpectedRow& want = kExpectedRows[i];
         SCOPED_TRACE(want.name);
         EXPECT_EQ(row.id, want.id);
         EXPECT_STREQ(row.name, want.name);
         EXPECT_EQ(row.kind, want.kind);
-        EXPECT_EQ(Text(row.caption), Text(want.caption));
+        EXPECT_EQ(Shown(row.caption), Shown(want.caption));
         EXPECT_EQ(row.parent, want.parent);
         EXPECT_EQ(row.rect.left, want.rect.left);
         EXPECT_EQ(row.rect.top, want.rect.top);
         EXPECT_EQ(row.rect.width, want.rect.width);
         EXPECT_EQ(row.rect.height, want.rect.height);
         EXPECT_EQ(row.flags, want.flags);
-        EXPECT_EQ(Text(row.tip), Text(want.tip));
+        EXPECT_EQ(Shown(row.tip), Shown(want.tip));
     }
 }
 
@@ -190,14 +210,17 @@ int PageOf(const ControlRow& row) {
     return holder == IDC_SETTINGS_WINDOW ? -1 : holder - IDC_FIRST_PAGE;
 }
 
-wchar_t AccessKey(const wchar_t* caption) {
-    for (const wchar_t* c = caption; c != nullptr && *c != L'\0'; ++c) {
+wchar_t AccessKey(TextId id) {
+    if (id == kNoCaption) return 0;
+    for (const wchar_t* c = Text(id).c_str(); *c != L'\0'; ++c) {
         if (c[0] == L'&' && c[1] != L'\0' && c[1] != L'&') return static_cast<wchar_t>(std::towupper(c[1]));
     }
     return 0;
 }
 
-TEST(FormLayout, AccessKeysAreUniqueOnEveryPage) {
+TEST(FormLayout, AccessKeysAreUniqueOnEveryPageInEveryLanguage) {
+    for (const LanguageId language : kLanguages) {
+    UseLanguage(language);
     for (int page = 0; page < kPageCount; ++page) {
         std::map<wchar_t, const char*> owners;
         for (const ControlRow& row : FormLayout()) {
@@ -206,8 +229,10 @@ TEST(FormLayout, AccessKeysAreUniqueOnEveryPage) {
             const wchar_t key = AccessKey(row.caption);
             if (key == 0) continue;
             const auto placed = owners.emplace(key, row.name);
-            EXPECT_TRUE(placed.second) << row.name << " and " << placed.first->second << " on page " << page;
+            EXPECT_TRUE(placed.second) << row.name << " and " << placed.first->second << " on page " << page
+                                       << " in language " << language;
         }
+    }
     }
 }
 
@@ -234,18 +259,25 @@ TEST(FormLayout, OnlyTheOptionPairFormsAGroup) {
 }
 
 TEST(PopupMenu, ItemsInOrderWithTheUpdateItemKeptOut) {
-    const MenuRow expected[] = {
+    struct ExpectedItem {
+        ControlId id;
+        const char* name;
+        const wchar_t* caption;
+        unsigned flags;
+    };
+    UseLanguage(kJapanese);
+    const ExpectedItem expected[] = {
         {IDM_SETTINGS, "IDM_SETTINGS", L"設定(&S)...", kMenuNoFlags},
         {IDM_UPDATE, "IDM_UPDATE", L"更新(&U)", kMenuHidden},
         {IDM_ABOUT, "IDM_ABOUT", L"バージョン情報(&A)...", kMenuNoFlags},
-        {IDM_SEPARATOR_1, "IDM_SEPARATOR_1", L"-", kMenuSeparator},
+        {IDM_SEPARATOR_1, "IDM_SEPARATOR_1", nullptr, kMenuSeparator},
         {IDM_EXCLUDED_PROGRAMS, "IDM_EXCLUDED_PROGRAMS", L"除外するプログラム(&E)...", kMenuNoFlags},
         {IDM_PROGRAM_RULES, "IDM_PROGRAM_RULES", L"プログラムごとの機能(&F)...", kMenuNoFlags},
         {IDM_STATUS, "IDM_STATUS", L"動作状況(&I)...", kMenuNoFlags},
         {IDM_PAUSE, "IDM_PAUSE", L"一時停止(&P)", kMenuNoFlags},
         {IDM_START_WITH_WINDOWS, "IDM_START_WITH_WINDOWS", L"Windows の起動時に開始(&W)", kMenuNoFlags},
         {IDM_RESTART_AS_ADMIN, "IDM_RESTART_AS_ADMIN", L"管理者として再起動(&R)", kMenuNoFlags},
-        {IDM_SEPARATOR_2, "IDM_SEPARATOR_2", L"-", kMenuSeparator},
+        {IDM_SEPARATOR_2, "IDM_SEPARATOR_2", nullptr, kMenuSeparator},
         {IDM_EXIT, "IDM_EXIT", L"終了(&X)", kMenuNoFlags},
     };
     ASSERT_EQ(std::size(expected), static_cast<std::size_t>(kPopupMenuRowCount));
@@ -253,12 +285,14 @@ TEST(PopupMenu, ItemsInOrderWithTheUpdateItemKeptOut) {
         SCOPED_TRACE(expected[i].name);
         EXPECT_EQ(kPopupMenu[i].id, expected[i].id);
         EXPECT_STREQ(kPopupMenu[i].name, expected[i].name);
-        EXPECT_EQ(Text(kPopupMenu[i].caption), Text(expected[i].caption));
+        EXPECT_EQ(Shown(kPopupMenu[i].caption), Shown(expected[i].caption));
         EXPECT_EQ(kPopupMenu[i].flags, expected[i].flags);
     }
 }
 
-TEST(PopupMenu, AccessKeysOfTheShownItemsAreUnique) {
+TEST(PopupMenu, AccessKeysOfTheShownItemsAreUniqueInEveryLanguage) {
+    for (const LanguageId language : kLanguages) {
+    UseLanguage(language);
     std::map<wchar_t, const char*> owners;
     for (const MenuRow& item : kPopupMenu) {
         if ((item.flags & (kMenuHidden | kMenuSeparator)) != 0) continue;
@@ -266,6 +300,7 @@ TEST(PopupMenu, AccessKeysOfTheShownItemsAreUnique) {
         EXPECT_NE(key, 0) << item.name << " has no access key";
         const auto placed = owners.emplace(key, item.name);
         EXPECT_TRUE(placed.second) << item.name << " and " << placed.first->second;
+    }
     }
 }
 

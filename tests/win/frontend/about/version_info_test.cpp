@@ -3,11 +3,14 @@
 #include <gtest/gtest.h>
 
 #include "about/about_text.h"
+#include "ground/language_choice.h"
+#include "ground/own_program_file.h"
 #include "test_folder.h"
 
 namespace {
 
 TEST(VersionInfo, ReadsTheJapaneseStringTableAndFileVersionOfTheProgram) {
+    UseLanguage(kJapanese);
     const VersionInfo info = ReadOwnVersionInfo();
     EXPECT_EQ(info.productName, L"TOLVANI コモンコントロール拡張");
     EXPECT_EQ(info.legalCopyright, L"Copyright (C) 2026 TOLVANI Project");
@@ -18,10 +21,21 @@ TEST(VersionInfo, ReadsTheJapaneseStringTableAndFileVersionOfTheProgram) {
     EXPECT_EQ(VersionLabel(info.major, info.minor, info.revision), L"Version 0.90.0012");
 }
 
+TEST(VersionInfo, ReadsTheEnglishStringTableInEnglish) {
+    UseLanguage(kEnglish);
+    const VersionInfo info = ReadOwnVersionInfo();
+    EXPECT_EQ(info.productName, L"TOLVANI Common Controls Extender");
+    EXPECT_EQ(info.legalCopyright, L"Copyright (C) 2026 TOLVANI Project");
+    EXPECT_EQ(info.fileDescription, L"Extends the display styles of the common controls");
+    EXPECT_EQ(info.minor, 90);
+    const VersionInfo japanese = ReadVersionInfo(OwnProgramFile(), kJapanese);
+    EXPECT_EQ(japanese.productName, L"TOLVANI コモンコントロール拡張");
+}
+
 TEST(VersionInfo, AFileWithoutAVersionResourceReadsEmpty) {
     const std::wstring files[] = {ProgramFolder() + L"no_version\\ZARVO.dll", ProgramFolder() + L"absent.exe"};
     for (const std::wstring& file : files) {
-        const VersionInfo info = ReadVersionInfo(file);
+        const VersionInfo info = ReadVersionInfo(file, kJapanese);
         EXPECT_TRUE(info.productName.empty());
         EXPECT_TRUE(info.legalCopyright.empty());
         EXPECT_TRUE(info.fileDescription.empty());

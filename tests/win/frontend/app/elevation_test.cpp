@@ -62,7 +62,8 @@ TEST(Elevation, ARestartStartsTheProgramElevatedAndEndsWithoutClearing) {
     EXPECT_FALSE(IsWindow(form.window())) << "the old copy still runs";
     std::vector<std::string> names;
     for (const ZarvoCall& c : EngineLog()) names.push_back(c.name);
-    EXPECT_EQ(names, (std::vector<std::string>{"ZARVOSetExcludedPrograms", "ZARVOSetHook", "ZARVOUnsetHook"}))
+    EXPECT_EQ(names, (std::vector<std::string>{"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetHook",
+                                               "ZARVOUnsetHook"}))
         << "no clearing record on the hand-over";
 }
 

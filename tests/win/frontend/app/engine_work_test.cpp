@@ -179,10 +179,11 @@ TEST(EngineWork, CommandsDuringAnApplyKeepTheirOrderAndAnApplyBehindAPauseHandsN
     const std::vector<ZarvoCall> log = EngineLog();
     Names names;
     for (const ZarvoCall& call : log) names.push_back(call.name);
-    ASSERT_EQ(names, (Names{"ZARVOSetExcludedPrograms", "ZARVOSetHook", "ZARVOSetData", "ZARVOSetData", "ZARVOSetData",
-                            "ZARVOUnsetHook", "ZARVOSetExcludedPrograms", "ZARVOSetHook"}));
-    EXPECT_TRUE(SameRecord(log[4].Settings(), clearedByThePause)) << "the pause clears what the file held then";
-    EXPECT_TRUE(SameRecord(log[7].Settings(), written)) << "the resume hooks with the file as the paused Apply left it";
+    ASSERT_EQ(names, (Names{"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetHook", "ZARVOSetData",
+                            "ZARVOSetData", "ZARVOSetData", "ZARVOUnsetHook", "ZARVOSetExcludedPrograms",
+                            "ZARVOSetProgramRules", "ZARVOSetHook"}));
+    EXPECT_TRUE(SameRecord(log[5].Settings(), clearedByThePause)) << "the pause clears what the file held then";
+    EXPECT_TRUE(SameRecord(log[9].Settings(), written)) << "the resume hooks with the file as the paused Apply left it";
 }
 
 // Another program's command that comes while the engine works is done, and says so,
@@ -205,8 +206,8 @@ TEST(EngineWork, AChannelCommandIsDoneOnlyOnceTheEngineCallsBeforeItAndItsOwnHav
                           5000));
     EXPECT_EQ(SendRequest(window, ChannelCommand::Query, static_cast<uint32_t>(pause)), 1);
     EXPECT_EQ(SendRequest(window, ChannelCommand::Query, 0), 1);
-    EXPECT_EQ(CallNames(), (Names{"ZARVOSetExcludedPrograms", "ZARVOSetHook", "ZARVOSetData", "ZARVOSetData",
-                                  "ZARVOUnsetHook"}));
+    EXPECT_EQ(CallNames(), (Names{"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetHook", "ZARVOSetData",
+                                  "ZARVOSetData", "ZARVOUnsetHook"}));
 }
 
 // Only a well-formed request under the channel's tag does anything.
@@ -293,21 +294,22 @@ TEST(EngineWork, PauseChosenFromTheMenuWhileAPauseClearsResumesAfterItWithOneHoo
     });
 
     SendCommand(window, IDM_PAUSE);
-    ASSERT_EQ(CallNames(), (Names{"ZARVOSetExcludedPrograms", "ZARVOSetHook", "ZARVOSetData", "ZARVOUnsetHook",
-                                  "ZARVOSetExcludedPrograms", "ZARVOSetHook"}));
+    ASSERT_EQ(CallNames(),
+              (Names{"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetHook", "ZARVOSetData",
+                     "ZARVOUnsetHook", "ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetHook"}));
     ASSERT_TRUE(ran);
     EXPECT_EQ(popups.count, 1) << "the menu opened inside the pause";
-    EXPECT_TRUE(SameRecord(EngineLog()[2].Settings(), ClearedStyles(file)));
+    EXPECT_TRUE(SameRecord(EngineLog()[3].Settings(), ClearedStyles(file)));
     EXPECT_FALSE(PauseIsChecked());
     WatchPopups(PopupAnswer::Cancel);
 
     // Paused again, the one hooking thread goes: one unhook, from the thread that hooked.
     SendCommand(window, IDM_PAUSE);
     const std::vector<ZarvoCall> log = EngineLog();
-    ASSERT_EQ(log.size(), 8u);
-    EXPECT_EQ(log[7].name, "ZARVOUnsetHook");
-    EXPECT_EQ(log[7].thread, log[5].thread);
-    EXPECT_NE(log[5].thread, GetCurrentThreadId());
+    ASSERT_EQ(log.size(), 10u);
+    EXPECT_EQ(log[9].name, "ZARVOUnsetHook");
+    EXPECT_EQ(log[9].thread, log[7].thread);
+    EXPECT_NE(log[7].thread, GetCurrentThreadId());
     EXPECT_TRUE(PauseIsChecked());
 }
 
@@ -319,7 +321,7 @@ TEST(EngineWork, ExitChosenFromTheMenuWhileAResumeHooksRunsOnceTheHooksAreIn) {
         SCOPED_TRACE(exitFlag);
         const StyleSettings file = UnusualRecord(exitFlag);
         LiveForm form(&file, nullptr, true);
-        ASSERT_EQ(CallNames(), (Names{"ZARVOSetExcludedPrograms"}));
+        ASSERT_EQ(CallNames(), (Names{"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules"}));
         PopupSeen& popups = WatchPopups(PopupAnswer::AccessKeyX);
         HWND window = form.window();
         DuringNextCall("ZARVOSetHook",
@@ -328,8 +330,9 @@ TEST(EngineWork, ExitChosenFromTheMenuWhileAResumeHooksRunsOnceTheHooksAreIn) {
         SendCommand(window, IDM_PAUSE);
         EXPECT_TRUE(PumpUntil([window] { return !IsWindow(window); }, 5000)) << "the exit did not run";
         EXPECT_EQ(popups.count, 1);
-        Names want = {"ZARVOSetExcludedPrograms", "ZARVOSetExcludedPrograms", "ZARVOSetHook", "ZARVOUnsetHook"};
-        if (exitFlag != 0) want.insert(want.begin() + 3, "ZARVOSetData");
+        Names want = {"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetExcludedPrograms",
+                      "ZARVOSetProgramRules",     "ZARVOSetHook",         "ZARVOUnsetHook"};
+        if (exitFlag != 0) want.insert(want.begin() + 5, "ZARVOSetData");
         EXPECT_EQ(CallNames(), want);
         WatchPopups(PopupAnswer::Cancel);
     }

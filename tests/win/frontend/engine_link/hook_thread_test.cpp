@@ -45,22 +45,23 @@ TEST(HookThread, SetHookAndUnsetHookRunOnAThreadOfTheirOwnTheOtherCallsOnTheEngi
     const std::vector<ZarvoCall> log = EngineLog();
     std::vector<std::string> names;
     for (const ZarvoCall& call : log) names.push_back(call.name);
-    ASSERT_EQ(names, (std::vector<std::string>{"ZARVOSetExcludedPrograms", "ZARVOSetHook", "ZARVOSetData",
-                                               "ZARVOSetData", "ZARVOUnsetHook"}));
-    const DWORD hooking = log[1].thread;
+    ASSERT_EQ(names, (std::vector<std::string>{"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetHook",
+                                               "ZARVOSetData", "ZARVOSetData", "ZARVOUnsetHook"}));
+    const DWORD hooking = log[2].thread;
     EXPECT_NE(hooking, ui) << "the hooks were installed on the UI thread";
-    EXPECT_EQ(log[4].thread, hooking) << "unhooked on another thread than the one that hooked";
+    EXPECT_EQ(log[5].thread, hooking) << "unhooked on another thread than the one that hooked";
     const DWORD engine = log[0].thread;  // the list's engine call
     EXPECT_NE(engine, ui) << "the engine was called on the UI thread";
     EXPECT_NE(engine, hooking);
-    EXPECT_EQ(log[2].thread, engine) << "Apply's engine call";
-    EXPECT_EQ(log[3].thread, engine) << "the exit's clearing call";
+    EXPECT_EQ(log[1].thread, engine) << "the rules' engine call";
+    EXPECT_EQ(log[3].thread, engine) << "Apply's engine call";
+    EXPECT_EQ(log[4].thread, engine) << "the exit's clearing call";
     const std::wstring folder = IniPath().substr(0, IniPath().find_last_of(L'\\') + 1);
     EXPECT_EQ(ReadBytes(folder + L"ZARVOSetData.INI"), applied) << "the file is written before the engine call";
     EXPECT_TRUE(answeredDuringSetHook) << "the UI thread took no sent message while the hooks went in";
     EXPECT_TRUE(answeredDuringUnsetHook) << "the UI thread took no sent message while the hooks went out";
     EXPECT_EQ(Recorded().notify.size(), 2u);
-    EXPECT_EQ(Recorded().notify[1].engineCallsBefore, 4u) << "the icon goes before the hooks";
+    EXPECT_EQ(Recorded().notify[1].engineCallsBefore, 5u) << "the icon goes before the hooks";
     EXPECT_TRUE(ThreadHasEnded(hooking)) << "the hooking thread outlived the unhooking";
     EXPECT_TRUE(ThreadHasEnded(engine)) << "the engine thread outlived the exit";
 }

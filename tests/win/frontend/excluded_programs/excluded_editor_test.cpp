@@ -82,6 +82,38 @@ TEST(ExcludedEditor, OpensFromTheMenuWithTheFilesListOneEntryALineAndOnlyOnce) {
     EXPECT_EQ(EngineLog().size(), kStartCalls) << "opening calls nothing";
 }
 
+// Each line of the label fits its width whole, and the label holds them all: no line
+// is left for the system to wrap, which a Japanese system does inside a word.
+TEST(ExcludedEditor, TheLabelsLinesEachFitItsWidthAndItsHeightHoldsThem) {
+    const StyleSettings file{};
+    LiveForm form(&file, nullptr);
+    ASSERT_NE(OpenFromMenu(), nullptr);
+    HWND label = Item(kEditorLabel);
+    wchar_t text[256] = {};
+    GetWindowTextW(label, text, 256);
+    RECT client;
+    GetClientRect(label, &client);
+    HDC dc = GetDC(label);
+    HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));
+    TEXTMETRICW metrics{};
+    GetTextMetricsW(dc, &metrics);
+    int lines = 0;
+    for (const wchar_t* line = text; line != nullptr; ++lines) {
+        const wchar_t* end = wcschr(line, L'\n');
+        RECT extent{};
+        DrawTextW(dc, line, end != nullptr ? static_cast<int>(end - line) : -1, &extent, DT_CALCRECT | DT_SINGLELINE);
+        EXPECT_LE(extent.right, client.right) << lines;
+        line = end != nullptr ? end + 1 : nullptr;
+    }
+    RECT wrapped = client;
+    DrawTextW(dc, text, -1, &wrapped, DT_CALCRECT | DT_WORDBREAK);
+    SelectObject(dc, old);
+    ReleaseDC(label, dc);
+    EXPECT_EQ(lines, 2);
+    EXPECT_EQ(wrapped.bottom, lines * metrics.tmHeight) << "no line wraps";
+    EXPECT_LE(wrapped.bottom, client.bottom);
+}
+
 TEST(ExcludedEditor, OkWritesTheKeyThenHandsTheListToTheEngineAtOnce) {
     const struct {
         const char* name;
@@ -116,7 +148,8 @@ TEST(ExcludedEditor, OkWritesTheKeyThenHandsTheListToTheEngineAtOnce) {
 }
 
 // A value longer than the limit keeps its whole entries, at the start as in the
-// editor, whose OK then writes no part of an entry; opening says the rest was left out.
+// editor; opening says the rest was left out. An OK that changes nothing leaves the
+// file's value whole, one after a change writes no part of an entry.
 TEST(ExcludedEditor, AValueOverTheLimitKeepsItsWholeEntriesAndTheEditorSaysSo) {
     const std::wstring filler(4094, L'a');
     const struct {
@@ -144,14 +177,38 @@ TEST(ExcludedEditor, AValueOverTheLimitKeepsItsWholeEntriesAndTheEditorSaysSo) {
             const MessageBoxCall& shown = Recorded().messageBox[0];
             EXPECT_EQ(shown.owner, editor);
             EXPECT_EQ(shown.caption, L"除外するプログラム");
-            EXPECT_NE(shown.text.find(L"4096"), std::wstring::npos) << testing::PrintToString(shown.text);
+            EXPECT_EQ(shown.text, L"設定ファイルの一覧が 4096 文字を超えているため、収まる名前だけを読み込みました。");
         }
         ClickItem(kEditorOk);
         Pump();
         EXPECT_EQ(ExcludedEditor(), nullptr);
-        EXPECT_EQ(StoredValue(), kept);
+        EXPECT_EQ(StoredValue(), c.value) << "untouched";
         EXPECT_EQ(EngineLog().back().text, kept);
+
+        ASSERT_NE(OpenFromMenu(), nullptr);
+        std::wstring changed = ListText();
+        changed.back() = L'z';
+        SetWindowTextW(Item(kEditorList), changed.c_str());
+        ClickItem(kEditorOk);
+        Pump();
+        EXPECT_EQ(ExcludedEditor(), nullptr);
+        EXPECT_EQ(StoredValue(), JoinExcludedValue(SplitEditorLines(changed)));
     }
+}
+
+// Blank lines, spaces and quotes round a path change no entry: nothing is written.
+TEST(ExcludedEditor, OkWritesNothingWhenNoEntryChanged) {
+    const StyleSettings file{};
+    LiveForm form(&file, L"a.exe|  b.exe ||C:\\Games\\*");
+    ASSERT_NE(OpenFromMenu(), nullptr);
+    SetWindowTextW(Item(kEditorList), L"\r\na.exe\r\n\"b.exe\"\r\n\r\n C:\\Games\\*\r\n");
+    const std::string before = ReadBytes(IniPath());
+    ClickItem(kEditorOk);
+    Pump();
+    EXPECT_EQ(ExcludedEditor(), nullptr);
+    EXPECT_EQ(ReadBytes(IniPath()), before);
+    ASSERT_EQ(EngineLog().size(), kStartCalls + 1) << "the engine still gets the list";
+    EXPECT_EQ(EngineLog().back().text, L"a.exe|b.exe|C:\\Games\\*");
 }
 
 TEST(ExcludedEditor, CancelTheCloseButtonAndEscWriteNothing) {
@@ -215,12 +272,13 @@ TEST(ExcludedEditor, RefusesWithAMessageWhatTheFileCannotHold) {
     const struct {
         const char* name;
         std::wstring typed;
-        const wchar_t* named;  // what the message shows
+        const wchar_t* named;     // what the message shows
+        const wchar_t* selected;  // the refused line, selected for mending
     } cases[] = {
-        {"a separator", L"a.exe\r\nb|c.exe", L"b|c.exe"},
-        {"a Japanese name", L"a.exe\r\nメモ帳.exe", L"メモ帳.exe"},
-        {"a quote inside", L"a.exe\r\n\"my\"tool.exe\"", L"my\"tool.exe"},
-        {"over 4096 characters", std::wstring(2048, L'a') + L"\r\n" + std::wstring(2048, L'b'), L"4097"},
+        {"a separator", L"a.exe\r\n\r\n  \r\nb|c.exe\r\nd.exe", L"b|c.exe", L"b|c.exe"},
+        {"a Japanese name", L"a.exe\r\n メモ帳.exe", L"メモ帳.exe", L" メモ帳.exe"},
+        {"a quote inside", L"a.exe\r\n\"my\"tool.exe\"", L"my\"tool.exe", L"\"my\"tool.exe\""},
+        {"over 4096 characters", std::wstring(2048, L'a') + L"\r\n" + std::wstring(2048, L'b'), L"4097", nullptr},
     };
     const StyleSettings file{};
     for (const auto& c : cases) {
@@ -239,6 +297,12 @@ TEST(ExcludedEditor, RefusesWithAMessageWhatTheFileCannotHold) {
         EXPECT_NE(shown.text.find(c.named), std::wstring::npos) << testing::PrintToString(shown.text);
         EXPECT_EQ(ExcludedEditor(), editor) << "still open, the text as typed";
         EXPECT_EQ(ListText(), c.typed);
+        if (c.selected != nullptr) {
+            DWORD start = 0, end = 0;
+            SendMessageW(Item(kEditorList), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+            EXPECT_EQ(ListText().substr(start, end - start), c.selected);
+            EXPECT_EQ(GetFocus(), Item(kEditorList));
+        }
         EXPECT_EQ(ReadBytes(IniPath()), before);
         EXPECT_EQ(EngineLog().size(), kStartCalls);
     }

@@ -131,10 +131,64 @@ TEST(RulesEditor, OpensFromTheMenuAfterTheExcludedProgramsWithTheFilesRulesAndOn
     EXPECT_EQ(GetForegroundWindow(), editor);
     EXPECT_EQ(EngineLog().size(), kStartCalls) << "opening calls nothing";
 
+    const std::string before = ReadBytes(IniPath());
     ClickItem(kRulesOk);
     Pump();
-    EXPECT_EQ(StoredRules(), L"*>|notepad.exe > lv,click|broken|a.exe>LV,FOO|winefile.exe>")
+    EXPECT_EQ(ProgramRulesEditor(), nullptr);
+    EXPECT_EQ(ReadBytes(IniPath()), before) << "an OK that changes nothing writes nothing";
+
+    ASSERT_NE(OpenFromMenu(), nullptr);
+    ClickItem(kRulesAdd);
+    FillRule(L"new.exe", kFeatureTreeView);
+    ClickItem(kRulesOk);
+    Pump();
+    EXPECT_EQ(StoredRules(), L"*>|notepad.exe > lv,click|broken|a.exe>LV,FOO|winefile.exe>|new.exe>TV")
         << "untouched entries are written as they were, the blank one left out";
+}
+
+// 200 rules in 4,199 characters: the 195 that end within 4,096 are read, and the
+// editor says so; an OK that changes nothing leaves all 200 in the file.
+TEST(RulesEditor, AValueOverTheLimitIsSaidAsItOpensAndOnlyAChangeWritesItCut) {
+    std::vector<std::wstring> entries;
+    for (int i = 0; i < 200; ++i) entries.push_back(L"prog_" + std::to_wstring(100 + i) + L"_xxxx.exe>TV");
+    std::wstring value;
+    for (const std::wstring& entry : entries) value += (value.empty() ? L"" : L"|") + entry;
+    ASSERT_EQ(value.size(), 4199u);
+    std::wstring kept = value.substr(0, 195 * 21 - 1);
+    const StyleSettings file{};
+    LiveForm form(&file);
+    WriteRules(value.c_str());
+    const std::string before = ReadBytes(IniPath());
+    HWND editor = OpenFromMenu();
+    ASSERT_NE(editor, nullptr);
+    EXPECT_EQ(Rows().size(), 195u);
+    ASSERT_EQ(Recorded().messageBox.size(), 1u);
+    const MessageBoxCall& shown = Recorded().messageBox[0];
+    EXPECT_EQ(shown.owner, editor);
+    EXPECT_EQ(shown.caption, L"プログラムごとの機能");
+    EXPECT_EQ(shown.text, L"設定ファイルの規則が 4096 文字を超えているため、収まる規則だけを読み込みました。");
+    EXPECT_EQ(shown.type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
+
+    ClickItem(kRulesAdd);
+    FillRule(L"new.exe", kFeatureListView);
+    Select(195);
+    ClickItem(kRulesDelete);
+    ClickItem(kRulesOk);
+    Pump();
+    EXPECT_EQ(ProgramRulesEditor(), nullptr);
+    EXPECT_EQ(ReadBytes(IniPath()), before) << "a rule added and deleted again is no change";
+    ASSERT_EQ(EngineLog().size(), kStartCalls + 1) << "the engine still gets the rules";
+    EXPECT_EQ(EngineLog().back().text, kept);
+
+    ASSERT_NE(OpenFromMenu(), nullptr);
+    EXPECT_EQ(Recorded().messageBox.size(), 2u) << "said at each opening";
+    Select(194);
+    ClickItem(kRulesDelete);
+    ClickItem(kRulesOk);
+    Pump();
+    EXPECT_EQ(ProgramRulesEditor(), nullptr);
+    kept.resize(194 * 21 - 1);
+    EXPECT_EQ(StoredRules(), kept) << "a change writes what the list shows";
 }
 
 // One session of edits, each step's list checked, then what OK writes in that order.
@@ -358,6 +412,11 @@ TEST(RulesEditor, TheRuleDialogRefusesWithAMessageWhatARuleCannotHold) {
         EXPECT_EQ(shown.type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
         EXPECT_EQ(RuleDialog(), dialog) << "still open, the text as typed";
         EXPECT_EQ(TextOf(DialogItem(kRulePattern)), c.typed);
+        DWORD start = 0, end = 0;
+        SendMessageW(DialogItem(kRulePattern), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                     reinterpret_cast<LPARAM>(&end));
+        EXPECT_EQ(start, 0u);
+        EXPECT_EQ(end, static_cast<DWORD>(lstrlenW(c.typed))) << "selected for mending";
         EXPECT_EQ(Rows(), std::vector<std::wstring>{L"old.exe\tツリービュー"});
     }
 }
@@ -370,13 +429,14 @@ TEST(RulesEditor, OkRefusesAValueOverTheLimitWithItsLength) {
     HWND editor = OpenFromMenu();
     ASSERT_NE(editor, nullptr);
     ASSERT_EQ(Rows().size(), 1u) << "the file's value is cut at a whole entry";
+    ASSERT_EQ(Recorded().messageBox.size(), 1u) << "and the editor says so";
     ClickItem(kRulesAdd);
     FillRule(std::wstring(2045, L'a').c_str(), kFeatureTreeView);
     const std::string before = ReadBytes(IniPath());
     ClickItem(kRulesOk);
     Pump();
-    ASSERT_EQ(Recorded().messageBox.size(), 1u);
-    const MessageBoxCall& shown = Recorded().messageBox[0];
+    ASSERT_EQ(Recorded().messageBox.size(), 2u);
+    const MessageBoxCall& shown = Recorded().messageBox[1];
     EXPECT_EQ(shown.owner, editor);
     EXPECT_EQ(shown.caption, L"プログラムごとの機能");
     EXPECT_EQ(shown.text, L"規則が長すぎます (4097 文字)。全体で 4096 文字までにしてください。");

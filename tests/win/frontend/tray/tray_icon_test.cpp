@@ -97,7 +97,7 @@ TEST(TrayIcon, ExitChosenFromTheTrayMenuRunsTheExitSequenceOnce) {
     EXPECT_EQ(popups.count, 1);
     const std::vector<ZarvoCall> log = EngineLog();
     ASSERT_EQ(log.size(), kStartCalls + 1);
-    EXPECT_EQ(log[2].name, "ZARVOUnsetHook");
+    EXPECT_EQ(log[kStartCalls].name, "ZARVOUnsetHook");
     WatchPopups(PopupAnswer::Cancel);
 }
 

@@ -56,8 +56,8 @@ TEST(Commands, ApplyAndOkWriteTheControlsThenHandThemToTheEngineCancelPutsTheFil
         const std::vector<ZarvoCall> log = EngineLog();
         if (c.applies) {
             ASSERT_EQ(log.size(), kStartCalls + 1);
-            EXPECT_EQ(log[2].name, "ZARVOSetData");
-            EXPECT_TRUE(SameRecord(log[2].Settings(), edited));
+            EXPECT_EQ(log[kStartCalls].name, "ZARVOSetData");
+            EXPECT_TRUE(SameRecord(log[kStartCalls].Settings(), edited));
             EXPECT_TRUE(SameRecord(ReadFileRecord(), edited));
             StyleSettings atEngineCall{};
             LoadSettingsFrom(TestFolderPath() + L"ZARVOSetData.INI", GetLogonName(), atEngineCall);
@@ -112,8 +112,8 @@ TEST(Commands, ApplyAndOkReportAFileThatDidNotTakeTheRecordAndOkKeepsTheWindowOp
         EXPECT_EQ(box.type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
         const std::vector<ZarvoCall> log = EngineLog();
         ASSERT_EQ(log.size(), kStartCalls + 1);
-        EXPECT_EQ(log[2].name, "ZARVOSetData");
-        EXPECT_TRUE(SameRecord(log[2].Settings(), edited));
+        EXPECT_EQ(log[kStartCalls].name, "ZARVOSetData");
+        EXPECT_TRUE(SameRecord(log[kStartCalls].Settings(), edited));
         EXPECT_TRUE(IsWindowVisible(form.window()));
         EXPECT_FALSE(IsIconic(form.window()));
         StyleSettings shown{};
@@ -130,8 +130,8 @@ TEST(Commands, EveryApplyWritesAllKeysAndCallsTheEngineChangedOrNot) {
     Click(IDC_APPLY_BUTTON);
     const std::vector<ZarvoCall> log = EngineLog();
     ASSERT_EQ(log.size(), kStartCalls + 2);
-    EXPECT_EQ(log[2].name, "ZARVOSetData");
-    EXPECT_EQ(log[3].name, "ZARVOSetData");
+    EXPECT_EQ(log[kStartCalls].name, "ZARVOSetData");
+    EXPECT_EQ(log[kStartCalls + 1].name, "ZARVOSetData");
     const std::string text = ReadBytes(IniPath());
     for (const SettingsKey& key : kSettingsKeys) {
         EXPECT_NE(text.find(std::string(key.key) + "="), std::string::npos) << key.key;

@@ -58,11 +58,12 @@ TEST(ExitSequence, ClearsOnlyForAnExitFlagThatIsOnThenDeletesTheIconAndUnhooksLa
         for (const ZarvoCall& call : log) names.push_back(call.name);
         // On when not zero, as the engine reads a flag.
         if (c.exitFlag != 0) {
-            ASSERT_EQ(names, (std::vector<std::string>{"ZARVOSetExcludedPrograms", "ZARVOSetHook", "ZARVOSetData",
-                                                       "ZARVOUnsetHook"}));
-            EXPECT_TRUE(SameRecord(log[2].Settings(), Cleared(file)));
+            ASSERT_EQ(names, (std::vector<std::string>{"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules",
+                                                       "ZARVOSetHook", "ZARVOSetData", "ZARVOUnsetHook"}));
+            EXPECT_TRUE(SameRecord(log[3].Settings(), Cleared(file)));
         } else {
-            ASSERT_EQ(names, (std::vector<std::string>{"ZARVOSetExcludedPrograms", "ZARVOSetHook", "ZARVOUnsetHook"}));
+            ASSERT_EQ(names, (std::vector<std::string>{"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules",
+                                                       "ZARVOSetHook", "ZARVOUnsetHook"}));
         }
         ASSERT_EQ(Recorded().notify.size(), 2u);
         const NotifyCall& deleted = Recorded().notify[1];
@@ -174,8 +175,9 @@ TEST(ExitSequence, TrayEventsAndCommandsArrivingDuringTheExitDoNothingAndTheExit
 
         std::vector<std::string> names;
         for (const ZarvoCall& call : EngineLog()) names.push_back(call.name);
-        std::vector<std::string> want = {"ZARVOSetExcludedPrograms", "ZARVOSetHook", "ZARVOUnsetHook"};
-        if (clears) want.insert(want.begin() + 2, "ZARVOSetData");
+        std::vector<std::string> want = {"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetHook",
+                                         "ZARVOUnsetHook"};
+        if (clears) want.insert(want.begin() + 3, "ZARVOSetData");
         EXPECT_EQ(names, want);
         EXPECT_EQ(g_destroys.count, 1);
         EXPECT_EQ(popups.count, 0) << "a menu opened on the window being unloaded";

@@ -63,8 +63,11 @@ TEST(FormLoad, StartsTheEngineWithTheFileRecordThenAddsTheIconAndStaysHidden) {
         EXPECT_EQ(log[0].name, "ZARVOSetExcludedPrograms") << "the list before the hooks";
         EXPECT_TRUE(log[0].hasText);
         EXPECT_EQ(log[0].text, c.engineList);
-        EXPECT_EQ(log[1].name, "ZARVOSetHook");
-        EXPECT_TRUE(SameRecord(log[1].Settings(), c.engine));
+        EXPECT_EQ(log[1].name, "ZARVOSetProgramRules") << "the rules, none included, before the hooks";
+        EXPECT_TRUE(log[1].hasText);
+        EXPECT_EQ(log[1].text, L"");
+        EXPECT_EQ(log[2].name, "ZARVOSetHook");
+        EXPECT_TRUE(SameRecord(log[2].Settings(), c.engine));
         ASSERT_EQ(Recorded().notify.size(), 1u);
         EXPECT_EQ(Recorded().notify[0].message, static_cast<DWORD>(NIM_ADD));
         EXPECT_EQ(Recorded().notify[0].engineCallsBefore, kStartCalls) << "the icon comes after the engine";

@@ -43,13 +43,14 @@ TEST(Pause, ClearsAndUnhooksWhateverTheExitFlagApplyThenWritesOnlyTheFileResumeH
         const StyleSettings file = UnusualRecord(exitFlag);
         LiveForm form(&file);
         const HICON ownIcon = Recorded().notify.at(0).record.hIcon;
-        ASSERT_EQ(CallNames(), (Names{"ZARVOSetExcludedPrograms", "ZARVOSetHook"}));
+        ASSERT_EQ(CallNames(), (Names{"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetHook"}));
         EXPECT_FALSE(PauseIsChecked());
 
         SendCommand(form.window(), IDM_PAUSE);
         Pump();
-        ASSERT_EQ(CallNames(), (Names{"ZARVOSetExcludedPrograms", "ZARVOSetHook", "ZARVOSetData", "ZARVOUnsetHook"}));
-        EXPECT_TRUE(SameRecord(EngineLog()[2].Settings(), ClearedStyles(file)));
+        ASSERT_EQ(CallNames(), (Names{"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetHook",
+                                      "ZARVOSetData", "ZARVOUnsetHook"}));
+        EXPECT_TRUE(SameRecord(EngineLog()[3].Settings(), ClearedStyles(file)));
         EXPECT_EQ(LastNotify().message, static_cast<DWORD>(NIM_MODIFY));
         EXPECT_NE(LastNotify().record.hIcon, ownIcon) << "the icon is not greyed";
         EXPECT_NE(LastNotify().record.hIcon, nullptr);
@@ -66,17 +67,18 @@ TEST(Pause, ClearsAndUnhooksWhateverTheExitFlagApplyThenWritesOnlyTheFileResumeH
         settings_window::ControlsToSettings(edited);
         Click(IDC_APPLY_BUTTON);
         Pump();
-        EXPECT_EQ(EngineLog().size(), 4u) << "Apply reached the engine while paused";
+        EXPECT_EQ(EngineLog().size(), 5u) << "Apply reached the engine while paused";
         EXPECT_TRUE(SameRecord(ReadFileRecord(), edited));
 
         // Resumed with what the file holds now, the list first.
         SendCommand(form.window(), IDM_PAUSE);
         Pump();
         const std::vector<ZarvoCall> log = EngineLog();
-        ASSERT_EQ(log.size(), 6u);
-        EXPECT_EQ(log[4].name, "ZARVOSetExcludedPrograms");
-        EXPECT_EQ(log[5].name, "ZARVOSetHook");
-        EXPECT_TRUE(SameRecord(log[5].Settings(), edited));
+        ASSERT_EQ(log.size(), 8u);
+        EXPECT_EQ(log[5].name, "ZARVOSetExcludedPrograms");
+        EXPECT_EQ(log[6].name, "ZARVOSetProgramRules");
+        EXPECT_EQ(log[7].name, "ZARVOSetHook");
+        EXPECT_TRUE(SameRecord(log[7].Settings(), edited));
         EXPECT_EQ(LastNotify().message, static_cast<DWORD>(NIM_MODIFY));
         EXPECT_EQ(LastNotify().record.hIcon, ownIcon);
         EXPECT_EQ(Tip(LastNotify()), L"TOLVANI");
@@ -105,7 +107,7 @@ TEST(Pause, AnExitWhilePausedOnlyDeletesTheIcon) {
 TEST(Pause, APausedStartInstallsNoHookUntilThePauseEnds) {
     const StyleSettings file = UnusualRecord(1);
     LiveForm form(&file, nullptr, true);
-    EXPECT_EQ(CallNames(), (Names{"ZARVOSetExcludedPrograms"}));
+    EXPECT_EQ(CallNames(), (Names{"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules"}));
     ASSERT_EQ(Recorded().notify.size(), 1u);
     EXPECT_EQ(Recorded().notify[0].message, static_cast<DWORD>(NIM_ADD));
     EXPECT_NE(Recorded().notify[0].record.hIcon, form.icon()) << "the icon is not greyed";
@@ -113,8 +115,9 @@ TEST(Pause, APausedStartInstallsNoHookUntilThePauseEnds) {
 
     SendCommand(form.window(), IDM_PAUSE);
     Pump();
-    EXPECT_EQ(CallNames(), (Names{"ZARVOSetExcludedPrograms", "ZARVOSetExcludedPrograms", "ZARVOSetHook"}));
-    EXPECT_TRUE(SameRecord(EngineLog()[2].Settings(), file));
+    EXPECT_EQ(CallNames(), (Names{"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetExcludedPrograms",
+                                  "ZARVOSetProgramRules", "ZARVOSetHook"}));
+    EXPECT_TRUE(SameRecord(EngineLog()[4].Settings(), file));
     EXPECT_EQ(LastNotify().record.hIcon, form.icon());
     EXPECT_FALSE(PauseIsChecked());
 }

@@ -159,12 +159,12 @@ bool PumpUntilPainted() {
 }
 
 // A point inside the frame that none of its controls covers: above its lower edge,
-// left of its right one.
+// right of its left one (the sample fills the frame's right side down to its edge).
 COLORREF FrameInsideColour(ControlId frame) {
     RECT client;
     GetClientRect(Ctl(frame), &client);
     HDC dc = GetDC(Ctl(frame));
-    const COLORREF colour = GetPixel(dc, client.right - 12, client.bottom - 12);
+    const COLORREF colour = GetPixel(dc, client.left + 12, client.bottom - 12);
     ReleaseDC(Ctl(frame), dc);
     return colour;
 }
@@ -202,7 +202,7 @@ TEST_F(WindowBehaviour, TabKeyGoesStripPageButtonsStrip) {
     };
     const Case cases[] = {
         {0, {IDC_TREE_VIEW_ON, IDC_LIST_VIEW_ON, IDC_TOOL_BAR_ON, IDC_TAB_ON, IDC_HEADER_ON, IDC_PROGRESS_BAR_ON, IDC_TRACK_BAR_ON, IDC_SINGLE_CLICK,
-             IDC_CLEAR_AT_EXIT, IDC_OK_BUTTON, IDC_CANCEL_BUTTON, IDC_APPLY_BUTTON, IDC_HELP_BUTTON, IDC_PAGE_TABS}},
+             IDC_CLEAR_AT_EXIT, IDC_LANGUAGE, IDC_OK_BUTTON, IDC_CANCEL_BUTTON, IDC_APPLY_BUTTON, IDC_HELP_BUTTON, IDC_PAGE_TABS}},
         {4, {IDC_TC_HOT_TRACK, IDC_TC_PLACE, IDC_TC_FLAT_BUTTONS, IDC_TC_FLAT_SEPARATORS, IDC_OK_BUTTON, IDC_CANCEL_BUTTON, IDC_APPLY_BUTTON,
              IDC_HELP_BUTTON, IDC_PAGE_TABS}},
         {9, {IDC_OK_BUTTON, IDC_CANCEL_BUTTON, IDC_APPLY_BUTTON, IDC_HELP_BUTTON, IDC_PAGE_TABS}},

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "form_fixture.h"
+#include "ground/texts.h"
 #include "resources/resource_ids.h"
 #include "window/settings_window.h"
 #include "window/window_layout.h"
@@ -138,8 +139,8 @@ TEST_F(WindowLayout, EveryRowIsItsKindWithItsCaption) {
         HWND control = Ctl(row.id);
         ASSERT_NE(control, nullptr) << row.name;
         EXPECT_EQ(GetDlgCtrlID(control), row.id) << row.name;
-        if (row.caption != nullptr) {
-            EXPECT_EQ(TextOf(control), row.caption) << row.name;
+        if (row.caption != kNoCaption) {
+            EXPECT_EQ(TextOf(control), Text(row.caption)) << row.name;
         }
         for (const KindCase& k : kinds) {
             if (k.kind != row.kind) continue;
