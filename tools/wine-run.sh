@@ -35,6 +35,15 @@ if [ -n "${ZARVO_HARNESS:-}" ]; then
     unset WINEPREFIX
 fi
 
+# Wine names Unix files in the code set of the shell's locale. When LANG (or LC_ALL)
+# names a locale this machine has not generated, that is ASCII and no file or folder
+# with a non-ASCII name can be made; take the UTF-8 code set then, as the file names
+# on disk are written. Wine's own locale does not change: it is en-US either way.
+if [ "$(locale charmap 2>/dev/null)" != UTF-8 ]; then
+    unset LC_ALL
+    export LC_CTYPE=C.UTF-8
+fi
+
 export WINEPREFIX=${WINEPREFIX:-$default_prefix}
 export WINEARCH=$arch
 export WINEDEBUG=-all
@@ -69,9 +78,19 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     mkdir -p "$(dirname "$WINEPREFIX")"
     wineboot -i >/dev/null 2>&1
     # Japanese UI fonts map to the installed IPA face, as a Japanese system has them.
-    for face in 'ＭＳ Ｐゴシック' 'MS PGothic' 'ＭＳ ゴシック' 'MS Gothic' 'MS UI Gothic'; do
-        wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v "$face" /t REG_SZ /d IPAPGothic /f >/dev/null 2>&1
-    done
+    # From a UTF-16 .reg file: Wine reads non-ASCII command-line arguments in the code
+    # page of the shell's locale, which garbles the names when LANG names a locale this
+    # machine has not generated.
+    reg_file="$WINEPREFIX/drive_c/font-replacements.reg"
+    {
+        printf 'Windows Registry Editor Version 5.00\r\n\r\n'
+        printf '[HKEY_CURRENT_USER\\Software\\Wine\\Fonts\\Replacements]\r\n'
+        for face in 'ＭＳ Ｐゴシック' 'MS PGothic' 'ＭＳ ゴシック' 'MS Gothic' 'MS UI Gothic'; do
+            printf '"%s"="IPAPGothic"\r\n' "$face"
+        done
+    } | { printf '\xff\xfe'; iconv -f UTF-8 -t UTF-16LE; } >"$reg_file"
+    wine regedit /S 'C:\font-replacements.reg' >/dev/null 2>&1
+    rm -f "$reg_file"
     # A program that crashes just ends: no debugger starts. Wine's children share the
     # Unix output of whoever started them, so winedbg (which stays as long as its dialog,
     # or for good when it cannot attach) would keep a test's output pipe open and its

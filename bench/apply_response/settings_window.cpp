@@ -1,5 +1,7 @@
 #include "settings_window.h"
 
+#include "app/command_channel.h"
+
 #include "find_window.h"
 #include "wait_until.h"
 
@@ -19,10 +21,14 @@ bool SettingsWindow::start(const std::string& exe) {
     if (!process_.start("\"" + exe + "\"")) return false;
     window_ = e2e::waitForTopWindow(process_.threadId(), "TolvaniSettingsWindow", kStartMs);
     if (!window_ || WaitForInputIdle(process_.handle(), kStartMs) != 0) return false;
-    // Some builds take a command in a later turn of their loop, not in the send.
+    // Shown as "設定(&S)..." shows it, asked for over the command channel; the command
+    // runs in a later turn of the program's loop.
+    ChannelRequest request{ChannelCommand::Show, 0};
+    COPYDATASTRUCT data{kChannelTag, sizeof request, &request};
     DWORD_PTR result = 0;
-    return SendMessageTimeoutW(window_, WM_COMMAND, MAKEWPARAM(IDM_SETTINGS, 0), 0, SMTO_NORMAL, kStartMs, &result) &&
-           e2e::waitUntil([&] { return IsWindowVisible(window_) != FALSE; }, kStartMs);
+    return SendMessageTimeoutW(window_, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_NORMAL, kStartMs,
+                               &result) &&
+           result != 0 && e2e::waitUntil([&] { return IsWindowVisible(window_) != FALSE; }, kStartMs);
 }
 
 HWND SettingsWindow::control(ControlId id) const { return e2e::controlOf(window_, id); }

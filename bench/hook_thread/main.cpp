@@ -100,7 +100,8 @@ bool MeasureOnce(const std::string& folder, Run& run) {
     const bool ready = settings && hooks && WaitForInputIdle(process.hProcess, kDeadlineMs) == 0;
     if (ready) {
         TimedNull(settings);  // the load is over
-        PostMessageW(settings, WM_COMMAND, MAKEWPARAM(kApplyButton, BN_CLICKED), 0);
+        PostMessageW(settings, WM_COMMAND, MAKEWPARAM(kApplyButton, BN_CLICKED),
+                     reinterpret_cast<LPARAM>(GetDlgItem(settings, kApplyButton)));
         Sleep(5);  // taken and into the file by now
         run.hookThread = TimedNull(hooks);
         run.uiThread = TimedNull(settings);

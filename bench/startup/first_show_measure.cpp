@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "app/command_channel.h"
 #include "window/control_ids.h"
 
 #include "wine_tray.h"
@@ -50,9 +51,23 @@ HWND SettingsWindowOf(DWORD processId) {
     return nullptr;
 }
 
+// A button as a click on it reports it; the window takes WM_COMMAND from its own
+// controls only.
 bool Command(HWND window, ControlId id) {
     DWORD_PTR result = 0;
-    return SendMessageTimeoutW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0, SMTO_NORMAL, kDeadlineMs, &result) != 0;
+    return SendMessageTimeoutW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED),
+                               reinterpret_cast<LPARAM>(GetDlgItem(window, id)), SMTO_NORMAL, kDeadlineMs,
+                               &result) != 0;
+}
+
+// What the tray menu's "設定(&S)..." does, asked for over the command channel.
+bool ShowSettings(HWND window) {
+    ChannelRequest request{ChannelCommand::Show, 0};
+    COPYDATASTRUCT data{kChannelTag, sizeof request, &request};
+    DWORD_PTR result = 0;
+    return SendMessageTimeoutW(window, WM_COPYDATA, 0, reinterpret_cast<LPARAM>(&data), SMTO_NORMAL, kDeadlineMs,
+                               &result) != 0 &&
+           result != 0;
 }
 
 struct ShowTimes {
@@ -65,7 +80,7 @@ struct ShowTimes {
 bool TimeShow(HWND window, ShowTimes& times) {
     LARGE_INTEGER start, shown, painted;
     QueryPerformanceCounter(&start);
-    if (!Command(window, IDM_SETTINGS) || !WaitFor([&] { return IsWindowVisible(window) != 0; })) return false;
+    if (!ShowSettings(window) || !WaitFor([&] { return IsWindowVisible(window) != 0; })) return false;
     QueryPerformanceCounter(&shown);
     RedrawWindow(window, nullptr, nullptr, RDW_UPDATENOW | RDW_ALLCHILDREN);
     QueryPerformanceCounter(&painted);

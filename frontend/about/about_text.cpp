@@ -53,3 +53,7 @@ std::wstring ShellFailureReason(int shellResult) {
 std::wstring HelpFailureText(const std::wstring& path, int shellResult) {
     return FormatText(IDS_HELP_NOT_OPENED, {path, ShellFailureReason(shellResult)});
 }
+
+std::wstring LinkFailureText(const std::wstring& address, int shellResult) {
+    return FormatText(IDS_LINK_NOT_OPENED, {address, ShellFailureReason(shellResult)});
+}

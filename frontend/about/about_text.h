@@ -16,3 +16,7 @@ std::wstring ShellFailureReason(int shellResult);
 // The warning when the shell cannot open the help document: what failed, the file and
 // why (from ShellExecute's result, 32 or below), and the offer of Notepad.
 std::wstring HelpFailureText(const std::wstring& path, int shellResult);
+
+// The warning when the shell cannot open a link of the about page: what failed, the
+// address and why.
+std::wstring LinkFailureText(const std::wstring& address, int shellResult);

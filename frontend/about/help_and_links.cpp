@@ -32,6 +32,14 @@ void OpenInNotepad(HWND owner, const std::wstring& path) {
     Shell().execute(owner, L"open", notepad.c_str(), parameters.c_str(), L"", SW_SHOW);
 }
 
+// As for the help: a link the shell cannot open is said, with the address.
+void OpenLink(HWND owner, const std::wstring& address) {
+    const int result = OpenWithShell(owner, address);
+    if (result > 32) return;
+    const std::wstring text = LinkFailureText(address, result);
+    Shell().messageBox(owner, text.c_str(), L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);
+}
+
 }  // namespace
 
 void OpenHelpDocument(HWND owner) {
@@ -47,6 +55,6 @@ void OpenHelpDocument(HWND owner) {
     Shell().messageBox(owner, Text(IDS_HELP_MISSING).c_str(), L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);
 }
 
-void OpenHomePage(HWND owner) { OpenWithShell(owner, L"" TOLVANI_HOME_PAGE); }
+void OpenHomePage(HWND owner) { OpenLink(owner, L"" TOLVANI_HOME_PAGE); }
 
-void OpenMailLink(HWND owner) { OpenWithShell(owner, L"mailto:" TOLVANI_MAIL_ADDRESS); }
+void OpenMailLink(HWND owner) { OpenLink(owner, L"mailto:" TOLVANI_MAIL_ADDRESS); }

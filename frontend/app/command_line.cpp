@@ -2,6 +2,9 @@
 
 #include <cwctype>
 
+#include "ground/text_ids.h"
+#include "ground/texts.h"
+
 namespace {
 
 struct SwitchRow {
@@ -27,6 +30,13 @@ bool SameIgnoringCase(const std::wstring& a, const wchar_t* b) {
 
 }  // namespace
 
+std::wstring UnknownArgumentText(const std::wstring& arguments) {
+    size_t begin = 0;
+    size_t end = arguments.size();
+    while (begin < end && IsBlank(arguments[begin])) ++begin;
+    while (end > begin && IsBlank(arguments[end - 1])) --end;
+    return FormatText(IDS_UNKNOWN_ARGUMENT, {arguments.substr(begin, end - begin)}) + L"\n\n" + Text(IDS_USAGE);
+}
 
 // Decimal digits only, no sign, above 0 and within 32 bits.
 bool ParseProcessId(const std::wstring& digits, uint32_t& processId) {

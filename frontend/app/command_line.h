@@ -29,10 +29,14 @@ CommandLine ParseCommandLine(const std::wstring& arguments);
 // What the copy that restarts elevated hands the new one.
 std::wstring TakeOverArguments(uint32_t processId);
 
-// What /? and an unknown argument show.
+// What an argument not understood shows: the arguments as given, then the usage.
+std::wstring UnknownArgumentText(const std::wstring& arguments);
 
 // Exit codes of a start that hands a command on or refuses one.
 constexpr int kExitDone = 0;
 constexpr int kExitNoCopyRunning = 1;
 constexpr int kExitUnknownArgument = 2;
 constexpr int kExitNotInTime = 3;
+// The window of the running copy belongs to another program (or to a TOLVANI.exe of
+// another folder): nothing is handed over.
+constexpr int kExitNotThisProgram = 4;

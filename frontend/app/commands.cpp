@@ -34,13 +34,19 @@ namespace {
 
 // The file first, the engine second; every time, changed or not. Paused, the file
 // alone: the engine gets the file's record when the pause ends, so an Apply behind a
-// pause hands the engine nothing.
-void ApplySettings() {
+// pause hands the engine nothing. A file that did not take the record is said, and the
+// engine still gets it: the user asked for it now; false then.
+bool ApplySettings() {
     StyleSettings settings{};
     settings_window::ControlsToSettings(settings);
-    SaveSettings(settings);
+    const bool saved = SaveSettings(settings);
     if (!Program().paused) HandEngineRecord([settings] { engine_calls::SendSettings(&settings); });
     ApplyLanguageChoice();
+    if (!saved) {
+        const std::wstring text = FormatText(IDS_SETTINGS_NOT_SAVED, {GetIniPath()});
+        Shell().messageBox(settings_window::Window(), text.c_str(), L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);
+    }
+    return saved;
 }
 
 // The mark, the icon and the state change at once; the engine follows in its turn.
@@ -57,9 +63,10 @@ void TogglePause() {
     ShowTrayIconPaused(program.paused);
 }
 
+// A record the file did not take keeps the window open as the user left it: a hide
+// would put the file's values back.
 void ApplyAndHide() {
-    ApplySettings();
-    settings_window::Minimize();
+    if (ApplySettings()) settings_window::Minimize();
 }
 void ApplyNow() { ApplySettings(); }
 // The window shows no choice that is not in force: a later Apply would write it.

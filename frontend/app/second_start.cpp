@@ -1,7 +1,14 @@
 #include "app/second_start.h"
 
+#include <string>
+
 #include "app/command_channel.h"
+#include "ground/process_files.h"
+#include "ground/product.h"
 #include "ground/shell_calls.h"
+#include "ground/text_ids.h"
+#include "ground/texts.h"
+#include "startup/startup_shortcut_path.h"
 #include "window/settings_window.h"
 
 namespace {
@@ -67,6 +74,19 @@ bool Done(HWND window, uint32_t ticket, const Deadline& deadline) {
     }
 }
 
+// Only a copy of this very file gets the foreground right and the command: any program
+// can make a window of the settings window's class.
+bool RunsThisProgram(DWORD processId, std::wstring& holder) {
+    holder = ProcessProgramPath(processId);
+    return !holder.empty() && SameFilePath(holder, OwnProgramPath());
+}
+
+void SayWhoHoldsIt(DWORD processId, const std::wstring& holder) {
+    const std::wstring text = FormatText(
+        IDS_WINDOW_HELD_BY_OTHER, {holder.empty() ? FormatText(IDS_PROCESS_ID, {std::to_wstring(processId)}) : holder});
+    Shell().messageBox(nullptr, text.c_str(), L"" TOLVANI_TITLE, MB_OK | MB_ICONWARNING);
+}
+
 }  // namespace
 
 int HandToRunningCopy(StartCommand start) {
@@ -79,6 +99,11 @@ int HandToRunningCopy(StartCommand start) {
     if (window == nullptr) return kExitNotInTime;
     DWORD processId = 0;
     GetWindowThreadProcessId(window, &processId);
+    std::wstring holder;
+    if (!RunsThisProgram(processId, holder)) {
+        SayWhoHoldsIt(processId, holder);
+        return kExitNotThisProgram;
+    }
     Shell().allowSetForeground(processId);
     HANDLE process = OpenProcess(SYNCHRONIZE, FALSE, processId);
     const intptr_t ticket = Send(window, ChannelRequest{command, 0}, deadline.remaining());

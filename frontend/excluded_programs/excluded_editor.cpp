@@ -149,7 +149,7 @@ LRESULT CALLBACK EditorProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         return answer;
     }
     switch (message) {
-        case WM_COMMAND: OnCommand(wParam, lParam); return 0;
+        case WM_COMMAND: if (FromOwnControl(window, lParam)) OnCommand(wParam, lParam); return 0;
         // Esc in the list, which takes every key, comes as a close.
         case WM_CLOSE: DestroyWindow(window); return 0;
         case WM_NCDESTROY:

@@ -68,3 +68,11 @@ void FollowDefaultLook(const ModelessDialog& dialog, WPARAM wParam, LPARAM lPara
     if (HIWORD(wParam) == BN_SETFOCUS) MoveDefaultLook(defaultButton, button);
     if (HIWORD(wParam) == BN_KILLFOCUS) MoveDefaultLook(button, defaultButton);
 }
+
+bool FromOwnControl(HWND window, LPARAM lParam) {
+    HWND control = reinterpret_cast<HWND>(lParam);
+    if (control == nullptr || !IsChild(window, control)) return false;
+    DWORD processId = 0;
+    GetWindowThreadProcessId(control, &processId);
+    return processId == GetCurrentProcessId();
+}

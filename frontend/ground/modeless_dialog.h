@@ -34,6 +34,11 @@ void RestoreDialogFocus(const ModelessDialog& dialog, HWND fallback);
 bool HandleDialogMessage(ModelessDialog& dialog, UINT message, WPARAM wParam, LPARAM lParam, HWND fallback,
                          LRESULT& result);
 
+// Whether a WM_COMMAND's lParam names a control of `window`'s own, in this process: any
+// program can send a window a WM_COMMAND, and the commands are the user's to give.
+// Menus run their choices directly (TPM_RETURNCMD), so none comes without a control.
+bool FromOwnControl(HWND window, LPARAM lParam);
+
 // For the WM_COMMAND of another push button than the default one: while it has the
 // focus it looks like the default button, and Enter presses it.
 void FollowDefaultLook(const ModelessDialog& dialog, WPARAM wParam, LPARAM lParam);

@@ -4,6 +4,7 @@
 
 #include "ground/engine_case.h"
 #include "ground/engine_path_form.h"
+#include "ground/own_program_file.h"
 
 namespace {
 
@@ -87,6 +88,8 @@ std::wstring ProcessProgramPath(DWORD processId) {
     return ProcessProgramPathBy(hasQuery ? ImagePathCall::FullProcessImageName : ImagePathCall::ModuleFileNameEx,
                                 processId);
 }
+
+std::wstring OwnProgramPath() { return InTheEnginesForm(OwnProgramFile(), kSystemPathCalls); }
 
 ModulePresence ModuleLoadedIn(DWORD processId, const std::wstring& modulePath) {
     ModulePresence presence{false, false};

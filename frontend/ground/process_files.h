@@ -16,6 +16,8 @@ enum class ImagePathCall { FullProcessImageName, ModuleFileNameEx };
 std::wstring ProcessProgramPath(DWORD processId);
 // The same by a given call; empty where the system lacks it.
 std::wstring ProcessProgramPathBy(ImagePathCall call, DWORD processId);
+// This program's own file in the same form, to be compared with another process's.
+std::wstring OwnProgramPath();
 
 struct ModulePresence {
     bool read;    // the process's modules could be listed

@@ -32,7 +32,7 @@ void AllowMessageFromLowerLevels(HWND window, UINT message) {
 }  // namespace
 
 ShellCalls& Shell() {
-    static ShellCalls calls{Shell_NotifyIconA,        ShellExecuteW,      ShellAboutW,
+    static ShellCalls calls{Shell_NotifyIconW,        ShellExecuteW,      ShellAboutW,
                             MessageBoxW,              AllowSetForegroundWindow, ReadTokenElevation,
                             AllowMessageFromLowerLevels, GetUserDefaultUILanguage};
     return calls;

@@ -7,7 +7,7 @@
 #include <shellapi.h>
 
 struct ShellCalls {
-    BOOL(WINAPI* notifyIcon)(DWORD message, PNOTIFYICONDATAA data);
+    BOOL(WINAPI* notifyIcon)(DWORD message, PNOTIFYICONDATAW data);
     // Wide, for the help document's path; the links are ASCII.
     HINSTANCE(WINAPI* execute)(HWND owner, LPCWSTR operation, LPCWSTR file, LPCWSTR parameters, LPCWSTR directory,
                                INT show);

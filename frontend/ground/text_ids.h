@@ -168,6 +168,11 @@
 #define IDS_ENGINE_NOT_LOADED 1507
 #define IDS_ENGINE_FUNCTION_MISSING 1508
 #define IDS_NO_PROGRAMS_WITH_WINDOWS 1509
+#define IDS_CAPTION_PAUSED 1510
+#define IDS_SETTINGS_NOT_SAVED 1511
+#define IDS_UNKNOWN_ARGUMENT 1512
+#define IDS_WINDOW_HELD_BY_OTHER 1513
+#define IDS_PROCESS_ID 1514
 
 // The about page, the about box and the help
 #define IDS_VERSION_LABEL 1600
@@ -186,6 +191,7 @@
 #define IDS_SHELL_NO_ANSWER 1613
 #define IDS_SHELL_NO_ASSOCIATION 1614
 #define IDS_SHELL_LIBRARY_NOT_FOUND 1615
+#define IDS_LINK_NOT_OPENED 1616
 
 // The editors of the excluded programs and of the program rules, a rule's dialog
 #define IDS_EDITOR_TITLE 1700

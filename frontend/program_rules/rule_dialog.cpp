@@ -104,7 +104,7 @@ LRESULT CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         return answer;
     }
     switch (message) {
-        case WM_COMMAND: OnCommand(wParam, lParam); return 0;
+        case WM_COMMAND: if (FromOwnControl(window, lParam)) OnCommand(wParam, lParam); return 0;
         case WM_CLOSE: Close(); return 0;
         case WM_NCDESTROY:
             DeleteObject(g_dialog.font);

@@ -33,18 +33,21 @@ void LoadSettingsFrom(const std::wstring& path, const std::string& section, Styl
 
 // Each key the section does not already hold as written here; a section too long to
 // read whole is written whole.
-void SaveSettingsTo(const std::wstring& path, const std::string& section, const StyleSettings& settings) {
+bool SaveSettingsTo(const std::wstring& path, const std::string& section, const StyleSettings& settings) {
     const std::wstring wideSection = FromAnsi(section);
     std::wstring held(kSectionReadCapacity, L'\0');
     DWORD length = GetPrivateProfileSectionW(wideSection.c_str(), &held[0], kSectionReadCapacity, path.c_str());
     if (length >= kSectionReadCapacity - 2) length = 0;
+    bool taken = true;
     for (const SettingsKey& key : kSettingsKeys) {
         if (SectionHolds(held.data(), length, key, settings)) continue;
-        WritePrivateProfileStringW(wideSection.c_str(), KeyName(key.key).c_str(), KeyValueText(key, settings).c_str(),
-                                   path.c_str());
+        if (!WritePrivateProfileStringW(wideSection.c_str(), KeyName(key.key).c_str(),
+                                        KeyValueText(key, settings).c_str(), path.c_str()))
+            taken = false;
     }
+    return taken;
 }
 
 void LoadSettings(StyleSettings& settings) { LoadSettingsFrom(GetIniPath(), GetLogonName(), settings); }
 
-void SaveSettings(const StyleSettings& settings) { SaveSettingsTo(GetIniPath(), GetLogonName(), settings); }
+bool SaveSettings(const StyleSettings& settings) { return SaveSettingsTo(GetIniPath(), GetLogonName(), settings); }

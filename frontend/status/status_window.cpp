@@ -201,7 +201,7 @@ LRESULT CALLBACK StatusProc(HWND window, UINT message, WPARAM wParam, LPARAM lPa
         return answer;
     }
     switch (message) {
-        case WM_COMMAND: OnCommand(wParam, lParam); return 0;
+        case WM_COMMAND: if (FromOwnControl(window, lParam)) OnCommand(wParam, lParam); return 0;
         case WM_SIZE:
             if (g_status.dialog.window == window && wParam != SIZE_MINIMIZED) LayOut(LOWORD(lParam), HIWORD(lParam));
             return 0;

@@ -1,9 +1,7 @@
 #include "tray/tray_icon.h"
 
-#include <cstring>
-#include <string>
+#include <algorithm>
 
-#include "ground/ansi_text.h"
 #include "ground/product.h"
 #include "ground/shell_calls.h"
 #include "resources/resource_ids.h"
@@ -12,32 +10,28 @@
 namespace {
 
 constexpr UINT kTrayIconId = 1;
-static_assert(NOTIFYICONDATAA_V1_SIZE == 88, "the record of the first shells");
-static_assert(sizeof(NOTIFYICONDATAA::szTip) >= kTrayTipBytes, "the tip field holds the whole tip");
+// The size XP's shell and every later one take; the later, longer forms add nothing
+// the icon uses.
+static_assert(NOTIFYICONDATAW_V1_SIZE == 152, "the first wide record");
+static_assert(sizeof(NOTIFYICONDATAW::szTip) / sizeof(wchar_t) >= kTrayTipChars, "the tip field holds the whole tip");
 
 // Zero until AddTrayIcon; the shell reads only the first cbSize bytes.
-NOTIFYICONDATAA g_trayIcon;
+NOTIFYICONDATAW g_trayIcon;
 HICON g_ownIcon = nullptr;
 bool g_elevated = false;
 
-// The tip is ANSI: the elevation and the pause show in it only where the code page has
-// their characters.
 void SetLook(bool paused) {
-    std::string tip = TOLVANI_TITLE;
-    const std::wstring marked = TrayTipText(L"" TOLVANI_TITLE, g_elevated, paused);
-    std::string markedTip;
-    if (ToAnsiExactly(marked, markedTip)) tip = markedTip;
-    const TrayTipField field = MakeTrayTip(tip.c_str());
-    std::memcpy(g_trayIcon.szTip, field.data(), field.size());
+    const TrayTipField field = MakeTrayTip(TrayTipText(L"" TOLVANI_TITLE, g_elevated, paused));
+    std::copy(field.begin(), field.end(), g_trayIcon.szTip);
     g_trayIcon.hIcon = paused ? LoadIconW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDI_PAUSED)) : g_ownIcon;
 }
 
 }  // namespace
 
 void AddTrayIcon(HWND window, bool paused, bool elevated) {
-    g_trayIcon = NOTIFYICONDATAA{};
+    g_trayIcon = NOTIFYICONDATAW{};
     g_elevated = elevated;
-    g_trayIcon.cbSize = NOTIFYICONDATAA_V1_SIZE;
+    g_trayIcon.cbSize = NOTIFYICONDATAW_V1_SIZE;
     g_trayIcon.hWnd = window;
     g_trayIcon.uID = kTrayIconId;
     g_trayIcon.uFlags = NIF_MESSAGE | NIF_ICON | NIF_TIP;

@@ -1,4 +1,4 @@
-// The tray icon: one first-generation record (cbSize 88) kept for the whole run.
+// The tray icon: one first-generation wide record (cbSize 152) kept for the whole run.
 #pragma once
 
 #include <windows.h>

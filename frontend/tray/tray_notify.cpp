@@ -1,6 +1,5 @@
 #include "tray/tray_notify.h"
 
-#include <cstring>
 #include "ground/text_ids.h"
 #include "ground/texts.h"
 
@@ -12,13 +11,12 @@ constexpr uint32_t kRightButtonDown = 0x204;  // WM_RBUTTONDOWN
 
 }  // namespace
 
-TrayTipField MakeTrayTip(const char* title) {
+TrayTipField MakeTrayTip(const std::wstring& text) {
     TrayTipField field;
-    field.fill(' ');
-    std::size_t length = std::strlen(title);
-    if (length > kTrayTipBytes - 1) length = kTrayTipBytes - 1;
-    std::memcpy(field.data(), title, length);
-    field[length] = '\0';
+    field.fill(L' ');
+    const std::size_t length = text.size() < kTrayTipChars - 1 ? text.size() : kTrayTipChars - 1;
+    text.copy(field.data(), length);
+    field[length] = L'\0';
     return field;
 }
 

@@ -5,16 +5,17 @@
 #include <cstdint>
 #include <string>
 
-// szTip of the first-generation tray record (cbSize 88): 64 bytes, ANSI.
-constexpr std::size_t kTrayTipBytes = 64;
-using TrayTipField = std::array<char, kTrayTipBytes>;
+// szTip of the first-generation wide tray record (cbSize 152, which every shell from
+// the first wide one on takes): 64 UTF-16 units, so the tip reads the same whatever the
+// system's code page.
+constexpr std::size_t kTrayTipChars = 64;
+using TrayTipField = std::array<wchar_t, kTrayTipChars>;
 
-// The tip's text before it is made ANSI: the title, then the marks that apply (while
-// elevated and while paused), shown where the ANSI code page can show them.
+// The tip's text: the title, then the marks that apply (while elevated and while paused).
 std::wstring TrayTipText(const std::wstring& title, bool elevated, bool paused);
 
-// The title, one NUL, blanks to the end. A title over 63 bytes is cut so the NUL fits.
-TrayTipField MakeTrayTip(const char* title);
+// The text, one NUL, blanks to the end. A text over 63 units is cut so the NUL fits.
+TrayTipField MakeTrayTip(const std::wstring& text);
 
 // The icon's callback message, WM_APP + 1: a message of the program's own, so a real
 // mouse move over the window is never taken for it.

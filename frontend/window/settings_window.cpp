@@ -186,11 +186,14 @@ void ShowPopupMenu(UINT defaultItem) {
     POINT cursor;
     GetCursorPos(&cursor);
     // The chosen command runs before this returns, not later from the queue, so a
-    // caller never acts after an exit that the menu started.
+    // caller never acts after an exit that the menu started; and it runs directly, since
+    // the window takes WM_COMMAND from its own controls only.
     const UINT command = TrackPopupMenu(State().popup, TPM_LEFTALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD, cursor.x,
                                         cursor.y, 0, State().window, nullptr);
-    if (command != 0) SendMessageW(State().window, WM_COMMAND, MAKEWPARAM(command, 0), 0);
+    if (command != 0) ChooseMenuItem(static_cast<ControlId>(command));
 }
+
+void ChooseMenuItem(ControlId item) { State().events.command(item); }
 
 bool PreTranslate(MSG& msg) {
     HWND window = State().window;
@@ -239,7 +242,7 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return answer;
     }
     switch (message) {
-        case WM_COMMAND: OnCommand(wParam, lParam); return 0;
+        case WM_COMMAND: if (FromOwnControl(window, lParam)) OnCommand(wParam, lParam); return 0;
         case WM_NOTIFY: return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
         case WM_CTLCOLORSTATIC: return OnColourStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
         case WM_SETFOCUS: RestoreFocus(); return 0;

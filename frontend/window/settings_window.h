@@ -31,8 +31,10 @@ HWND Control(ControlId id);
 HMENU PopupMenu();           // the items of IDM_POPUP
 
 constexpr UINT kNoDefaultItem = static_cast<UINT>(-1);
-// IDM_POPUP at the mouse pointer; the chosen item arrives as WM_COMMAND before it returns.
+// IDM_POPUP at the mouse pointer; the chosen item runs before it returns.
 void ShowPopupMenu(UINT defaultItem);
+// What choosing an item of IDM_POPUP runs.
+void ChooseMenuItem(ControlId item);
 
 // The dialog manager's keyboard handling; true when it took the message.
 bool PreTranslate(MSG& msg);

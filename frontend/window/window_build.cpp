@@ -44,8 +44,10 @@ WindowKind WindowKindOf(const ControlRow& row) {
     switch (row.kind) {
         case LayoutKind::TabStrip:
             return {WC_TABCONTROLW, control | WS_TABSTOP | WS_CLIPSIBLINGS | TCS_MULTILINE};
+        // A frame paints its edge and caption only: what lies inside is the page's
+        // erase, which clipping the children would leave out (black on a new surface).
         case LayoutKind::Page:
-            return {kPageClassName, WS_CHILD | WS_CLIPSIBLINGS | WS_CLIPCHILDREN};
+            return {kPageClassName, WS_CHILD | WS_CLIPSIBLINGS};
         case LayoutKind::CheckBox:
             return {L"BUTTON", control | WS_TABSTOP | BS_AUTOCHECKBOX};
         case LayoutKind::OptionButton:

@@ -1,6 +1,7 @@
 #include "window/window_showing.h"
 
 #include "startup/startup_shortcut.h"
+#include "window/about_page.h"
 #include "window/message_dispatch.h"
 #include "window/settings_window.h"
 #include "window/window_state.h"
@@ -33,7 +34,10 @@ void PopUpTrayMenu() {
 
 void RemoveMenuItem(ControlId item) { DeleteMenu(PopupMenu(), item, MF_BYCOMMAND); }
 
-void ShowPaused(bool paused) { State().pausedShown = paused; }
+void ShowPaused(bool paused) {
+    State().pausedShown = paused;
+    ShowCaption(paused);
+}
 
 // The pointer changes where it is now, not only at its next move.
 void ShowApplying(bool applying) {

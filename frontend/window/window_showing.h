@@ -24,7 +24,7 @@ void RemoveMenuItem(ControlId item);
 // the window is the one for work in the background: the window still takes input.
 void ShowApplying(bool applying);
 
-// What 一時停止 shows while the menu is open.
+// What 一時停止 shows while the menu is open, and the window's caption.
 void ShowPaused(bool paused);
 // A menu is about to open: the marks of IDM_POPUP's items are set.
 void MarkPopupMenuItems(HMENU menu);

@@ -1,9 +1,12 @@
 #include "tolvani_run.h"
 
+#include <thread>
+
 #include "app/command_channel.h"
 #include "tray/tray_notify.h"
 
 #include "find_window.h"
+#include "menu_probe.h"
 #include "system_paths.h"
 #include "tray_area.h"
 #include "wait_until.h"
@@ -32,6 +35,18 @@ std::wstring EngineFile(Engine engine) {
     }
     return L"";
 }
+
+// The items' access keys: the program takes WM_COMMAND from its own controls only, so a
+// test chooses an item as the user does, from the tray menu.
+struct MenuKey {
+    ControlId item;
+    wchar_t key;
+};
+const MenuKey kMenuKeys[] = {
+    {IDM_SETTINGS, L's'},          {IDM_ABOUT, L'a'},  {IDM_EXCLUDED_PROGRAMS, L'e'},
+    {IDM_PROGRAM_RULES, L'f'},     {IDM_STATUS, L'i'}, {IDM_PAUSE, L'p'},
+    {IDM_START_WITH_WINDOWS, L'w'}, {IDM_RESTART_AS_ADMIN, L'r'}, {IDM_EXIT, L'x'},
+};
 
 }  // namespace
 
@@ -74,8 +89,25 @@ void TolvaniRun::click(ControlId button) {
 }
 
 void TolvaniRun::command(ControlId item) {
-    DWORD_PTR result = 0;
-    SendMessageTimeoutW(window_, WM_COMMAND, MAKEWPARAM(item, 0), 0, SMTO_NORMAL, kHandlerMs, &result);
+    wchar_t key = 0;
+    for (const MenuKey& row : kMenuKeys) {
+        if (row.item == item) key = row.key;
+    }
+    if (key == 0) {
+        click(item);
+        return;
+    }
+    // The chosen item runs before the tray handler returns, and so before the send does.
+    std::thread tray([&] {
+        DWORD_PTR result = 0;
+        SendMessageTimeoutW(window_, kTrayCallbackMessage, 1, WM_RBUTTONDOWN, SMTO_NORMAL, kHandlerMs, &result);
+    });
+    HWND menu = WaitForPopupMenu(GetWindowThreadProcessId(window_, nullptr), kHandlerMs);
+    if (menu != nullptr) {
+        TypeMenuChar(menu, key);
+        WaitMenuClosed(menu);
+    }
+    tray.join();
 }
 
 void TolvaniRun::setCheck(ControlId box, bool ticked) {

@@ -41,6 +41,10 @@ public:
     // The record's keys, and Language=ja: the tests read TOLVANI's Japanese texts.
     void writeSettings(const Fields& fields) {
         WriteSettings(settingsPath(), UserSection(), fields);
+        chooseJapanese();
+    }
+    // Language=ja alone, for a test that reads a text of a start that writes no record.
+    void chooseJapanese() {
         WritePrivateProfileStringW(UserSection().c_str(), L"Language", L"ja", settingsPath().c_str());
     }
 
@@ -63,7 +67,8 @@ public:
 
     // BM_CLICK, back when the program has handled it.
     void click(ControlId button);
-    // WM_COMMAND as a menu item sends it, back when the handler has returned.
+    // The item chosen from the tray menu by its access key (a button of the window's:
+    // clicked), back when the handler has returned.
     void command(ControlId item);
     void setCheck(ControlId box, bool ticked);
     bool checked(ControlId box) const;

@@ -43,6 +43,7 @@ later_functions=(
     KERNEL32.DLL!GetThreadId                    # Vista (processthreadsapi.h)
     KERNEL32.DLL!GetProcessIdOfThread           # Vista (processthreadsapi.h)
     KERNEL32.DLL!QueryFullProcessImageNameW     # Vista (winbase.h)
+    KERNEL32.DLL!K32GetModuleFileNameExW        # Windows 7 (psapi.h)
     KERNEL32.DLL!GetErrorMode                   # Vista (errhandlingapi.h)
     KERNEL32.DLL!SetThreadErrorMode             # Windows 7 (errhandlingapi.h)
     KERNEL32.DLL!SetThreadStackGuarantee        # Vista (processthreadsapi.h)

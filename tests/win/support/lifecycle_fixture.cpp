@@ -21,11 +21,11 @@ namespace {
 
 std::vector<ZarvoCall> LoggedSoFar() { return ReadZarvoLog(TestFolderPath() + L"ZARVO.LOG"); }
 
-BOOL WINAPI RecordNotify(DWORD message, PNOTIFYICONDATAA data) {
-    NotifyCall call{message, NOTIFYICONDATAA{}, LoggedSoFar().size()};
+BOOL WINAPI RecordNotify(DWORD message, PNOTIFYICONDATAW data) {
+    NotifyCall call{message, NOTIFYICONDATAW{}, LoggedSoFar().size()};
     std::memcpy(&call.record, data, data->cbSize < sizeof call.record ? data->cbSize : sizeof call.record);
     Recorded().notify.push_back(call);
-    const BOOL done = Shell_NotifyIconA(message, data);
+    const BOOL done = Shell_NotifyIconW(message, data);
     if (message == NIM_DELETE && Recorded().duringIconDeletion) std::exchange(Recorded().duringIconDeletion, {})();
     return done;
 }
@@ -221,6 +221,32 @@ void Pump(DWORD milliseconds) {
 }
 
 void Click(ControlId id) { SendMessageW(settings_window::Control(id), BM_CLICK, 0, 0); }
+
+namespace {
+
+struct ControlSearch {
+    int id;
+    HWND found;
+};
+
+BOOL CALLBACK MatchControl(HWND child, LPARAM searchAddress) {
+    auto& search = *reinterpret_cast<ControlSearch*>(searchAddress);
+    if (GetDlgCtrlID(child) != search.id) return TRUE;
+    search.found = child;
+    return FALSE;
+}
+
+}  // namespace
+
+void SendCommand(HWND window, int id) {
+    ControlSearch search{id, nullptr};
+    EnumChildWindows(window, MatchControl, reinterpret_cast<LPARAM>(&search));
+    if (search.found != nullptr) {
+        SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), reinterpret_cast<LPARAM>(search.found));
+    } else if (window == settings_window::Window()) {
+        settings_window::ChooseMenuItem(static_cast<ControlId>(id));
+    }
+}
 
 PopupSeen& WatchPopups(PopupAnswer answer) {
     static HHOOK hook = SetWindowsHookExW(WH_CALLWNDPROC, WatchSentMessages, nullptr, GetCurrentThreadId());

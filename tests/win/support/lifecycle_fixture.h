@@ -15,7 +15,7 @@
 
 struct NotifyCall {
     DWORD message;
-    NOTIFYICONDATAA record;   // the first cbSize bytes as handed over, the rest zero
+    NOTIFYICONDATAW record;   // the first cbSize bytes as handed over, the rest zero
     size_t engineCallsBefore;  // lines in the engine log at the time of the call
 };
 struct ExecuteCall {
@@ -111,6 +111,10 @@ bool PumpUntil(Condition condition, DWORD timeoutMs) {
 
 // A click as a button reports it.
 void Click(ControlId id);
+// A command as the user gives it: a control of `window` with that identifier reports a
+// click (a WM_COMMAND naming it, the only kind the program's windows take), and an item
+// of the settings window's menu runs as chosen there.
+void SendCommand(HWND window, int id);
 
 struct PopupSeen {
     int count = 0;

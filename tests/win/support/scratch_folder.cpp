@@ -34,10 +34,11 @@ ScratchFolder::ScratchFolder(const std::wstring& name) {
     wchar_t temp[MAX_PATH];
     GetTempPathW(MAX_PATH, temp);
     static unsigned counter = 0;
-    for (;;) {
+    // Another name only when this one is taken: a name the file system refuses stays
+    // refused, and the test then fails on the missing folder instead of waiting here.
+    do {
         path_ = temp + name + L"-" + std::to_wstring(GetCurrentProcessId()) + L"-" + std::to_wstring(++counter);
-        if (CreateDirectoryW(path_.c_str(), nullptr)) break;
-    }
+    } while (!CreateDirectoryW(path_.c_str(), nullptr) && GetLastError() == ERROR_ALREADY_EXISTS);
 }
 
 ScratchFolder::~ScratchFolder() { RemoveTree(path_); }

@@ -2,7 +2,9 @@
 // switch does when no copy runs; the usage for /? and for what is no switch.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <string>
+#include <thread>
 
 #include "dialog_probe.h"
 #include "find_window.h"
@@ -183,6 +185,7 @@ TEST(CommandLine, QuestionMarkShowsTheUsageAnUnknownArgumentTooWithExitCodeTwo) 
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.arguments, c.arguments + wcslen(c.arguments)));
         TolvaniRun run(c.folder);
+        run.chooseJapanese();
         e2e::ChildProcess shown;
         ASSERT_TRUE(run.launchCopy(shown, c.arguments));
         HWND box = WaitForDialog(shown.threadId(), kCommandMs);
@@ -190,11 +193,155 @@ TEST(CommandLine, QuestionMarkShowsTheUsageAnUnknownArgumentTooWithExitCodeTwo) 
         const std::wstring text = MessageBoxText(box);
         for (const wchar_t* name : {L"/settings", L"/pause", L"/resume", L"/reload", L"/exit", L"/?"})
             EXPECT_NE(text.find(name), std::wstring::npos);
+        if (c.exitCode != 0) {
+            EXPECT_EQ(text.rfind(std::wstring(L"次の引数はわかりません: ") + c.arguments, 0), 0u)
+                << "the argument is not named";
+        }
         ASSERT_TRUE(CloseDialog(box));
         EXPECT_EQ(shown.waitExit(kCommandMs), c.exitCode);
         EXPECT_TRUE(run.log().empty()) << "the usage starts nothing";
         EXPECT_EQ(FindWindowA(kSettingsWindowClass, nullptr), nullptr);
     }
+}
+
+// A console of this test's own for the time of one start, as a command prompt has it.
+// The one the test had is let go first (under CTest none that can be written to), so
+// the other starts here find none, as from a shortcut.
+class OwnConsole {
+public:
+    OwnConsole() : made_((FreeConsole(), AllocConsole() != FALSE)) {}
+    ~OwnConsole() {
+        if (made_) FreeConsole();
+    }
+    bool made() const { return made_; }
+    // Every cell of the screen buffer, row after row.
+    std::wstring text() const {
+        HANDLE out = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
+                                 nullptr, OPEN_EXISTING, 0, nullptr);
+        CONSOLE_SCREEN_BUFFER_INFO info{};
+        std::wstring cells;
+        if (out != INVALID_HANDLE_VALUE && GetConsoleScreenBufferInfo(out, &info)) {
+            cells.resize(static_cast<size_t>(info.dwSize.X) * info.dwSize.Y);
+            DWORD read = 0;
+            ReadConsoleOutputCharacterW(out, &cells[0], static_cast<DWORD>(cells.size()), COORD{0, 0}, &read);
+            cells.resize(read);
+        }
+        if (out != INVALID_HANDLE_VALUE) CloseHandle(out);
+        return cells;
+    }
+
+private:
+    bool made_;
+};
+
+TEST(CommandLine, FromAConsoleTheUsageIsWrittenThereAndNoBoxWaits) {
+    const struct {
+        const wchar_t* arguments;
+        long exitCode;
+        const wchar_t* folder;
+    } cases[] = {{L"/?", 0, L"console-asked"}, {L"/bogus", 2, L"console-bogus"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.arguments, c.arguments + wcslen(c.arguments)));
+        TolvaniRun run(c.folder);
+        run.chooseJapanese();
+        OwnConsole console;
+        ASSERT_TRUE(console.made());
+        e2e::ChildProcess shown;
+        ASSERT_TRUE(run.launchCopy(shown, c.arguments));
+        // A box would keep it waiting for a click.
+        EXPECT_EQ(shown.waitExit(kCommandMs), c.exitCode);
+        EXPECT_FALSE(DialogOpen(shown.threadId()));
+        const std::wstring text = console.text();
+        for (const wchar_t* name : {L"使い方: TOLVANI.exe", L"/settings", L"/reload", L"/exit"})
+            EXPECT_NE(text.find(name), std::wstring::npos) << "not in the console";
+        EXPECT_EQ(text.find(L"次の引数はわかりません: /bogus") != std::wstring::npos, c.exitCode != 0);
+        EXPECT_TRUE(run.log().empty()) << "the usage starts nothing";
+    }
+}
+
+// A program of the user's that holds the single-copy mutex and makes a window of the
+// settings window's class, answering every request as done, on a thread of its own.
+class Impostor {
+public:
+    Impostor() : mutex_(CreateMutexW(nullptr, FALSE, L"Local\\TOLVANI.Running")) {
+        thread_ = std::thread([this] {
+            WNDCLASSW windowClass{};
+            windowClass.lpfnWndProc = Answer;
+            windowClass.hInstance = GetModuleHandleW(nullptr);
+            windowClass.lpszClassName = L"TolvaniSettingsWindow";
+            RegisterClassW(&windowClass);
+            window_ = CreateWindowW(L"TolvaniSettingsWindow", L"impostor", WS_OVERLAPPED, 0, 0, 10, 10, nullptr,
+                                    nullptr, GetModuleHandleW(nullptr), nullptr);
+            ready_ = true;
+            MSG msg;
+            while (GetMessageW(&msg, nullptr, 0, 0) > 0) DispatchMessageW(&msg);
+            DestroyWindow(window_);
+            UnregisterClassW(L"TolvaniSettingsWindow", GetModuleHandleW(nullptr));
+        });
+        e2e::waitUntil([this] { return ready_.load(); });
+    }
+    ~Impostor() {
+        PostThreadMessageW(GetWindowThreadProcessId(window_, nullptr), WM_QUIT, 0, 0);
+        thread_.join();
+        CloseHandle(mutex_);
+    }
+    static int Requests() { return requests_; }
+
+private:
+    static LRESULT CALLBACK Answer(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+        if (message != WM_COPYDATA) return DefWindowProcW(window, message, wParam, lParam);
+        ++requests_;
+        return 1;
+    }
+    HANDLE mutex_;
+    HWND window_ = nullptr;
+    std::atomic<bool> ready_{false};
+    std::thread thread_;
+    static std::atomic<int> requests_;
+};
+std::atomic<int> Impostor::requests_{0};
+
+std::wstring OwnFile() {
+    wchar_t path[MAX_PATH] = {};
+    GetModuleFileNameW(nullptr, path, MAX_PATH);
+    return path;
+}
+
+// Only a window of a process running this same TOLVANI.exe is handed a command; any
+// other is refused with its program named and exit code 4, and an elevated restart
+// does not wait for a process id that is no TOLVANI.exe.
+TEST(CommandLine, AWindowOfAnotherProgramIsHandedNothing) {
+    TolvaniRun run(L"impostor");
+    run.chooseJapanese();
+    const Impostor impostor;
+    const struct {
+        const wchar_t* arguments;
+        long exitCode;
+        const wchar_t* said;
+    } cases[] = {
+        {L"/pause", 4, L"TOLVANI のウィンドウを別のプログラムが持っているため、コマンドを渡しませんでした:\n"},
+        {L"", 4, L"TOLVANI のウィンドウを別のプログラムが持っているため、コマンドを渡しませんでした:\n"},
+        // The restart's bound is 20 s; a process that is no TOLVANI.exe is not waited for.
+        {nullptr, 3, L"前の TOLVANI が終了しないため、管理者として起動できませんでした。"},
+    };
+    for (const auto& c : cases) {
+        const std::wstring arguments =
+            c.arguments != nullptr ? c.arguments : L"/takeover " + std::to_wstring(GetCurrentProcessId());
+        SCOPED_TRACE(std::string(arguments.begin(), arguments.end()));
+        e2e::ChildProcess second;
+        ASSERT_TRUE(run.launchCopy(second, arguments));
+        HWND box = WaitForDialog(second.threadId(), 10000);
+        ASSERT_NE(box, nullptr) << "nothing said";
+        const std::wstring text = MessageBoxText(box);
+        EXPECT_EQ(text.rfind(c.said, 0), 0u) << std::string(text.begin(), text.end());
+        if (c.exitCode == 4) {
+            EXPECT_NE(text.find(OwnFile()), std::wstring::npos) << "the holder is not named";
+        }
+        ASSERT_TRUE(CloseDialog(box));
+        EXPECT_EQ(second.waitExit(kCommandMs), c.exitCode);
+    }
+    EXPECT_EQ(Impostor::Requests(), 0) << "a request reached the stranger's window";
+    EXPECT_TRUE(run.log().empty()) << "a TOLVANI started";
 }
 
 }  // namespace

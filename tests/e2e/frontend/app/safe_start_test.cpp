@@ -10,6 +10,12 @@
 
 namespace {
 
+std::wstring Caption(HWND window) {
+    wchar_t text[128] = {};
+    GetWindowTextW(window, text, 128);
+    return text;
+}
+
 bool ShiftSeen() { return (GetAsyncKeyState(VK_SHIFT) & 0x8000) != 0; }
 
 // Released however the test ends: a key left down would reach every later test.
@@ -38,12 +44,14 @@ TEST(Start, WithShiftHeldItInstallsNoHookAndShowsTheWindowPaused) {
     EXPECT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); })) << "the window was not shown";
     EXPECT_EQ(Names(run.log()), (std::vector<std::string>{"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules"}))
         << Describe(run.log());
+    EXPECT_EQ(Caption(run.window()), L"TOLVANI コモンコントロール拡張 (一時停止中)");
 
     run.command(IDM_PAUSE);
     EXPECT_EQ(Names(run.log()),
               (std::vector<std::string>{"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetExcludedPrograms",
                                         "ZARVOSetProgramRules", "ZARVOSetHook"}))
         << "the pause did not end with the hooks";
+    EXPECT_EQ(Caption(run.window()), L"TOLVANI コモンコントロール拡張");
     run.command(IDM_EXIT);
     EXPECT_NE(run.waitExit(), -1) << "TOLVANI still runs";
 }

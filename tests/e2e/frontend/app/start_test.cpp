@@ -48,8 +48,8 @@ TEST(Start, FirstStartWithoutAFileShowsTheWindowAndHooksWithZeros) {
     EXPECT_EQ(calls[2].values, kZeros);
     ASSERT_EQ(run.trayIconsAdded(), 1);
     HWND icon = TrayIconAddedSince(iconsBefore);
-    // No file: the prefix's UI language chose English, whose mark of an elevated token
-    // (Wine's is) the ANSI code page holds.
+    // No file: the prefix's UI language chose English. Wine gives its programs an
+    // elevated token, and TOLVANI started from this one gets the same.
     UseLanguage(kEnglish);
     EXPECT_EQ(TrayTipOf(icon), TrayTipText(L"TOLVANI", TokenElevated(), false)) << "the tray tip";
 

@@ -65,7 +65,8 @@ TEST(Status, TheWindowSaysWhereTheEngineIsWhereTheListAndARuleKeepItOut) {
     EXPECT_EQ(states.count(L"tolvani.exe"), 0u) << "TOLVANI lists itself";
 
     run.command(IDM_PAUSE);
-    SendMessageW(window, WM_COMMAND, MAKEWPARAM(102, BN_CLICKED), 0);  // 最新の情報に更新
+    SendMessageW(window, WM_COMMAND, MAKEWPARAM(102, BN_CLICKED),
+                 reinterpret_cast<LPARAM>(GetDlgItem(window, 102)));  // 最新の情報に更新
     states = StatesShown(window);
     EXPECT_EQ(states[L"gallery.exe"], L"一時停止中");
 

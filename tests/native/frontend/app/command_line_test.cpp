@@ -79,6 +79,24 @@ TEST(CommandLine, TheUsageNamesEverySwitch) {
     }
 }
 
+TEST(CommandLine, AnArgumentNotUnderstoodIsNamedBeforeTheUsage) {
+    const struct {
+        const wchar_t* arguments;
+        const wchar_t* named;
+    } cases[] = {{L"/bogus", L"/bogus"}, {L"  /pause /exit\t", L"/pause /exit"}, {L"/takeover x", L"/takeover x"}};
+    const struct {
+        LanguageId language;
+        const wchar_t* lead;
+    } languages[] = {{kJapanese, L"次の引数はわかりません: "}, {kEnglish, L"This argument is not understood: "}};
+    for (const auto& l : languages) {
+        UseLanguage(l.language);
+        for (const auto& c : cases) {
+            EXPECT_EQ(UnknownArgumentText(c.arguments), std::wstring(l.lead) + c.named + L"\n\n" + Text(IDS_USAGE))
+                << l.language;
+        }
+    }
+}
+
 TEST(CommandChannel, TakesOnlyOneWellFormedRequestUnderItsTag) {
     UseLanguage(kJapanese);
     struct Case {

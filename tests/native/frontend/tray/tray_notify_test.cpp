@@ -10,22 +10,23 @@ namespace {
 TEST(TrayTip, TitleThenOneNulThenBlanksToTheEnd) {
     UseLanguage(kJapanese);
     struct Case {
-        std::string title;
-        std::size_t kept;  // bytes of the title in the field
+        std::wstring title;
+        std::size_t kept;  // UTF-16 units of the title in the field
     };
     const Case cases[] = {
-        {"TOLVANI", 7},
-        {"", 0},
-        {std::string(63, 'x'), 63},
-        {std::string(64, 'y'), 63},  // too long: cut so the NUL still fits
-        {std::string(200, 'z'), 63},
+        {L"TOLVANI", 7},
+        {L"TOLVANI (管理者) (一時停止中)", 21},
+        {L"", 0},
+        {std::wstring(63, L'x'), 63},
+        {std::wstring(64, L'y'), 63},  // too long: cut so the NUL still fits
+        {std::wstring(200, L'字'), 63},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.title.size());
-        const TrayTipField field = MakeTrayTip(c.title.c_str());
-        EXPECT_EQ(std::string(field.data(), c.kept), c.title.substr(0, c.kept));
-        EXPECT_EQ(field[c.kept], '\0');
-        for (std::size_t i = c.kept + 1; i < field.size(); ++i) EXPECT_EQ(field[i], ' ') << i;
+        const TrayTipField field = MakeTrayTip(c.title);
+        EXPECT_EQ(std::wstring(field.data(), c.kept), c.title.substr(0, c.kept));
+        EXPECT_EQ(field[c.kept], L'\0');
+        for (std::size_t i = c.kept + 1; i < field.size(); ++i) EXPECT_EQ(field[i], L' ') << i;
     }
 }
 

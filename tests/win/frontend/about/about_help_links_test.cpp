@@ -10,8 +10,6 @@
 
 namespace {
 
-void SendCommand(HWND window, int id) { SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
-
 // Wide, so the Japanese title shows on every code page (the same bytes on 932 and 1252),
 // with '#' parting the title bar's text from the version line.
 TEST(AboutBox, TitleVersionCopyrightAndIconOfTheWindowShownOrHidden) {
@@ -185,6 +183,35 @@ TEST(Links, ALeftPressOnALinkOpensItsAddressOtherButtonsNothing) {
         EXPECT_TRUE(call.nullParameters);
         EXPECT_EQ(call.directory, L"");
         EXPECT_EQ(call.show, SW_SHOW);
+        EXPECT_TRUE(Recorded().messageBox.empty()) << "an opened link is said to have failed";
+    }
+}
+
+// As the help: a link the shell cannot open is said, with its address and the reason.
+TEST(Links, ALinkTheShellCannotOpenIsSaidWithItsAddress) {
+    const struct {
+        ControlId link;
+        const wchar_t* address;
+        INT_PTR shellResult;
+        const wchar_t* reason;
+    } cases[] = {
+        {IDC_HOME_PAGE_LINK, L"http://tolvani.example.org/", SE_ERR_NOASSOC, L"この種類のファイルを開くプログラムが関連付けられていません。"},
+        {IDC_MAIL_LINK, L"mailto:tolvani@example.org", SE_ERR_NOASSOC, L"この種類のファイルを開くプログラムが関連付けられていません。"},
+        {IDC_MAIL_LINK, L"mailto:tolvani@example.org", 0, L"メモリまたはリソースが足りません。"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.address);
+        LiveForm form(nullptr);
+        Recorded().executeResults = {c.shellResult};
+        HWND link = settings_window::Control(c.link);
+        SendMessageW(link, WM_LBUTTONDOWN, MK_LBUTTON, 0);
+        SendMessageW(link, WM_LBUTTONUP, 0, 0);
+        ASSERT_EQ(Recorded().messageBox.size(), 1u);
+        const MessageBoxCall& box = Recorded().messageBox[0];
+        EXPECT_EQ(box.owner, form.window());
+        EXPECT_EQ(box.text.rfind(L"リンク先を開けませんでした。\n" + std::wstring(c.address) + L"\n", 0), 0u) << box.text;
+        EXPECT_NE(box.text.find(c.reason), std::wstring::npos) << box.text;
+        EXPECT_EQ(box.type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
     }
 }
 

@@ -16,8 +16,6 @@ namespace {
 
 bool MenuHas(UINT item) { return GetMenuState(settings_window::PopupMenu(), item, MF_BYCOMMAND) != 0xFFFFFFFFu; }
 
-void Choose(HWND window, UINT item) { SendMessageW(window, WM_COMMAND, MAKEWPARAM(item, 0), 0); }
-
 TEST(Elevation, OnlyAFilteredAdministratorTokenIsOfferedTheRestart) {
     const struct {
         const char* what;
@@ -37,10 +35,9 @@ TEST(Elevation, OnlyAFilteredAdministratorTokenIsOfferedTheRestart) {
         EXPECT_EQ(MenuHas(IDM_RESTART_AS_ADMIN), c.offered);
         EXPECT_TRUE(MenuHas(IDM_START_WITH_WINDOWS));
         ASSERT_FALSE(Recorded().notify.empty());
-        const std::string tip = Recorded().notify[0].record.szTip;
-        // The code page of the test prefix (1252) cannot show the mark, so the tip is the
-        // title either way here; tray_notify's test has the texts.
-        EXPECT_EQ(tip, "TOLVANI");
+        // The test prefix's code page (1252) has no Japanese: the wide tip shows the mark.
+        const std::wstring tip = Recorded().notify[0].record.szTip;
+        EXPECT_EQ(tip, c.elevated ? L"TOLVANI (管理者)" : L"TOLVANI");
         const std::vector<UINT> lets = Recorded().allowedLowerMessages;
         if (c.elevated) {
             EXPECT_EQ(lets, (std::vector<UINT>{settings_window::TaskbarCreatedMessage(), WM_COPYDATA}));
@@ -56,7 +53,7 @@ TEST(Elevation, ARestartStartsTheProgramElevatedAndEndsWithoutClearing) {
     StyleSettings file = UnusualRecord(1);  // the clearing exit on
     NextStartWithToken(kFilteredAdministratorToken);
     LiveForm form(&file);
-    Choose(form.window(), IDM_RESTART_AS_ADMIN);
+    SendCommand(form.window(), IDM_RESTART_AS_ADMIN);
     ASSERT_EQ(Recorded().execute.size(), 1u);
     const ExecuteCall& call = Recorded().execute[0];
     EXPECT_EQ(call.operation, L"runas");
@@ -84,7 +81,7 @@ TEST(Elevation, ADeclinedPromptChangesNothingAnotherFailureSaysWhy) {
         NextStartWithToken(kFilteredAdministratorToken);
         LiveForm form(nullptr);
         Recorded().executeResults = {c.result};
-        Choose(form.window(), IDM_RESTART_AS_ADMIN);
+        SendCommand(form.window(), IDM_RESTART_AS_ADMIN);
         EXPECT_TRUE(IsWindow(form.window()));
         EXPECT_EQ(EngineLog().size(), kStartCalls);
         ASSERT_EQ(Recorded().messageBox.size(), c.message ? 1u : 0u);

@@ -25,8 +25,6 @@ Names CallNames() {
     return names;
 }
 
-void SendCommand(HWND window, int id) { SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
-
 bool PauseIsChecked() {
     SendMessageW(settings_window::Window(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(settings_window::PopupMenu()), 0);
     return (GetMenuState(settings_window::PopupMenu(), IDM_PAUSE, MF_BYCOMMAND) & MF_CHECKED) != 0;

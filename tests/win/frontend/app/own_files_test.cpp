@@ -37,7 +37,7 @@ TEST(OwnFiles, SettingsAndHelpBesideAProgramInAFolderTheCodePageCannotName) {
     std::wstring help = IniPath();
     help.replace(help.size() - 4, 4, L".TXT");
     WriteTextFile(help, "help");
-    SendMessageW(form.window(), WM_COMMAND, MAKEWPARAM(IDC_HELP_BUTTON, BN_CLICKED), 0);
+    SendCommand(form.window(), IDC_HELP_BUTTON);
     DeleteFileW(help.c_str());
     ASSERT_EQ(Recorded().execute.size(), 1u);
     EXPECT_EQ(Recorded().execute[0].file, help);

@@ -39,7 +39,7 @@ TEST(HookThread, SetHookAndUnsetHookRunOnAThreadOfTheirOwnTheOtherCallsOnTheEngi
     Click(IDC_APPLY_BUTTON);
     const std::string applied = ReadBytes(IniPath());
     DuringNextCall("ZARVOUnsetHook", [&] { answeredDuringUnsetHook = WindowAnswers(ui); });
-    SendMessageW(form.window(), WM_COMMAND, IDM_EXIT, 0);
+    SendCommand(form.window(), IDM_EXIT);
     Pump();
 
     const std::vector<ZarvoCall> log = EngineLog();

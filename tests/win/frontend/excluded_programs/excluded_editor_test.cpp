@@ -22,8 +22,6 @@
 
 namespace {
 
-void SendCommand(HWND window, int id) { SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
-
 HWND OpenFromMenu() {
     SendCommand(settings_window::Window(), IDM_EXCLUDED_PROGRAMS);
     Pump();

@@ -123,8 +123,6 @@ BOOL CALLBACK MeasureWindow(HWND window, LPARAM seen) {
     return TRUE;
 }
 
-void SendCommand(HWND window, int id) { SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
-
 // The settings window made whole, both editors, a rule's dialog and the status window
 // open, every one of them measured.
 std::vector<Measured> MeasureEveryWindow() {

@@ -87,8 +87,6 @@ std::wstring TreeRootText(HWND tree) {
     return text;
 }
 
-void SendCommand(int id) { SendMessageW(settings_window::Window(), WM_COMMAND, MAKEWPARAM(id, 0), 0); }
-
 TEST(Language, WithoutTheKeyTheUiLanguageChoosesThroughTheSeam) {
     const struct {
         LANGID uiLanguage;
@@ -123,7 +121,7 @@ TEST(Language, TheKeyChoosesWhateverTheUiLanguage) {
 TEST(Language, ApplyRelabelsTheWindowAnOpenEditorAndTheMenuAtOnce) {
     StyleSettings record{};
     LiveForm form(&record);
-    SendCommand(IDM_EXCLUDED_PROGRAMS);
+    SendCommand(settings_window::Window(), IDM_EXCLUDED_PROGRAMS);
     Pump();
     ASSERT_NE(ExcludedEditor(), nullptr);
     ASSERT_EQ(TextOf(ExcludedEditor()), L"除外するプログラム");
@@ -151,7 +149,7 @@ TEST(Language, ApplyRelabelsTheSamplesAndTheStatusWindow) {
     StyleSettings record{};
     LiveForm form(&record);
     settings_window::MakeEveryPart();
-    SendCommand(IDM_STATUS);
+    SendCommand(settings_window::Window(), IDM_STATUS);
     Pump();
     ASSERT_NE(StatusWindow(), nullptr);
     HWND refresh = nullptr;
@@ -176,6 +174,23 @@ TEST(Language, ApplyRelabelsTheSamplesAndTheStatusWindow) {
     EXPECT_EQ(TextOf(refresh), L"&Refresh");
     EXPECT_EQ(ColumnText(statusList, 4), L"State");
     EXPECT_LT(WidthOf(refresh), japaneseWidth) << "laid out again for the shorter caption";
+}
+
+// The marks of the pause are texts too: the caption's and the tray tip's.
+TEST(Language, ApplyWhilePausedRelabelsTheCaptionAndTheTipWithTheirMarks) {
+    StyleSettings record{};
+    LiveForm form(&record);
+    SendCommand(settings_window::Window(), IDM_PAUSE);
+    Pump();
+    ASSERT_EQ(TextOf(settings_window::Window()), L"TOLVANI コモンコントロール拡張 (一時停止中)");
+    settings_window::SetControlValue(IDC_LANGUAGE, 2);
+    Click(IDC_APPLY_BUTTON);
+    EXPECT_EQ(TextOf(settings_window::Window()), L"TOLVANI Common Controls Extender (Paused)");
+    EXPECT_EQ(std::wstring(Recorded().notify.back().record.szTip), L"TOLVANI (Paused)");
+    settings_window::SetControlValue(IDC_LANGUAGE, 1);
+    Click(IDC_APPLY_BUTTON);
+    EXPECT_EQ(TextOf(settings_window::Window()), L"TOLVANI コモンコントロール拡張 (一時停止中)");
+    EXPECT_EQ(std::wstring(Recorded().notify.back().record.szTip), L"TOLVANI (一時停止中)");
 }
 
 TEST(Language, CancelPutsTheListBackAndRelabelsNothing) {

@@ -18,8 +18,6 @@
 
 namespace {
 
-void SendCommand(HWND window, int id) { SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
-
 std::wstring Section() { return FromAnsi(GetLogonName()); }
 
 void WriteRules(const wchar_t* value) {

@@ -150,7 +150,7 @@ TEST(StatusOfADeepProgram, ItsWholePathMeetsTheListsAndTheModulesAsTheEngineRead
 
 TEST_F(Status, TheMenuItemOpensTheWindowWithARowForEachProgramAndTheCounts) {
     LiveForm form(nullptr);
-    SendMessageW(form.window(), WM_COMMAND, MAKEWPARAM(IDM_STATUS, 0), 0);
+    SendCommand(form.window(), IDM_STATUS);
     HWND window = StatusWindow();
     ASSERT_NE(window, nullptr);
     HWND list = GetDlgItem(window, 100);
@@ -168,7 +168,7 @@ TEST_F(Status, TheMenuItemOpensTheWindowWithARowForEachProgramAndTheCounts) {
     wchar_t summary[256] = {};
     GetWindowTextW(GetDlgItem(window, 101), summary, 256);
     EXPECT_NE(std::wstring(summary).find(L"未到達"), std::wstring::npos) << "the double hooks nothing";
-    SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDCANCEL, BN_CLICKED), 0);
+    SendCommand(window, IDCANCEL);
     EXPECT_EQ(StatusWindow(), nullptr);
 }
 

@@ -131,7 +131,7 @@ TEST(TrayIcon, AddedAgainWithTheSameRecordWhenTheTaskbarIsCreated) {
     EXPECT_TRUE(PumpUntil([&] { return TrayIconCount() == before + 1; }, 3000)) << TrayIconCount();
     ASSERT_EQ(Recorded().notify.size(), 2u);
     EXPECT_EQ(Recorded().notify[1].message, static_cast<DWORD>(NIM_ADD));
-    EXPECT_EQ(std::memcmp(&Recorded().notify[1].record, &Recorded().notify[0].record, 88), 0);
+    EXPECT_EQ(std::memcmp(&Recorded().notify[1].record, &Recorded().notify[0].record, NOTIFYICONDATAW_V1_SIZE), 0);
 
     DestroyWindow(form.window());
     EXPECT_TRUE(PumpUntil([&] { return TrayIconCount() == before; }, 3000));

@@ -6,6 +6,7 @@
 #include "settings/logon_name.h"
 #include "settings/settings_file.h"
 #include "settings/settings_keys.h"
+#include "unwritable_settings_file.h"
 #include "window/settings_window.h"
 #include "window/window_showing.h"
 
@@ -22,8 +23,6 @@ StyleSettings EditedRecord() {
     settings_window::ControlsToSettings(settings);  // as the controls express it
     return settings;
 }
-
-void SendCommand(HWND window, int id) { SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, BN_CLICKED), 0); }
 
 TEST(Commands, ApplyAndOkWriteTheControlsThenHandThemToTheEngineCancelPutsTheFileBackAndHides) {
     enum Route { ButtonClick, MinimizeButton };
@@ -78,6 +77,48 @@ TEST(Commands, ApplyAndOkWriteTheControlsThenHandThemToTheEngineCancelPutsTheFil
         StyleSettings shown{};
         settings_window::ControlsToSettings(shown);
         EXPECT_TRUE(SameRecord(shown, c.applies ? edited : fileShown));
+    }
+}
+
+// A file that does not take the record: Apply and OK say so with the file's path, the
+// engine still gets the record, and OK leaves the window open as the user left it.
+TEST(Commands, ApplyAndOkReportAFileThatDidNotTakeTheRecordAndOkKeepsTheWindowOpen) {
+    const struct {
+        const char* name;
+        ControlId button;
+        UnwritableSettingsFile::Kind kind;
+    } cases[] = {
+        {"Apply, file held", IDC_APPLY_BUTTON, UnwritableSettingsFile::HeldWithoutSharing},
+        {"OK, file held", IDC_OK_BUTTON, UnwritableSettingsFile::HeldWithoutSharing},
+        {"OK, a folder in its place", IDC_OK_BUTTON, UnwritableSettingsFile::FolderInItsPlace},
+    };
+    const StyleSettings file = UnusualRecord(0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LiveForm form(&file);
+        settings_window::ShowSettingsWindow();
+        const StyleSettings edited = EditedRecord();
+        UnwritableSettingsFile unwritable(c.kind);
+        ASSERT_TRUE(unwritable.made());
+        Recorded().messageBox.clear();
+
+        Click(c.button);
+        Pump();
+
+        ASSERT_EQ(Recorded().messageBox.size(), 1u);
+        const MessageBoxCall& box = Recorded().messageBox[0];
+        EXPECT_EQ(box.owner, form.window());
+        EXPECT_EQ(box.text, L"設定ファイルに保存できませんでした:\n" + IniPath());
+        EXPECT_EQ(box.type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
+        const std::vector<ZarvoCall> log = EngineLog();
+        ASSERT_EQ(log.size(), kStartCalls + 1);
+        EXPECT_EQ(log[kStartCalls].name, "ZARVOSetData");
+        EXPECT_TRUE(SameRecord(log[kStartCalls].Settings(), edited));
+        EXPECT_TRUE(IsWindowVisible(form.window()));
+        EXPECT_FALSE(IsIconic(form.window()));
+        StyleSettings shown{};
+        settings_window::ControlsToSettings(shown);
+        EXPECT_TRUE(SameRecord(shown, edited)) << "the user's values are gone from the window";
     }
 }
 

@@ -13,7 +13,7 @@ enum class Route { ExitMenuItem, CloseButton, WindowMenuClose, SessionEnds };
 
 void Unload(HWND window, Route route) {
     switch (route) {
-        case Route::ExitMenuItem: SendMessageW(window, WM_COMMAND, IDM_EXIT, 0); break;
+        case Route::ExitMenuItem: SendCommand(window, IDM_EXIT); break;
         case Route::CloseButton: SendMessageW(window, WM_CLOSE, 0, 0); break;
         case Route::WindowMenuClose: SendMessageW(window, WM_SYSCOMMAND, SC_CLOSE, 0); break;
         case Route::SessionEnds:
@@ -97,9 +97,9 @@ void Intrude(HWND window, Intruder intruder) {
         case Intruder::TrayDoubleClick: SendMessageW(window, kTrayCallbackMessage, 1, WM_LBUTTONDBLCLK); break;
         case Intruder::TrayRightPress:
         case Intruder::TrayMenuExit: SendMessageW(window, kTrayCallbackMessage, 1, WM_RBUTTONDOWN); break;
-        case Intruder::ExitCommand: SendMessageW(window, WM_COMMAND, IDM_EXIT, 0); break;
-        case Intruder::ApplyCommand: SendMessageW(window, WM_COMMAND, MAKEWPARAM(IDC_APPLY_BUTTON, BN_CLICKED), 0); break;
-        case Intruder::SettingsCommand: SendMessageW(window, WM_COMMAND, IDM_SETTINGS, 0); break;
+        case Intruder::ExitCommand: SendCommand(window, IDM_EXIT); break;
+        case Intruder::ApplyCommand: SendCommand(window, IDC_APPLY_BUTTON); break;
+        case Intruder::SettingsCommand: SendCommand(window, IDM_SETTINGS); break;
         case Intruder::SessionEnds: SendMessageW(window, WM_ENDSESSION, TRUE, ENDSESSION_LOGOFF); break;
         case Intruder::TaskbarCreated: SendMessageW(window, RegisterWindowMessageW(L"TaskbarCreated"), 0, 0); break;
     }
@@ -166,7 +166,7 @@ TEST(ExitSequence, TrayEventsAndCommandsArrivingDuringTheExitDoNothingAndTheExit
             case During::Unhooking: DuringNextCall("ZARVOUnsetHook", intrude); break;
         }
 
-        SendMessageW(window, WM_COMMAND, IDM_EXIT, 0);
+        SendCommand(window, IDM_EXIT);
         EXPECT_TRUE(delivered);
         EXPECT_FALSE(shownAfter) << "the window being unloaded was shown";
         EXPECT_FALSE(IsWindow(window));

@@ -110,18 +110,18 @@ TEST(FormLoad, TheControlsShowTheFileRecord) {
     EXPECT_TRUE(SameRecord(shown, file)) << "every value of this record can be shown";
 }
 
-TEST(FormLoad, TheTrayRecordIsTheFirstShellsForm) {
+TEST(FormLoad, TheTrayRecordIsTheFirstWideForm) {
     LiveForm form(nullptr);
     ASSERT_EQ(Recorded().notify.size(), 1u);
-    const NOTIFYICONDATAA& record = Recorded().notify[0].record;
-    EXPECT_EQ(record.cbSize, 88u);
+    const NOTIFYICONDATAW& record = Recorded().notify[0].record;
+    EXPECT_EQ(record.cbSize, 152u);
     EXPECT_EQ(record.hWnd, form.window());
     EXPECT_EQ(record.uID, 1u);
     EXPECT_EQ(record.uFlags, 7u);
     EXPECT_EQ(record.uCallbackMessage, static_cast<UINT>(WM_APP + 1));
     EXPECT_EQ(record.hIcon, form.icon());
-    const std::string tip(record.szTip, 64);
-    EXPECT_EQ(tip, std::string("TOLVANI", 8) + std::string(56, ' '));
+    const std::wstring tip(record.szTip, 64);
+    EXPECT_EQ(tip, std::wstring(L"TOLVANI", 8) + std::wstring(56, L' '));
 }
 
 }  // namespace

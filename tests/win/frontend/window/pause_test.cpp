@@ -13,8 +13,6 @@
 
 namespace {
 
-void SendCommand(HWND window, int id) { SendMessageW(window, WM_COMMAND, MAKEWPARAM(id, 0), 0); }
-
 std::vector<std::string> CallNames() {
     std::vector<std::string> names;
     for (const ZarvoCall& call : EngineLog()) names.push_back(call.name);
@@ -29,7 +27,13 @@ bool PauseIsChecked() {
 
 const NotifyCall& LastNotify() { return Recorded().notify.back(); }
 
-std::string Tip(const NotifyCall& call) { return std::string(call.record.szTip); }
+std::wstring Tip(const NotifyCall& call) { return std::wstring(call.record.szTip); }
+
+std::wstring Caption(HWND window) {
+    wchar_t text[128] = {};
+    GetWindowTextW(window, text, 128);
+    return text;
+}
 
 using Names = std::vector<std::string>;
 
@@ -50,9 +54,10 @@ TEST(Pause, ClearsAndUnhooksWhateverTheExitFlagApplyThenWritesOnlyTheFileResumeH
         EXPECT_EQ(LastNotify().message, static_cast<DWORD>(NIM_MODIFY));
         EXPECT_NE(LastNotify().record.hIcon, ownIcon) << "the icon is not greyed";
         EXPECT_NE(LastNotify().record.hIcon, nullptr);
-        // The test prefix's code page (1252) has no Japanese: the tip stays the title.
+        // The test prefix's code page (1252) has no Japanese: the wide tip has it all the same.
         ASSERT_EQ(GetACP(), 1252u);
-        EXPECT_EQ(Tip(LastNotify()), "TOLVANI");
+        EXPECT_EQ(Tip(LastNotify()), L"TOLVANI (一時停止中)");
+        EXPECT_EQ(Caption(form.window()), L"TOLVANI コモンコントロール拡張 (一時停止中)");
         EXPECT_TRUE(PauseIsChecked());
 
         // Apply while paused: the file takes the controls, the engine nothing.
@@ -76,7 +81,8 @@ TEST(Pause, ClearsAndUnhooksWhateverTheExitFlagApplyThenWritesOnlyTheFileResumeH
         EXPECT_TRUE(SameRecord(log[7].Settings(), edited));
         EXPECT_EQ(LastNotify().message, static_cast<DWORD>(NIM_MODIFY));
         EXPECT_EQ(LastNotify().record.hIcon, ownIcon);
-        EXPECT_EQ(Tip(LastNotify()), "TOLVANI");
+        EXPECT_EQ(Tip(LastNotify()), L"TOLVANI");
+        EXPECT_EQ(Caption(form.window()), L"TOLVANI コモンコントロール拡張");
         EXPECT_FALSE(PauseIsChecked());
     }
 }

@@ -12,6 +12,7 @@
 #include "form_fixture.h"
 #include "resources/resource_ids.h"
 #include "window/settings_window.h"
+#include "window/window_showing.h"
 
 namespace {
 
@@ -146,6 +147,40 @@ TEST_F(WindowBehaviour, HiddenControlsStayHidden) {
     EXPECT_FALSE(HasStyle(Ctl(IDC_LV_SUB_ITEM_IMAGES), WS_VISIBLE));
     EXPECT_FALSE(HasStyle(Ctl(IDC_LV_CLEAR_TEXT_BACK), WS_VISIBLE));
     EXPECT_TRUE(IsWindowVisible(Ctl(IDC_LV_GRID_LINES)));
+}
+
+// Pumps until nothing of the window waits to be painted; false if that never comes.
+bool PumpUntilPainted() {
+    for (DWORD start = GetTickCount(); GetTickCount() - start < 5000;) {
+        Pump(5);
+        if ((GetQueueStatus(QS_PAINT) & QS_PAINT) == 0) return true;
+    }
+    return false;
+}
+
+// A point inside the frame that none of its controls covers: above its lower edge,
+// right of its left one (the sample fills the frame's right side down to its edge).
+COLORREF FrameInsideColour(ControlId frame) {
+    RECT client;
+    GetClientRect(Ctl(frame), &client);
+    HDC dc = GetDC(Ctl(frame));
+    const COLORREF colour = GetPixel(dc, client.left + 12, client.bottom - 12);
+    ReleaseDC(Ctl(frame), dc);
+    return colour;
+}
+
+// Hidden as キャンセル hides it and shown again on the page with the frames.
+TEST_F(WindowBehaviour, FramesPaintTheFaceWhenTheWindowIsShownAgainOnTheirPage) {
+    ShowPage(4);
+    ASSERT_TRUE(PumpUntilPainted());
+    settings_window::Minimize();
+    ASSERT_FALSE(IsWindowVisible(Form()));
+    settings_window::ShowSettingsWindow();
+    ASSERT_TRUE(IsWindowVisible(Form()));
+    ASSERT_TRUE(PumpUntilPainted());
+    for (ControlId frame : {IDC_TC_TAB_FRAME, IDC_TC_BUTTONS_FRAME}) {
+        EXPECT_EQ(FrameInsideColour(frame), GetSysColor(COLOR_BTNFACE)) << "frame " << frame;
+    }
 }
 
 std::vector<int> TabCycleFrom(ControlId start) {
