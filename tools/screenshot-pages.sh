@@ -63,6 +63,13 @@ shoot() {
     local window=$1 name=$2 X Y WIDTH HEIGHT SCREEN WINDOW
     eval "$(xdotool getwindowgeometry --shell "$window")"
     import -window root -crop "${WIDTH}x${HEIGHT}+${X}+${Y}" +repage "$out/$name.png"
+    point_at "$window"
+}
+
+# With no window manager X gives the keys to the window under the pointer.
+point_at() {
+    xdotool mousemove --window "$1" 40 40
+    settle
 }
 
 # The usage, from a copy that finds no TOLVANI running.
@@ -76,6 +83,10 @@ wait $usage || true
 wine "$program_file" /settings >/dev/null 2>&1 &
 program=$!
 window=$(find_window "^$settings_title\$")
+# A click on the bare margin below the buttons makes it the active window.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+xdotool mousemove --window "$window" 4 $((HEIGHT - 4)) click 1
+settle
 for page in $(seq 1 10); do
     shoot "$window" "page$page"
     # The tab strip has the focus; the right arrow selects the next tab.
