@@ -19,6 +19,7 @@
 #include "status/status_window.h"
 #include "window/settings_window.h"
 #include "window/window_parts.h"
+#include "window_texts.h"
 
 namespace {
 
@@ -36,18 +37,6 @@ struct Measured {
     int needed;  // pixels
     int room;
 };
-
-std::wstring TextOf(HWND window) {
-    wchar_t text[512] = {};
-    GetWindowTextW(window, text, 512);
-    return text;
-}
-
-std::wstring ClassOf(HWND window) {
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    return name;
-}
 
 // The text's extent as the control draws it: its font, access-key marks not counted;
 // with a width, wrapped at it.

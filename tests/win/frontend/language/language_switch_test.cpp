@@ -17,14 +17,9 @@
 #include "window/settings_window.h"
 #include "window/window_layout.h"
 #include "window/window_parts.h"
+#include "window_texts.h"
 
 namespace {
-
-std::wstring TextOf(HWND window) {
-    wchar_t text[256] = {};
-    GetWindowTextW(window, text, 256);
-    return text;
-}
 
 std::wstring MenuText(UINT id) {
     wchar_t text[128] = {};

@@ -15,6 +15,7 @@
 #include "settings/logon_name.h"
 #include "unwritable_settings_file.h"
 #include "window/settings_window.h"
+#include "window_texts.h"
 
 namespace {
 
@@ -56,12 +57,6 @@ std::vector<std::wstring> Rows() {
 }
 
 void Select(int row) { SendMessageW(Item(kRulesList), LB_SETCURSEL, row, 0); }
-
-std::wstring TextOf(HWND window) {
-    wchar_t text[512] = {};
-    GetWindowTextW(window, text, 512);
-    return text;
-}
 
 uint32_t CheckedBoxes() {
     uint32_t features = 0;

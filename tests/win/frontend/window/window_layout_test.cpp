@@ -11,6 +11,7 @@
 #include "resources/resource_ids.h"
 #include "window/settings_window.h"
 #include "window/window_layout.h"
+#include "window_texts.h"
 
 namespace {
 
@@ -24,18 +25,6 @@ protected:
         Form();
     }
 };
-
-std::wstring TextOf(HWND window) {
-    wchar_t text[256] = {};
-    GetWindowTextW(window, text, 256);
-    return text;
-}
-
-std::wstring ClassOf(HWND window) {
-    wchar_t name[64] = {};
-    GetClassNameW(window, name, 64);
-    return name;
-}
 
 TEST_F(WindowLayout, FixedDialogFrameCreatedHidden) {
     EXPECT_FALSE(AtCreation().visible);
