@@ -26,6 +26,7 @@
 #include "status/status_window.h"
 #include "tray/tray_icon.h"
 #include "window/settings_window.h"
+#include "window/window_mapping.h"
 #include "window/window_showing.h"
 #include "ground/text_ids.h"
 #include "ground/texts.h"

@@ -16,6 +16,7 @@
 #include "tray/tray_icon.h"
 #include "tray/tray_notify.h"
 #include "window/settings_window.h"
+#include "window/window_mapping.h"
 #include "window/window_showing.h"
 
 namespace controller {

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "ground/editor_control_kind.h"
 #include "ground/texts.h"
 #include "ground/twips.h"
 
@@ -17,11 +18,9 @@ enum EditorId : int {
     kEditorAdd,
 };
 
-enum class EditorKind { Label, ListEdit, Button, DefaultButton };
-
 struct EditorRow {
     EditorId id;
-    EditorKind kind;
+    EditorControlKind kind;
     TextId caption;  // kNoText: none
     TwipsRect rect;  // in the window's client area
 };

@@ -33,27 +33,6 @@ EditorState g_editor;
 
 HWND Item(EditorId id) { return GetDlgItem(g_editor.dialog.window, id); }
 
-struct ControlClass {
-    const wchar_t* name;
-    DWORD style;
-    DWORD exStyle;
-};
-
-ControlClass ClassOf(EditorKind kind) {
-    const DWORD child = WS_CHILD | WS_VISIBLE;
-    switch (kind) {
-        case EditorKind::Label: return {L"STATIC", child | SS_LEFT, 0};
-        case EditorKind::ListEdit:
-            return {L"EDIT",
-                    child | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL |
-                        ES_AUTOHSCROLL,
-                    WS_EX_CLIENTEDGE};
-        case EditorKind::Button: return {L"BUTTON", child | WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY, 0};
-        case EditorKind::DefaultButton: return {L"BUTTON", child | WS_TABSTOP | BS_DEFPUSHBUTTON | BS_NOTIFY, 0};
-    }
-    return {L"STATIC", child, 0};
-}
-
 std::wstring ListText() {
     HWND list = Item(kEditorList);
     std::wstring text(static_cast<size_t>(GetWindowTextLengthW(list)) + 1, L'\0');
@@ -142,22 +121,15 @@ void OnCommand(WPARAM wParam, LPARAM lParam) {
     if (id == kEditorAdd) OnAdd();
 }
 
+// Esc in the list, which takes every key, comes as a close.
+constexpr DialogFrame kEditorFrame{kEditorList, OnCommand, [](HWND window) { DestroyWindow(window); },
+                                   [] { g_editor = EditorState{}; }};
+
 LRESULT CALLBACK EditorProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT answer = 0;
-    if (g_editor.dialog.window == window &&
-        HandleDialogMessage(g_editor.dialog, message, wParam, lParam, Item(kEditorList), answer)) {
+    if (HandleDialogFrame(g_editor.dialog, g_editor.font, kEditorFrame, window, message, wParam, lParam, answer))
         return answer;
-    }
-    switch (message) {
-        case WM_COMMAND: if (FromOwnControl(window, lParam)) OnCommand(wParam, lParam); return 0;
-        // Esc in the list, which takes every key, comes as a close.
-        case WM_CLOSE: DestroyWindow(window); return 0;
-        case WM_NCDESTROY:
-            DeleteObject(g_editor.font);
-            g_editor = EditorState{};
-            return 0;
-        default: return DefWindowProcW(window, message, wParam, lParam);
-    }
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 void CreateEditor(HWND owner, const std::vector<std::wstring>& entries) {
@@ -173,7 +145,7 @@ void CreateEditor(HWND owner, const std::vector<std::wstring>& entries) {
                                   instance, nullptr);
     g_editor.dialog = ModelessDialog{window, kEditorOk, nullptr};
     for (const EditorRow& row : kEditorLayout) {
-        const ControlClass control = ClassOf(row.kind);
+        const ControlClass control = ControlClassOf(row.kind);
         const RECT rect = ToPixels(row.rect, dpi.x, dpi.y);
         HWND created = CreateWindowExW(control.exStyle, control.name, Text(row.caption).c_str(), control.style, rect.left, rect.top,
                                        rect.right - rect.left, rect.bottom - rect.top, window,

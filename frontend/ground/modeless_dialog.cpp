@@ -29,6 +29,27 @@ void RegisterDialogClass(HINSTANCE instance, const wchar_t* name, WNDPROC proced
     RegisterClassExW(&windowClass);
 }
 
+ControlClass ControlClassOf(EditorControlKind kind) {
+    const DWORD child = WS_CHILD | WS_VISIBLE;
+    switch (kind) {
+        case EditorControlKind::Label: return {L"STATIC", child | SS_LEFT, 0};
+        case EditorControlKind::LiteralLabel: return {L"STATIC", child | SS_LEFT | SS_NOPREFIX, 0};
+        case EditorControlKind::ListEdit:
+            return {L"EDIT",
+                    child | WS_TABSTOP | WS_VSCROLL | WS_HSCROLL | ES_MULTILINE | ES_WANTRETURN | ES_AUTOVSCROLL |
+                        ES_AUTOHSCROLL,
+                    WS_EX_CLIENTEDGE};
+        case EditorControlKind::List:
+            return {L"LISTBOX", child | WS_TABSTOP | WS_VSCROLL | LBS_NOTIFY | LBS_USETABSTOPS | LBS_NOINTEGRALHEIGHT,
+                    WS_EX_CLIENTEDGE};
+        case EditorControlKind::Edit: return {L"EDIT", child | WS_TABSTOP | ES_AUTOHSCROLL, WS_EX_CLIENTEDGE};
+        case EditorControlKind::CheckBox: return {L"BUTTON", child | WS_TABSTOP | BS_AUTOCHECKBOX, 0};
+        case EditorControlKind::Button: return {L"BUTTON", child | WS_TABSTOP | BS_PUSHBUTTON | BS_NOTIFY, 0};
+        case EditorControlKind::DefaultButton: return {L"BUTTON", child | WS_TABSTOP | BS_DEFPUSHBUTTON | BS_NOTIFY, 0};
+    }
+    return {L"STATIC", child, 0};
+}
+
 void RestoreDialogFocus(const ModelessDialog& dialog, HWND fallback) {
     HWND focus = dialog.lastFocus;
     if (focus == nullptr || !IsWindow(focus) || !IsWindowVisible(focus)) focus = fallback;
@@ -75,4 +96,22 @@ bool FromOwnControl(HWND window, LPARAM lParam) {
     DWORD processId = 0;
     GetWindowThreadProcessId(control, &processId);
     return processId == GetCurrentProcessId();
+}
+
+bool HandleDialogFrame(ModelessDialog& dialog, HFONT& font, const DialogFrame& frame, HWND window, UINT message,
+                       WPARAM wParam, LPARAM lParam, LRESULT& result) {
+    if (dialog.window == window &&
+        HandleDialogMessage(dialog, message, wParam, lParam, GetDlgItem(window, frame.fallbackId), result)) {
+        return true;
+    }
+    result = 0;
+    switch (message) {
+        case WM_COMMAND: if (FromOwnControl(window, lParam)) frame.command(wParam, lParam); return true;
+        case WM_CLOSE: frame.close(window); return true;
+        case WM_NCDESTROY:
+            DeleteObject(font);
+            frame.cleared();
+            return true;
+        default: return false;
+    }
 }

@@ -97,21 +97,13 @@ void OnCommand(WPARAM wParam, LPARAM lParam) {
     if (id == kRulePick) OnPick();
 }
 
+constexpr DialogFrame kDialogFrame{kRulePattern, OnCommand, [](HWND) { Close(); }, [] { g_dialog = DialogState{}; }};
+
 LRESULT CALLBACK DialogProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT answer = 0;
-    if (g_dialog.dialog.window == window &&
-        HandleDialogMessage(g_dialog.dialog, message, wParam, lParam, Item(kRulePattern), answer)) {
+    if (HandleDialogFrame(g_dialog.dialog, g_dialog.font, kDialogFrame, window, message, wParam, lParam, answer))
         return answer;
-    }
-    switch (message) {
-        case WM_COMMAND: if (FromOwnControl(window, lParam)) OnCommand(wParam, lParam); return 0;
-        case WM_CLOSE: Close(); return 0;
-        case WM_NCDESTROY:
-            DeleteObject(g_dialog.font);
-            g_dialog = DialogState{};
-            return 0;
-        default: return DefWindowProcW(window, message, wParam, lParam);
-    }
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 // One caption's height down and right of the editor, so that the rule it edits is not

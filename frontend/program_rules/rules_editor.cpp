@@ -161,21 +161,14 @@ void OnCommand(WPARAM wParam, LPARAM lParam) {
     }
 }
 
+constexpr DialogFrame kEditorFrame{kRulesList, OnCommand, [](HWND window) { DestroyWindow(window); },
+                                   [] { g_editor = EditorState{}; }};
+
 LRESULT CALLBACK EditorProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT answer = 0;
-    if (g_editor.dialog.window == window &&
-        HandleDialogMessage(g_editor.dialog, message, wParam, lParam, Item(kRulesList), answer)) {
+    if (HandleDialogFrame(g_editor.dialog, g_editor.font, kEditorFrame, window, message, wParam, lParam, answer))
         return answer;
-    }
-    switch (message) {
-        case WM_COMMAND: if (FromOwnControl(window, lParam)) OnCommand(wParam, lParam); return 0;
-        case WM_CLOSE: DestroyWindow(window); return 0;
-        case WM_NCDESTROY:
-            DeleteObject(g_editor.font);
-            g_editor = EditorState{};
-            return 0;
-        default: return DefWindowProcW(window, message, wParam, lParam);
-    }
+    return DefWindowProcW(window, message, wParam, lParam);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "ground/editor_control_kind.h"
 #include "ground/texts.h"
 #include "ground/twips.h"
 #include "program_rules.h"
@@ -30,11 +31,9 @@ enum RulesId : int {
     kRuleLastFeature = kRuleFirstFeature + kFeatureCount - 1,
 };
 
-enum class RulesKind { Label, List, Edit, CheckBox, Button, DefaultButton };
-
 struct RulesRow {
     RulesId id;
-    RulesKind kind;
+    EditorControlKind kind;
     TextId caption;  // kNoText: none
     TwipsRect rect;  // in the window's client area
 };

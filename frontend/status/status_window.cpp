@@ -194,25 +194,20 @@ void OnCommand(WPARAM wParam, LPARAM lParam) {
     if (id == kClose) DestroyWindow(g_status.dialog.window);
 }
 
+constexpr DialogFrame kStatusFrame{kList, OnCommand, [](HWND window) { DestroyWindow(window); },
+                                   [] { g_status = StatusState{}; }};
+
 LRESULT CALLBACK StatusProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT answer = 0;
-    if (g_status.dialog.window == window &&
-        HandleDialogMessage(g_status.dialog, message, wParam, lParam, Item(kList), answer)) {
+    if (HandleDialogFrame(g_status.dialog, g_status.font, kStatusFrame, window, message, wParam, lParam, answer))
         return answer;
-    }
     switch (message) {
-        case WM_COMMAND: if (FromOwnControl(window, lParam)) OnCommand(wParam, lParam); return 0;
         case WM_SIZE:
             if (g_status.dialog.window == window && wParam != SIZE_MINIMIZED) LayOut(LOWORD(lParam), HIWORD(lParam));
             return 0;
         case WM_GETMINMAXINFO:
             if (g_status.dialog.window == window)
                 reinterpret_cast<MINMAXINFO*>(lParam)->ptMinTrackSize = LeastFrameSize();
-            return 0;
-        case WM_CLOSE: DestroyWindow(window); return 0;
-        case WM_NCDESTROY:
-            DeleteObject(g_status.font);
-            g_status = StatusState{};
             return 0;
         default: return DefWindowProcW(window, message, wParam, lParam);
     }

@@ -9,6 +9,7 @@
 #include "ground/text_ids.h"
 #include "ground/texts.h"
 #include "window/settings_window.h"
+#include "window/window_build.h"
 #include "window/window_state.h"
 
 namespace settings_window {

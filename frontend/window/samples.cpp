@@ -8,6 +8,7 @@
 #include "ground/texts.h"
 #include "window/settings_window.h"
 #include "window/window_layout.h"
+#include "window/window_mapping.h"
 
 namespace settings_window {
 namespace {

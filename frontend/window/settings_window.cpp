@@ -9,6 +9,7 @@
 #include "tray/tray_notify.h"
 #include "window/about_page.h"
 #include "window/samples.h"
+#include "window/window_build.h"
 #include "window/window_showing.h"
 #include "window/window_layout.h"
 #include "window/window_parts.h"

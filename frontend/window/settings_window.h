@@ -48,10 +48,4 @@ void UpdateAutoWidthOptions();
 // The language in use on every control made so far, the menu and the about page.
 void Relabel();
 
-// For labels sized to their text, after their text changes.
-void FitLabelToText(ControlId id);
-
-void SettingsToControls(const StyleSettings& settings);
-void ControlsToSettings(StyleSettings& settings);
-
 }  // namespace settings_window

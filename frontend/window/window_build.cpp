@@ -1,4 +1,6 @@
 // Turns the layout table into windows.
+#include "window/window_build.h"
+
 #include <windows.h>
 #include <commctrl.h>
 

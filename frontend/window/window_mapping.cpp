@@ -1,5 +1,7 @@
 // SettingsToControls and ControlsToSettings: the record rules of settings_mapping
 // applied to the real controls.
+#include "window/window_mapping.h"
+
 #include "window/settings_mapping.h"
 #include "window/samples.h"
 #include "window/settings_window.h"

@@ -1,5 +1,7 @@
 #include "window/window_parts.h"
 
+#include "window/window_build.h"
+#include "window/window_mapping.h"
 #include "window/window_state.h"
 
 namespace settings_window {

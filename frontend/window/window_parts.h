@@ -28,7 +28,4 @@ bool EveryPartMade();
 // one is kept already: a second record makes them, so no sequence has to be replayed.
 bool KeepRecordForLaterParts(const StyleSettings& settings);
 
-// SettingsToControls over `rows` only (window_mapping).
-void SettingsToRows(const StyleSettings& settings, const ControlSet& rows);
-
 }  // namespace settings_window

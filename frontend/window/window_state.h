@@ -37,12 +37,6 @@ struct FormState {
 
 FormState& State();
 
-void MakeFonts(FormState& state);
-// Creates the controls of `parts` not made yet; the rows it made.
-ControlSet BuildParts(FormState& state, const ControlSet& parts);
-void BuildPopupMenu(FormState& state);
-void RelabelParts(FormState& state);
-void ReleaseResources(FormState& state);
 // Back to the control that had the focus when the window was last active.
 void RestoreFocus();
 

@@ -10,14 +10,14 @@ TEST(EditorLayout, TheControlsInKeyboardOrderWithTheirCaptionsInsideTheWindow) {
     UseLanguage(kJapanese);
     const struct {
         EditorId id;
-        EditorKind kind;
+        EditorControlKind kind;
         const wchar_t* caption;
     } expected[] = {
-        {kEditorLabel, EditorKind::Label, L"次のプログラムでは何も変えません\n(1 行に 1 つ。* と ? が使えます):"},
-        {kEditorList, EditorKind::ListEdit, L""},
-        {kEditorAdd, EditorKind::Button, L"実行中のプログラムから追加(&R)..."},
-        {kEditorOk, EditorKind::DefaultButton, L"OK"},
-        {kEditorCancel, EditorKind::Button, L"キャンセル"},
+        {kEditorLabel, EditorControlKind::Label, L"次のプログラムでは何も変えません\n(1 行に 1 つ。* と ? が使えます):"},
+        {kEditorList, EditorControlKind::ListEdit, L""},
+        {kEditorAdd, EditorControlKind::Button, L"実行中のプログラムから追加(&R)..."},
+        {kEditorOk, EditorControlKind::DefaultButton, L"OK"},
+        {kEditorCancel, EditorControlKind::Button, L"キャンセル"},
     };
     ASSERT_EQ(kEditorRowCount, sizeof expected / sizeof expected[0]);
     EXPECT_EQ(kEditorOk, 1) << "IDOK";

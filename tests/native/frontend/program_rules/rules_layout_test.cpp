@@ -13,7 +13,7 @@ namespace {
 
 struct Expected {
     RulesId id;
-    RulesKind kind;
+    EditorControlKind kind;
     const wchar_t* caption;
 };
 
@@ -47,17 +47,17 @@ TEST(RulesLayout, TheEditorsControlsInKeyboardOrder) {
     EXPECT_EQ(kRulesCancel, 2) << "IDCANCEL";
     EXPECT_EQ(Text(kRulesEditorLayout.title), L"プログラムごとの機能");
     ExpectRows(kRulesEditorLayout, {
-        {kRulesLabel, RulesKind::Label, L"規則 (プログラムに一致する最後の規則が、使う機能を決めます):"},
-        {kRulesList, RulesKind::List, L""},
-        {kRulesAdd, RulesKind::Button, L"追加(&A)..."},
-        {kRulesEdit, RulesKind::Button, L"編集(&E)..."},
-        {kRulesDelete, RulesKind::Button, L"削除(&X)"},
-        {kRulesUp, RulesKind::Button, L"上へ(&U)"},
-        {kRulesDown, RulesKind::Button, L"下へ(&N)"},
-        {kRulesCheck, RulesKind::Button, L"確認するプログラム(&C)..."},
-        {kRulesCheckLine, RulesKind::Label, L""},
-        {kRulesOk, RulesKind::DefaultButton, L"OK"},
-        {kRulesCancel, RulesKind::Button, L"キャンセル"},
+        {kRulesLabel, EditorControlKind::LiteralLabel, L"規則 (プログラムに一致する最後の規則が、使う機能を決めます):"},
+        {kRulesList, EditorControlKind::List, L""},
+        {kRulesAdd, EditorControlKind::Button, L"追加(&A)..."},
+        {kRulesEdit, EditorControlKind::Button, L"編集(&E)..."},
+        {kRulesDelete, EditorControlKind::Button, L"削除(&X)"},
+        {kRulesUp, EditorControlKind::Button, L"上へ(&U)"},
+        {kRulesDown, EditorControlKind::Button, L"下へ(&N)"},
+        {kRulesCheck, EditorControlKind::Button, L"確認するプログラム(&C)..."},
+        {kRulesCheckLine, EditorControlKind::LiteralLabel, L""},
+        {kRulesOk, EditorControlKind::DefaultButton, L"OK"},
+        {kRulesCancel, EditorControlKind::Button, L"キャンセル"},
     });
 }
 
@@ -67,22 +67,22 @@ TEST(RulesLayout, TheRuleDialogsControlsInKeyboardOrder) {
     EXPECT_EQ(Text(kRuleDialogLayout.title), L"規則の編集");
     EXPECT_EQ(Text(kRuleAddTitle), L"規則の追加");
     ExpectRows(kRuleDialogLayout, {
-        {kRulePatternLabel, RulesKind::Label, L"プログラム (ファイル名かフルパス。* と ? が使えます):"},
-        {kRulePattern, RulesKind::Edit, L""},
-        {kRulePick, RulesKind::Button, L"実行中のプログラムから選択(&F)..."},
-        {kRuleFeaturesLabel, RulesKind::Label, L"このプログラムで使う機能:"},
-        {Feature(0), RulesKind::CheckBox, L"ツリービュー(&T)"},
-        {Feature(1), RulesKind::CheckBox, L"リストビュー(&L)"},
-        {Feature(2), RulesKind::CheckBox, L"ツールバー(&O)"},
-        {Feature(3), RulesKind::CheckBox, L"タブ(&B)"},
-        {Feature(4), RulesKind::CheckBox, L"ヘッダ(&D)"},
-        {Feature(5), RulesKind::CheckBox, L"プログレスバー(&P)"},
-        {Feature(6), RulesKind::CheckBox, L"トラックバー(&R)"},
-        {Feature(7), RulesKind::CheckBox, L"シングルクリック(&S)"},
-        {Feature(8), RulesKind::CheckBox, L"メニュー(&M)"},
-        {Feature(9), RulesKind::CheckBox, L"列幅自動調整(&W)"},
-        {kRulesOk, RulesKind::DefaultButton, L"OK"},
-        {kRulesCancel, RulesKind::Button, L"キャンセル"},
+        {kRulePatternLabel, EditorControlKind::LiteralLabel, L"プログラム (ファイル名かフルパス。* と ? が使えます):"},
+        {kRulePattern, EditorControlKind::Edit, L""},
+        {kRulePick, EditorControlKind::Button, L"実行中のプログラムから選択(&F)..."},
+        {kRuleFeaturesLabel, EditorControlKind::LiteralLabel, L"このプログラムで使う機能:"},
+        {Feature(0), EditorControlKind::CheckBox, L"ツリービュー(&T)"},
+        {Feature(1), EditorControlKind::CheckBox, L"リストビュー(&L)"},
+        {Feature(2), EditorControlKind::CheckBox, L"ツールバー(&O)"},
+        {Feature(3), EditorControlKind::CheckBox, L"タブ(&B)"},
+        {Feature(4), EditorControlKind::CheckBox, L"ヘッダ(&D)"},
+        {Feature(5), EditorControlKind::CheckBox, L"プログレスバー(&P)"},
+        {Feature(6), EditorControlKind::CheckBox, L"トラックバー(&R)"},
+        {Feature(7), EditorControlKind::CheckBox, L"シングルクリック(&S)"},
+        {Feature(8), EditorControlKind::CheckBox, L"メニュー(&M)"},
+        {Feature(9), EditorControlKind::CheckBox, L"列幅自動調整(&W)"},
+        {kRulesOk, EditorControlKind::DefaultButton, L"OK"},
+        {kRulesCancel, EditorControlKind::Button, L"キャンセル"},
     });
 }
 
@@ -123,7 +123,7 @@ TEST(RulesLayout, AccessKeysAreUniqueInEachWindowAndEveryButtonButOkAndCancelHas
         for (size_t i = 0; i < layout->count; ++i) {
             const RulesRow& row = layout->rows[i];
             const wchar_t key = AccessKey(row.caption);
-            const bool needsOne = (row.kind == RulesKind::Button || row.kind == RulesKind::CheckBox) &&
+            const bool needsOne = (row.kind == EditorControlKind::Button || row.kind == EditorControlKind::CheckBox) &&
                                   row.id != kRulesCancel;
             EXPECT_EQ(key != 0, needsOne) << "row " << i;
             if (key == 0) continue;

@@ -14,6 +14,7 @@
 #include "settings/cleared_styles.h"
 #include "tray/tray_notify.h"
 #include "window/settings_window.h"
+#include "window/window_mapping.h"
 
 namespace {
 

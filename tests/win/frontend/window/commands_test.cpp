@@ -8,6 +8,7 @@
 #include "settings/settings_keys.h"
 #include "unwritable_settings_file.h"
 #include "window/settings_window.h"
+#include "window/window_mapping.h"
 #include "window/window_showing.h"
 
 namespace {

@@ -6,6 +6,7 @@
 #include "tray/tray_notify.h"
 #include "lifecycle_fixture.h"
 #include "window/settings_window.h"
+#include "window/window_mapping.h"
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include "lifecycle_fixture.h"
 #include "window/settings_window.h"
 #include "window/window_layout.h"
+#include "window/window_mapping.h"
 
 namespace {
 

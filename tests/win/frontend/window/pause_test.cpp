@@ -9,6 +9,7 @@
 #include "lifecycle_fixture.h"
 #include "settings/cleared_styles.h"
 #include "window/settings_window.h"
+#include "window/window_mapping.h"
 #include "window/window_showing.h"
 
 namespace {

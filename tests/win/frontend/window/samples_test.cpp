@@ -15,6 +15,7 @@
 #include "window/samples.h"
 #include "window/settings_window.h"
 #include "window/window_layout.h"
+#include "window/window_mapping.h"
 
 namespace {
 

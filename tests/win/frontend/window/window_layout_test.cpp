@@ -10,6 +10,7 @@
 #include "ground/texts.h"
 #include "resources/resource_ids.h"
 #include "window/settings_window.h"
+#include "window/window_build.h"
 #include "window/window_layout.h"
 #include "window_texts.h"
 

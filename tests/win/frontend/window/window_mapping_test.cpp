@@ -9,6 +9,7 @@
 #include "form_fixture.h"
 #include "window/settings_window.h"
 #include "window/window_layout.h"
+#include "window/window_mapping.h"
 
 namespace {
 

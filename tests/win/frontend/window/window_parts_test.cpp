@@ -11,6 +11,7 @@
 #include "lifecycle_fixture.h"
 #include "window/settings_window.h"
 #include "window/window_layout.h"
+#include "window/window_mapping.h"
 #include "window/window_parts.h"
 
 namespace {
