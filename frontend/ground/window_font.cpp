@@ -24,22 +24,22 @@ LOGFONTW MessageBoxFont() {
     return metrics.lfMessageFont;
 }
 
-LOGFONTW NamedFont(const std::wstring& spec, int dpiY) {
+LOGFONTW NamedFont(const std::wstring& description, int dpiY) {
     LOGFONTW font{};
-    const std::size_t face = spec.find(L',');
-    const std::size_t points = spec.find(L',', face + 1);
-    spec.copy(font.lfFaceName, std::min<std::size_t>(face, LF_FACESIZE - 1));
-    font.lfHeight = -MulDiv(std::wcstol(spec.c_str() + face + 1, nullptr, 10), dpiY, 72);
-    font.lfCharSet = static_cast<BYTE>(std::wcstol(spec.c_str() + points + 1, nullptr, 10));
+    const std::size_t face = description.find(L',');
+    const std::size_t points = description.find(L',', face + 1);
+    description.copy(font.lfFaceName, std::min<std::size_t>(face, LF_FACESIZE - 1));
+    font.lfHeight = -MulDiv(std::wcstol(description.c_str() + face + 1, nullptr, 10), dpiY, 72);
+    font.lfCharSet = static_cast<BYTE>(std::wcstol(description.c_str() + points + 1, nullptr, 10));
     return font;
 }
 
 }  // namespace
 
 HFONT CreateWindowFont(int dpiY, int weight, bool italicUnderlined) {
-    const std::wstring& spec = Text(IDS_WINDOW_FONT);
-    LOGFONTW font = spec == kSystemFontMark || spec.find(L',') == std::wstring::npos ? MessageBoxFont()
-                                                                                    : NamedFont(spec, dpiY);
+    const std::wstring& description = Text(IDS_WINDOW_FONT);
+    const bool systemFont = description == kSystemFontMark || description.find(L',') == std::wstring::npos;
+    LOGFONTW font = systemFont ? MessageBoxFont() : NamedFont(description, dpiY);
     font.lfWeight = weight;
     font.lfItalic = italicUnderlined;
     font.lfUnderline = italicUnderlined;
