@@ -4,7 +4,7 @@
 // the host answers it only once its engine has done so.
 #pragma once
 
-#include "zarvo.h"
+#include "common/zarvo.h"
 
 inline bool IsClearingRecord(const StyleSettings& settings) {
     return settings.dwTVExStyle == 0 && settings.dwLVExStyle == 0 && settings.iLVAutoWidth == 0 &&

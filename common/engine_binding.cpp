@@ -1,4 +1,4 @@
-#include "engine_binding.h"
+#include "common/engine_binding.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include <windows.h>
 
-#include "zarvo.h"
+#include "common/zarvo.h"
 
 struct EngineProcs {
     ZARVOSetHookProc setHook;

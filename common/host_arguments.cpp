@@ -1,4 +1,4 @@
-#include "host_arguments.h"
+#include "common/host_arguments.h"
 
 namespace {
 

@@ -43,8 +43,8 @@
 
 #include <cstdint>
 
-#include "program_rules.h"
-#include "zarvo.h"
+#include "common/program_rules.h"
+#include "common/zarvo.h"
 
 constexpr const wchar_t* kHostWindowClass = L"TOLVANI64.Channel";
 

@@ -6,7 +6,7 @@
 
 #include <cstddef>
 
-#include "zarvo.h"
+#include "common/zarvo.h"
 
 constexpr wchar_t kExcludedSeparator = L'|';
 

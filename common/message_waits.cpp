@@ -1,4 +1,4 @@
-#include "message_waits.h"
+#include "common/message_waits.h"
 
 bool WaitTakingSentMessages(HANDLE handle, DWORD timeoutMs) {
     const DWORD start = GetTickCount();

@@ -1,4 +1,4 @@
-#include "message_window.h"
+#include "common/message_window.h"
 
 HWND CreateMessageWindow(HINSTANCE instance, const wchar_t* className, WNDPROC procedure, void* createParam) {
     WNDCLASSW windowClass{};

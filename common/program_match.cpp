@@ -1,4 +1,4 @@
-#include "program_match.h"
+#include "common/program_match.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
-#include "program_rules.h"
+#include "common/program_rules.h"
 
-#include "ascii_case.h"
-#include "program_match.h"
+#include "common/ascii_case.h"
+#include "common/program_match.h"
 
 const FeatureName kFeatureNames[kFeatureCount] = {
     {L"TV", kFeatureTreeView},        {L"LV", kFeatureListView},        {L"TB", kFeatureToolBar},

@@ -10,7 +10,7 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "zarvo.h"
+#include "common/zarvo.h"
 
 enum ProgramFeature : uint32_t {
     kFeatureTreeView = 1u << 0,

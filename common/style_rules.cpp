@@ -1,4 +1,4 @@
-#include "style_rules.h"
+#include "common/style_rules.h"
 
 namespace {
 

@@ -5,8 +5,8 @@
 
 #include <cstdint>
 
-#include "program_rules.h"
-#include "zarvo.h"
+#include "common/program_rules.h"
+#include "common/zarvo.h"
 
 enum ControlKind : int32_t {
     kNone = 0,

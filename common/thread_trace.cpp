@@ -1,6 +1,6 @@
-#include "thread_trace.h"
+#include "common/thread_trace.h"
 
-#include "thread_trace_lanes.h"
+#include "common/thread_trace_lanes.h"
 
 namespace thread_trace {
 

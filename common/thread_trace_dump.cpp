@@ -1,11 +1,11 @@
 // Turning the trace on, and writing it out: at the exit, and on the dump event from a
 // thread of its own, which waits on nothing else, so the record comes out while every
 // other thread of the program hangs.
-#include "thread_trace.h"
+#include "common/thread_trace.h"
 
 #include <stdarg.h>
 
-#include "thread_trace_lanes.h"
+#include "common/thread_trace_lanes.h"
 
 namespace thread_trace {
 namespace {

@@ -1,7 +1,7 @@
 // The trace's memory, shared by its recorder and its writer.
 #pragma once
 
-#include "thread_trace.h"
+#include "common/thread_trace.h"
 
 namespace thread_trace {
 

@@ -1,4 +1,4 @@
-#include "window_owner.h"
+#include "common/window_owner.h"
 
 bool IsWindowOfProcess(HWND window, DWORD processId) {
     DWORD owner = 0;

@@ -1,6 +1,6 @@
 #include "channel_rules.h"
 
-#include "host_channel.h"
+#include "common/host_channel.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "channel_window.h"
 
-#include "clearing_record.h"
+#include "common/clearing_record.h"
 #include "engine_presence.h"
-#include "host_channel.h"
-#include "message_window.h"
-#include "thread_trace.h"
-#include "window_owner.h"
+#include "common/host_channel.h"
+#include "common/message_window.h"
+#include "common/thread_trace.h"
+#include "common/window_owner.h"
 
 namespace {
 

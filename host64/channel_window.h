@@ -5,7 +5,7 @@
 #include <windows.h>
 
 #include "channel_rules.h"
-#include "engine_binding.h"
+#include "common/engine_binding.h"
 
 struct Channel {
     DWORD tolvaniProcessId;

@@ -2,7 +2,7 @@
 
 #include <tlhelp32.h>
 
-#include "host_channel.h"
+#include "common/host_channel.h"
 
 namespace {
 

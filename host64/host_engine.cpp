@@ -4,7 +4,7 @@
 
 #include <cstddef>
 
-#include "host_channel.h"
+#include "common/host_channel.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // TOLVANI binds ZARVO.dll.
 #pragma once
 
-#include "engine_binding.h"
+#include "common/engine_binding.h"
 
 // False, with nothing left loaded, when the library or one of the five functions
 // is missing.

@@ -6,12 +6,12 @@
 #include <windows.h>
 
 #include "channel_window.h"
-#include "host_arguments.h"
-#include "host_channel.h"
+#include "common/host_arguments.h"
+#include "common/host_channel.h"
 #include "host_engine.h"
-#include "message_waits.h"
-#include "thread_trace.h"
-#include "window_owner.h"
+#include "common/message_waits.h"
+#include "common/thread_trace.h"
+#include "common/window_owner.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
     HostArguments arguments{};

@@ -11,7 +11,7 @@
 #include <string>
 #include <vector>
 
-#include "zarvo.h"
+#include "common/zarvo.h"
 
 struct StyleCount {
     int checked = 0;

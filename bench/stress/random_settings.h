@@ -4,6 +4,6 @@
 
 #include <random>
 
-#include "zarvo.h"
+#include "common/zarvo.h"
 
 StyleSettings randomSettings(std::mt19937& random);

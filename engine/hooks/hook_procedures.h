@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "zarvo.h"
+#include "common/zarvo.h"
 
 // Each passes every call on to the next hook and returns its result; in a program
 // excluded (program_decision.h) and in the one that binds the engine (shared_block.h)

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/platform.h"
-#include "zarvo.h"
+#include "common/zarvo.h"
 
 // What the two message hooks act on alike: paint-time rules, column auto-width on
 // focus, menu hot-tracking and forgetting a window's settled style. Clicks are the

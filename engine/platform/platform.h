@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "zarvo.h"
+#include "common/zarvo.h"
 
 typedef void* WindowHandle;  // ABI-identical to HWND
 typedef void* HookHandle;    // ABI-identical to HHOOK

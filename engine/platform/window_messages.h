@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "style_rules.h"
+#include "common/style_rules.h"
 
 constexpr uint32_t kWmSetFocus = 0x0007;
 constexpr uint32_t kWmPaint = 0x000F;

@@ -1,7 +1,7 @@
 #include "state/program_decision.h"
 
 #include "platform/platform.h"
-#include "program_match.h"
+#include "common/program_match.h"
 #include "state/own_program_path.h"
 #include "state/program_lists.h"
 #include "state/taken_features.h"

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "program_rules.h"
+#include "common/program_rules.h"
 
 // The decision word: the generation decided for in the top kGenerationBits bits, the
 // features the program's rule leaves out in the ten bits under it, and in the lowest

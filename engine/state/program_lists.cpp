@@ -2,7 +2,7 @@
 
 #include <cstddef>
 
-#include "list_cut.h"
+#include "common/list_cut.h"
 
 #if defined(_WIN32)
 // The same on both bitnesses: the generation, then each list's length and 4,096 UTF-16

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "program_rules.h"
-#include "zarvo.h"
+#include "common/program_rules.h"
+#include "common/zarvo.h"
 
 struct ProgramListsBlock {
     uint32_t generation;  // one more with every list or rules stored; 0 only before the first

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "zarvo.h"
+#include "common/zarvo.h"
 
 // Any non-zero value of a flag counts as on.
 inline bool IsOn(const StyleSettings& settings, int32_t StyleSettings::*field) {

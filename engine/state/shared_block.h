@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/platform.h"
-#include "zarvo.h"
+#include "common/zarvo.h"
 
 struct HookHandles {
     HookHandle hCbtHook;

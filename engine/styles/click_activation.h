@@ -7,7 +7,7 @@
 
 #include "platform/hook_records.h"
 #include "styles/control_kind.h"
-#include "zarvo.h"
+#include "common/zarvo.h"
 
 struct ClickPress {
     WindowHandle window;  // null: no press to open on

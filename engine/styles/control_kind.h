@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/platform.h"
-#include "style_rules.h"
+#include "common/style_rules.h"
 
 // The kinds are with the style rules (style_rules.h).
 

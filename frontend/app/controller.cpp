@@ -12,7 +12,7 @@
 #include "ground/texts.h"
 #include "settings/language_key.h"
 #include "settings/settings_file.h"
-#include "thread_trace.h"
+#include "common/thread_trace.h"
 #include "tray/tray_icon.h"
 #include "tray/tray_notify.h"
 #include "window/settings_window.h"

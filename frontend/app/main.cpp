@@ -22,7 +22,7 @@
 #include "settings/language_key.h"
 #include "settings/settings_file.h"
 #include "startup/startup_shortcut_path.h"
-#include "thread_trace.h"
+#include "common/thread_trace.h"
 #include "window/window_showing.h"
 
 namespace {

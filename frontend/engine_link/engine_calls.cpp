@@ -1,13 +1,13 @@
 #include "engine_link/engine_calls.h"
 
-#include "clearing_record.h"
+#include "common/clearing_record.h"
 #include "engine_link/hook_thread.h"
 #include "engine_link/host_link.h"
 #include "ground/own_program_file.h"
 #include "ground/product.h"
 #include "ground/text_ids.h"
 #include "ground/texts.h"
-#include "thread_trace.h"
+#include "common/thread_trace.h"
 
 namespace engine_calls {
 namespace {

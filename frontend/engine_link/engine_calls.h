@@ -14,7 +14,7 @@
 
 #include <string>
 
-#include "engine_binding.h"
+#include "common/engine_binding.h"
 
 namespace engine_calls {
 

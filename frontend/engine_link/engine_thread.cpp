@@ -5,8 +5,8 @@
 #include <atomic>
 #include <utility>
 
-#include "message_waits.h"
-#include "thread_trace.h"
+#include "common/message_waits.h"
+#include "common/thread_trace.h"
 
 namespace engine_thread {
 namespace {

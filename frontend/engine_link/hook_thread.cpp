@@ -4,9 +4,9 @@
 
 #include <initializer_list>
 
-#include "message_waits.h"
-#include "message_window.h"
-#include "thread_trace.h"
+#include "common/message_waits.h"
+#include "common/message_window.h"
+#include "common/thread_trace.h"
 
 namespace hook_thread {
 namespace {

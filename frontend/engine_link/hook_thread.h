@@ -6,7 +6,7 @@
 // UI thread.
 #pragma once
 
-#include "zarvo.h"
+#include "common/zarvo.h"
 
 namespace hook_thread {
 

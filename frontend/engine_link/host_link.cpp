@@ -1,12 +1,12 @@
 #include "engine_link/host_link.h"
 
-#include "clearing_record.h"
-#include "list_cut.h"
-#include "host_arguments.h"
-#include "message_waits.h"
-#include "message_window.h"
-#include "thread_trace.h"
-#include "window_owner.h"
+#include "common/clearing_record.h"
+#include "common/list_cut.h"
+#include "common/host_arguments.h"
+#include "common/message_waits.h"
+#include "common/message_window.h"
+#include "common/thread_trace.h"
+#include "common/window_owner.h"
 
 namespace engine_host {
 namespace {

@@ -8,7 +8,7 @@
 #include <atomic>
 #include <string>
 
-#include "host_channel.h"
+#include "common/host_channel.h"
 
 namespace engine_host {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "ascii_case.h"
+#include "common/ascii_case.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "program_rules/program_check.h"
 
-#include "program_match.h"
-#include "program_rules.h"
+#include "common/program_match.h"
+#include "common/program_rules.h"
 #include "program_rules/rule_entries.h"
 
 // Blank entries decide nothing; without them an entry's index is its place in the editor.

@@ -1,6 +1,6 @@
 #include "program_rules/rule_entries.h"
 
-#include "program_rules.h"
+#include "common/program_rules.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "program_rules/rule_texts.h"
 
-#include "program_rules.h"
+#include "common/program_rules.h"
 #include "program_rules/rules_layout.h"
 #include "ground/text_ids.h"
 #include "ground/texts.h"

@@ -9,7 +9,7 @@
 #include "ground/shell_calls.h"
 #include "ground/text_ids.h"
 #include "ground/texts.h"
-#include "program_rules.h"
+#include "common/program_rules.h"
 #include "program_rules/program_check.h"
 #include "program_rules/rule_dialog.h"
 #include "program_rules/rule_entries.h"

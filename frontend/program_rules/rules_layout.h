@@ -7,7 +7,7 @@
 #include "ground/editor_control_kind.h"
 #include "ground/texts.h"
 #include "ground/twips.h"
-#include "program_rules.h"
+#include "common/program_rules.h"
 
 // Control ids of both windows; OK and Cancel are the dialog manager's IDOK and
 // IDCANCEL, so Enter and Esc land on them.

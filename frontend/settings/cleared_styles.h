@@ -1,7 +1,7 @@
 // The record the clearing exit hands to the engine.
 #pragma once
 
-#include "zarvo.h"
+#include "common/zarvo.h"
 
 // The ten fields from dwTVExStyle to boSingleClk (the added styles and behaviours)
 // zero, the rest as given: the enabling flags stay on, so the engine's rules write

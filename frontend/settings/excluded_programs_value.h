@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "list_cut.h"
+#include "common/list_cut.h"
 
 // The longest value the settings file and the engine take is kExcludedProgramsCapacity
 // UTF-16 units, without the terminating zero; of a longer value in the file only the

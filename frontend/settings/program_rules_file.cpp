@@ -3,8 +3,8 @@
 #include <windows.h>
 
 #include "ground/ansi_text.h"
-#include "list_cut.h"
-#include "program_rules.h"
+#include "common/list_cut.h"
+#include "common/program_rules.h"
 #include "settings/logon_name.h"
 #include "settings/settings_file.h"
 

@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "zarvo.h"
+#include "common/zarvo.h"
 
 // Paths are wide from end to end: a folder whose name the ANSI code page cannot
 // hold still names the program's own files.

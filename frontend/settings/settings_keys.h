@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-#include "zarvo.h"
+#include "common/zarvo.h"
 
 struct SettingsKey {
     const char* key;

@@ -1,6 +1,6 @@
 #include "settings/unchanged_keys.h"
 
-#include "ascii_case.h"
+#include "common/ascii_case.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 #include "startup/startup_shortcut_path.h"
 
-#include "ascii_case.h"
+#include "common/ascii_case.h"
 
 std::wstring StartupShortcutPath(const std::wstring& startupFolder) {
     std::wstring path = startupFolder;

@@ -8,7 +8,7 @@
 #include "excluded_programs/running_programs.h"
 #include "ground/engine_case.h"
 #include "ground/process_files.h"
-#include "host_channel.h"
+#include "common/host_channel.h"
 #include "program_rules/program_check.h"
 
 namespace {

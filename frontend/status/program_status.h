@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "status/status_rules.h"
-#include "zarvo.h"
+#include "common/zarvo.h"
 
 struct StatusContext {
     bool paused;

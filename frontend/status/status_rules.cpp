@@ -2,7 +2,7 @@
 
 #include "ground/text_ids.h"
 #include "ground/texts.h"
-#include "program_rules.h"
+#include "common/program_rules.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <cstdint>
 
 #include "window/control_ids.h"
-#include "zarvo.h"
+#include "common/zarvo.h"
 
 // Check boxes and option buttons: 1 ticked or selected, 0 not. IDC_TC_PLACE: the list
 // index, -1 for no selection.

@@ -6,7 +6,7 @@
 
 #include "window/control_ids.h"
 #include "window/program_events.h"
-#include "zarvo.h"
+#include "common/zarvo.h"
 
 namespace settings_window {
 

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "window/window_parts.h"
-#include "zarvo.h"
+#include "common/zarvo.h"
 
 namespace settings_window {
 

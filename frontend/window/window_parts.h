@@ -9,7 +9,7 @@
 
 #include "window/control_ids.h"
 #include "window/window_layout.h"
-#include "zarvo.h"
+#include "common/zarvo.h"
 
 namespace settings_window {
 

@@ -7,7 +7,7 @@
 #include "window/control_ids.h"
 #include "window/program_events.h"
 #include "window/window_parts.h"
-#include "zarvo.h"
+#include "common/zarvo.h"
 
 namespace settings_window {
 

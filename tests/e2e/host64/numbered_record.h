@@ -1,7 +1,7 @@
 // Records that tell apart: field i of record n holds n * 100 + i.
 #pragma once
 
-#include "zarvo.h"
+#include "common/zarvo.h"
 
 inline StyleSettings NumberedRecord(int32_t n) {
     StyleSettings record;

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "zarvo.h"
+#include "common/zarvo.h"
 
 // A record as the tests write it: the nineteen fields in record order.
 using Fields = std::vector<int32_t>;

@@ -1,4 +1,4 @@
-#include "clearing_record.h"
+#include "common/clearing_record.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "list_cut.h"
+#include "common/list_cut.h"
 
 #include <gtest/gtest.h>
 

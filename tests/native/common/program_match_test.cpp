@@ -1,5 +1,5 @@
 // The matcher alone, on lists and paths already folded to lower case.
-#include "program_match.h"
+#include "common/program_match.h"
 
 #include <gtest/gtest.h>
 

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "program_rules.h"
+#include "common/program_rules.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // design's bits for each choice alone, with the kind's switch on and off.
 #include <gtest/gtest.h>
 
-#include "style_rules.h"
+#include "common/style_rules.h"
 
 namespace {
 

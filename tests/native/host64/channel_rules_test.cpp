@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "host_channel.h"
+#include "common/host_channel.h"
 
 namespace {
 

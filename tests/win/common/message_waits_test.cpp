@@ -1,4 +1,4 @@
-#include "message_waits.h"
+#include "common/message_waits.h"
 
 #include <gtest/gtest.h>
 

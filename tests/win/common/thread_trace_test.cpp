@@ -2,7 +2,7 @@
 // then each named thread's last calls are written out at the exit and on the dump
 // event, the latter while the thread still waits. The trace is on for the rest of the
 // process once turned on, so the first test sees it off.
-#include "thread_trace.h"
+#include "common/thread_trace.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "host_channel.h"
+#include "common/host_channel.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "deep_folder.h"
 #include "engine_presence.h"
-#include "host_channel.h"
+#include "common/host_channel.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 
 #include "child_process.h"
 
-#include "zarvo.h"
+#include "common/zarvo.h"
 
 class HookedEngineTest : public ::testing::Test {
 protected:

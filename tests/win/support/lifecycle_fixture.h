@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "window/control_ids.h"
-#include "zarvo.h"
+#include "common/zarvo.h"
 #include "zarvo_log.h"
 
 struct NotifyCall {

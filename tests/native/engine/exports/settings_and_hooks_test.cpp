@@ -6,7 +6,7 @@
 #include "engine_test.h"
 #include "hooks/hook_procedures.h"
 #include "platform/window_messages.h"
-#include "zarvo.h"
+#include "common/zarvo.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-#include "program_rules.h"
+#include "common/program_rules.h"
 #include "program_rules/program_check.h"
 #include "program_rules/rule_texts.h"
 #include "ground/language_choice.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "clearing_record.h"
+#include "common/clearing_record.h"
 #include "settings/settings_keys.h"
 
 namespace {

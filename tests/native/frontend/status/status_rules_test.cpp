@@ -2,7 +2,7 @@
 // those Wine cannot make (integrity levels, a process that cannot be opened).
 #include <gtest/gtest.h>
 
-#include "program_rules.h"
+#include "common/program_rules.h"
 #include "status/status_rules.h"
 #include "ground/language_choice.h"
 

@@ -10,7 +10,7 @@
 
 #include "app/command_channel.h"
 #include "lifecycle_fixture.h"
-#include "message_waits.h"
+#include "common/message_waits.h"
 #include "settings/cleared_styles.h"
 #include "tray/tray_notify.h"
 #include "window/settings_window.h"
