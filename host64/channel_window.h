@@ -4,7 +4,7 @@
 
 #include <windows.h>
 
-#include "channel_rules.h"
+#include "channel_steps.h"
 #include "common/engine_binding.h"
 
 struct Channel {

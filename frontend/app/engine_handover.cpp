@@ -5,7 +5,7 @@
 #include "app/engine_work.h"
 #include "engine_link/engine_calls.h"
 #include "settings/cleared_styles.h"
-#include "settings/excluded_programs.h"
+#include "settings/excluded_programs_file.h"
 #include "settings/excluded_programs_value.h"
 #include "settings/program_rules_file.h"
 #include "settings/settings_file.h"

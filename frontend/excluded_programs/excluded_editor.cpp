@@ -12,7 +12,7 @@
 #include "ground/texts.h"
 #include "ground/window_font.h"
 #include "settings/excluded_programs_value.h"
-#include "settings/excluded_programs.h"
+#include "settings/excluded_programs_file.h"
 #include "settings/settings_file.h"
 
 namespace {

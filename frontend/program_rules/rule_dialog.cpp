@@ -8,7 +8,7 @@
 #include "program_rules/rule_entries.h"
 #include "program_rules/rules_layout.h"
 #include "program_rules/rules_window.h"
-#include "settings/excluded_programs.h"
+#include "settings/excluded_programs_file.h"
 
 namespace {
 

@@ -16,7 +16,7 @@
 #include "program_rules/rule_texts.h"
 #include "program_rules/rules_layout.h"
 #include "program_rules/rules_window.h"
-#include "settings/excluded_programs.h"
+#include "settings/excluded_programs_file.h"
 #include "settings/excluded_programs_value.h"
 #include "settings/program_rules_file.h"
 #include "settings/settings_file.h"

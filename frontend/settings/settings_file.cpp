@@ -4,7 +4,7 @@
 
 #include "ground/ansi_text.h"
 #include "ground/own_program_file.h"
-#include "ground/program_path.h"
+#include "ground/sibling_paths.h"
 #include "settings/logon_name.h"
 #include "settings/settings_keys.h"
 #include "settings/unchanged_keys.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "ground/own_program_file.h"
-#include "ground/program_path.h"
+#include "ground/sibling_paths.h"
 #include "startup/startup_shortcut_path.h"
 
 namespace {

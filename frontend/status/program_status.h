@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "status/status_rules.h"
+#include "status/reach_verdict.h"
 #include "common/zarvo.h"
 
 struct StatusContext {

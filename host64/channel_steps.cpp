@@ -1,4 +1,4 @@
-#include "channel_rules.h"
+#include "channel_steps.h"
 
 #include "common/host_channel.h"
 
@@ -18,7 +18,7 @@ constexpr DataShape kNoData = {0, 0, 1, false};
 constexpr DataShape kList = {2, kHostExcludedProgramsMaxSize, 2, true};
 constexpr DataShape kProcessId = {4, 4, 1, false};
 
-struct ChannelRule {
+struct ChannelTransition {
     ChannelState state;
     HostCommand command;
     DataShape shape;
@@ -28,8 +28,8 @@ struct ChannelRule {
 
 // The first record hooks and every later one is new data, a second hook record
 // included; data before the hook and anything after the end are refused. The list
-// and the rules are taken before the hook as after it, and change no state.
-const ChannelRule kRules[] = {
+// and the program rules are taken before the hook as after it, and change no state.
+const ChannelTransition kTransitions[] = {
     {ChannelState::kAwaitingHook, HostCommand::kHook, kRecord, ChannelAction::kSetHook, ChannelState::kHooked},
     {ChannelState::kHooked, HostCommand::kHook, kRecord, ChannelAction::kSetData, ChannelState::kHooked},
     {ChannelState::kHooked, HostCommand::kData, kRecord, ChannelAction::kSetData, ChannelState::kHooked},
@@ -66,9 +66,9 @@ bool Fits(const DataShape& shape, const void* data, uint32_t size) {
 ChannelStep NextChannelStep(ChannelState state, bool fromTolvani, uintptr_t command, const void* data,
                             uint32_t size) {
     if (fromTolvani) {
-        for (const ChannelRule& rule : kRules) {
-            if (rule.state == state && static_cast<uintptr_t>(rule.command) == command && Fits(rule.shape, data, size))
-                return ChannelStep{rule.action, rule.next};
+        for (const ChannelTransition& row : kTransitions) {
+            if (row.state == state && static_cast<uintptr_t>(row.command) == command && Fits(row.shape, data, size))
+                return ChannelStep{row.action, row.next};
         }
     }
     return ChannelStep{ChannelAction::kReject, state};

@@ -1,4 +1,4 @@
-#include "settings/excluded_programs.h"
+#include "settings/excluded_programs_file.h"
 
 #include <windows.h>
 

@@ -1,4 +1,4 @@
-#include "channel_rules.h"
+#include "channel_steps.h"
 
 #include <gtest/gtest.h>
 

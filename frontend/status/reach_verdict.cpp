@@ -1,4 +1,4 @@
-#include "status/status_rules.h"
+#include "status/reach_verdict.h"
 
 #include "ground/text_ids.h"
 #include "ground/texts.h"

@@ -1,4 +1,4 @@
-#include "ground/program_path.h"
+#include "ground/sibling_paths.h"
 
 std::wstring FolderOf(const std::wstring& filePath) {
     const std::size_t slash = filePath.find_last_of(L'\\');

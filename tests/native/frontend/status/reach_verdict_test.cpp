@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "common/program_rules.h"
-#include "status/status_rules.h"
+#include "status/reach_verdict.h"
 #include "ground/language_choice.h"
 
 namespace {

@@ -11,7 +11,7 @@
 
 #include "scratch_folder.h"
 #include "settings/excluded_programs_value.h"
-#include "settings/excluded_programs.h"
+#include "settings/excluded_programs_file.h"
 #include "settings/settings_file.h"
 
 namespace {

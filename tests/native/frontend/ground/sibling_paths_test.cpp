@@ -1,4 +1,4 @@
-#include "ground/program_path.h"
+#include "ground/sibling_paths.h"
 
 #include <gtest/gtest.h>
 
