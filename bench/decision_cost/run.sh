@@ -10,6 +10,6 @@ out=$root/build/bench-native
 mkdir -p "$out"
 sources=$(ls "$root"/engine/*/*.cpp | grep -v -e platform_win32.cpp -e dll_main.cpp)
 clang++-14 -std=c++17 -O2 -DNDEBUG -I"$root/engine" -I"$root/common" -I"$root/tests/native/support" \
-    $sources "$root/common/program_match.cpp" "$root/common/program_rules.cpp" "$root/common/style_rules.cpp" \
+    $sources "$root/common/program_match.cpp" "$root/common/program_rules.cpp" "$root/common/style_merges.cpp" \
     "$root/tests/native/support/fake_platform.cpp" "$root/bench/decision_cost/main.cpp" -o "$out/decision_cost"
 "$out/decision_cost" "${ZARVO_BENCH_REPEATS:-15}"

@@ -1,4 +1,4 @@
-// The clearing record's sweep. The paint-time rules reach only controls that paint
+// The clearing record's sweep. The paint-time merges reach only controls that paint
 // while the hooks are in, so the controls on a hidden page, in a minimised window or
 // painting only later would keep the added styles once the hooks are gone. Before
 // then, every thread that answers brings each of its own managed controls, out of
@@ -14,7 +14,7 @@
 // message is told apart without asking for it.
 constexpr uint32_t kFirstRegisteredMessage = 0xC000;
 
-// What a sweep does, its message's wParam: the record's rules (the clearing record's
+// What a sweep does, its message's wParam: the record's merges (the clearing record's
 // sweep), or only the features the program's last decision took away, cleared.
 enum SweepKind : uintptr_t { kSweepRecord = 0, kSweepTakenFeatures = 1 };
 
@@ -31,7 +31,7 @@ inline bool IsSweepMessage(uint32_t message) {
 }
 
 // In the thread that got the sweep for `root`, one of its own windows: the paint-time
-// rules, visibility aside, for it and each of its descendants of this thread. Others'
+// merges, visibility aside, for it and each of its descendants of this thread. Others'
 // are left to their own thread, which the caller sends the sweep too: a send from
 // inside a hook could wait on a thread that waits on this one.
 void SweepWindowTree(const StyleSettings& settings, WindowHandle root);

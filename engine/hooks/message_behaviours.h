@@ -5,7 +5,7 @@
 #include "platform/platform.h"
 #include "common/zarvo.h"
 
-// What the two message hooks act on alike: paint-time rules, column auto-width on
+// What the two message hooks act on alike: paint-time merges, column auto-width on
 // focus, menu hot-tracking and forgetting a window's settled style. Clicks are the
 // get-message hook's alone (click_activation.h).
 void DispatchHookMessage(const StyleSettings& settings, WindowHandle window, uint32_t message,

@@ -39,7 +39,7 @@ static_assert(sizeof(HookProcedure) == sizeof(HOOKPROC) && sizeof(intptr_t) == s
               "hook procedures have the platform's form");
 static_assert(sizeof(wchar_t) == sizeof(WCHAR), "the list's characters are UTF-16");
 
-// The engine's own numbers, which the rules, the recording fake and the host tests
+// The engine's own numbers, which the merges, the recording fake and the host tests
 // all use, are the platform's.
 #define ZARVO_SAME_VALUE(mine, real) static_assert((mine) == (real), #mine " is " #real)
 ZARVO_SAME_VALUE(kWmSetFocus, WM_SETFOCUS);

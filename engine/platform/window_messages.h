@@ -1,10 +1,10 @@
 // Message numbers, codes and bits of the window system and the common controls,
-// kept here so the rules build without <windows.h>.
+// kept here so the merges build without <windows.h>.
 #pragma once
 
 #include <cstdint>
 
-#include "common/style_rules.h"
+#include "common/style_merges.h"
 
 constexpr uint32_t kWmSetFocus = 0x0007;
 constexpr uint32_t kWmPaint = 0x000F;
@@ -47,7 +47,7 @@ constexpr uint32_t kLvsReport = 1;
 constexpr uint32_t kLvsSmallIcon = 2;
 constexpr uint32_t kLvsList = 3;
 
-// The style bits the rules manage are with the rules (style_rules.h).
+// The style bits the merges manage are with the merges (style_merges.h).
 
 constexpr int32_t kWhGetMessage = 3;
 constexpr int32_t kWhCallWndProc = 4;

@@ -1,5 +1,5 @@
 #pragma once
 
-// Every window repaints, so each visible control meets the paint-time rules with
+// Every window repaints, so each visible control meets the paint-time merges with
 // the settings just stored.
 void RefreshAllWindows();

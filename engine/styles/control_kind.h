@@ -3,9 +3,9 @@
 #include <cstdint>
 
 #include "platform/platform.h"
-#include "common/style_rules.h"
+#include "common/style_merges.h"
 
-// The kinds are with the style rules (style_rules.h).
+// The kinds are with the style merges (style_merges.h).
 
 // None for a window that is hidden (when `visibleOnly`), whose class name cannot be
 // read, or whose class is none of the seven (compared exactly, letter case included).

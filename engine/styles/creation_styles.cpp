@@ -7,15 +7,15 @@
 void ApplyCreationStyles(const StyleSettings& settings, WindowHandle window, CreateParamsRecord* createParams) {
     const uint32_t requested = static_cast<uint32_t>(createParams->style);
     const ControlKind kind = ClassifyWindow(window, false);
-    const StyleRule* rule = CreationRuleFor(kind, requested);
-    if (rule == nullptr || !RuleIsOn(settings, *rule) || !ProgramHasFeature(rule->feature)) return;
-    const uint32_t wanted = WantedStyleBits(settings, *rule);
-    createParams->style = static_cast<int32_t>(MergeStyleBits(rule->styleMask, requested, wanted));
+    const StyleMerge* merge = CreationMergeFor(kind, requested);
+    if (merge == nullptr || !MergeIsOn(settings, *merge) || !ProgramHasFeature(merge->feature)) return;
+    const uint32_t wanted = WantedStyleBits(settings, *merge);
+    createParams->style = static_cast<int32_t>(MergeStyleBits(merge->styleMask, requested, wanted));
     // The window system set the style word before this hook ran and does not apply
     // the record's change to it, so the word gets the bits too: controls that read
     // it in WM_NCCREATE/WM_CREATE, which come later, see them. Only for bits no paint
-    // rule gives: a control that copies its style from the creation record and then
+    // merge gives: a control that copies its style from the creation record and then
     // follows WM_STYLECHANGED would miss a write made before it has its state, and
-    // the paint-time rule, finding the word already right, would not repeat it.
-    if (ActsOnlyAtCreation(kind, requested)) ApplyStyleWord(window, rule->styleMask, wanted);
+    // the paint-time merge, finding the word already right, would not repeat it.
+    if (ActsOnlyAtCreation(kind, requested)) ApplyStyleWord(window, merge->styleMask, wanted);
 }

@@ -9,13 +9,13 @@
 
 namespace {
 
-// What the engine does beside a kind's paint rule (style_rules.h): the messages that
+// What the engine does beside a kind's paint merge (style_merges.h): the messages that
 // read and set its extended style word, and so on.
 struct PaintStyle {
     ControlKind kind;
     uint32_t getMessage;
     uint32_t setMessage;
-    // Writes each change the rule makes to the style word, when the control needs more
+    // Writes each change the merge makes to the style word, when the control needs more
     // than the write; null: the write alone.
     void (*writeStyle)(WindowHandle window, uint32_t current, uint32_t merged);
     // Whether a control in line is remembered (settled_windows.h), so that its next
@@ -38,20 +38,20 @@ const PaintStyle* FindPaintStyle(ControlKind kind) {
     return nullptr;
 }
 
-void SetExtendedStyle(const StyleRule& rule, const PaintStyle& paint, WindowHandle window, uint32_t wanted) {
+void SetExtendedStyle(const StyleMerge& merge, const PaintStyle& paint, WindowHandle window, uint32_t wanted) {
     const uint32_t current = static_cast<uint32_t>(PlatformSend(window, paint.getMessage, 0, 0));
-    if ((current & rule.extendedCompareMask) != wanted)
+    if ((current & merge.extendedCompareMask) != wanted)
         PlatformSend(window, paint.setMessage, 0, static_cast<intptr_t>(wanted));
 }
 
-// With `cleared`, the rule's wanted bits are none, as in the clearing record.
-void ApplyPaintStyle(const StyleSettings& settings, WindowHandle window, const StyleRule& rule, bool cleared) {
-    const PaintStyle* paint = FindPaintStyle(rule.kind);
-    if (rule.styleMask != 0) {
+// With `cleared`, the merge's wanted bits are none, as in the clearing record.
+void ApplyPaintStyle(const StyleSettings& settings, WindowHandle window, const StyleMerge& merge, bool cleared) {
+    const PaintStyle* paint = FindPaintStyle(merge.kind);
+    if (merge.styleMask != 0) {
         const uint32_t current = PlatformGetStyle(window);
-        if (!RuleHolds(rule, current)) return;
-        const uint32_t wantedStyle = cleared ? 0 : WantedStyleBits(settings, rule);
-        const uint32_t merged = MergeStyleBits(rule.styleMask, current, wantedStyle);
+        if (!MergeApplies(merge, current)) return;
+        const uint32_t wantedStyle = cleared ? 0 : WantedStyleBits(settings, merge);
+        const uint32_t merged = MergeStyleBits(merge.styleMask, current, wantedStyle);
         if (merged != current) {
             if (paint->writeStyle != nullptr) {
                 paint->writeStyle(window, current, merged);
@@ -60,24 +60,24 @@ void ApplyPaintStyle(const StyleSettings& settings, WindowHandle window, const S
             }
         }
     }
-    if (rule.extendedWanted == nullptr) return;
+    if (merge.extendedWanted == nullptr) return;
     if (!paint->remembersSettled) {
-        SetExtendedStyle(rule, *paint, window, cleared ? 0 : WantedExtendedBits(settings, rule));
+        SetExtendedStyle(merge, *paint, window, cleared ? 0 : WantedExtendedBits(settings, merge));
         return;
     }
     // The epoch before the wanted value, so that an entry never claims a newer record.
     const SettledEpoch epoch = CurrentSettledEpoch();
-    const uint32_t wanted = cleared ? 0 : WantedExtendedBits(settings, rule);
+    const uint32_t wanted = cleared ? 0 : WantedExtendedBits(settings, merge);
     if (IsSettled(window, wanted, epoch)) return;
-    SetExtendedStyle(rule, *paint, window, wanted);
+    SetExtendedStyle(merge, *paint, window, wanted);
     RememberSettled(window, wanted, epoch);
 }
 
 // A feature the settings switch on and the program's rule holds.
 void ApplyPaintStyleIfOn(const StyleSettings& settings, WindowHandle window, ControlKind kind) {
-    const StyleRule* rule = PaintRuleOf(kind);
-    if (rule == nullptr || !RuleIsOn(settings, *rule) || !ProgramHasFeature(rule->feature)) return;
-    ApplyPaintStyle(settings, window, *rule, false);
+    const StyleMerge* merge = PaintMergeOf(kind);
+    if (merge == nullptr || !MergeIsOn(settings, *merge) || !ProgramHasFeature(merge->feature)) return;
+    ApplyPaintStyle(settings, window, *merge, false);
 }
 
 }  // namespace
@@ -91,12 +91,12 @@ void ApplyPaintStylesEvenHidden(const StyleSettings& settings, WindowHandle wind
 }
 
 void ClearFeaturesEvenHidden(const StyleSettings& settings, WindowHandle window, uint32_t features) {
-    const StyleRule* rule = PaintRuleOf(ClassifyWindow(window, false));
-    if (rule == nullptr || !RuleIsOn(settings, *rule) || (rule->feature & features) == 0) return;
-    ApplyPaintStyle(settings, window, *rule, true);
+    const StyleMerge* merge = PaintMergeOf(ClassifyWindow(window, false));
+    if (merge == nullptr || !MergeIsOn(settings, *merge) || (merge->feature & features) == 0) return;
+    ApplyPaintStyle(settings, window, *merge, true);
 }
 
 bool HoldsFeatureBits(WindowHandle window, uint32_t features) {
-    const StyleRule* rule = PaintRuleOf(ClassifyWindow(window, false));
-    return rule != nullptr && (rule->feature & features) != 0;
+    const StyleMerge* merge = PaintMergeOf(ClassifyWindow(window, false));
+    return merge != nullptr && (merge->feature & features) != 0;
 }

@@ -11,6 +11,6 @@ void ApplyPaintStylesEvenHidden(const StyleSettings& settings, WindowHandle wind
 // For a control whatever its visibility, whose feature is among `features` and which
 // the settings switch on: its managed bits off, as the clearing record would take them.
 void ClearFeaturesEvenHidden(const StyleSettings& settings, WindowHandle window, uint32_t features);
-// Whether `window`, whatever its visibility, is a control whose paint rule acts for one
+// Whether `window`, whatever its visibility, is a control whose paint merge acts for one
 // of `features`: one whose bits a take-away may have to clear.
 bool HoldsFeatureBits(WindowHandle window, uint32_t features);

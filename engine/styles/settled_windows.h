@@ -1,5 +1,5 @@
 // The list views known to hold the extended style the record wants, so that their
-// paints send nothing: the query the paint rule would send is a message every hook
+// paints send nothing: the query the paint merge would send is a message every hook
 // sees again. Kept in this process's own data, a fixed number of windows, the oldest
 // forgotten first when it is full: a forgotten window costs its next paint one query.
 #pragma once

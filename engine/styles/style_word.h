@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "platform/platform.h"
-#include "common/style_rules.h"
+#include "common/style_merges.h"
 
 // Reads the style word and writes the merge only when it differs: a write costs the
 // window a style-change round and often a repaint.

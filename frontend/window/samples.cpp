@@ -221,7 +221,7 @@ void SetExtendedStyle(ControlKind kind, HWND control, uint32_t extended) {
 void Follow(int index, const StyleSettings& record) {
     const SampleRow& row = kSampleRows[index];
     HWND control = g_samples[index].control;
-    const StyleWords words = StyleWordsAfterRules(record, row.kind, {row.ownStyle, 0});
+    const StyleWords words = StyleWordsAfterMerges(record, row.kind, {row.ownStyle, 0});
     const uint32_t current = static_cast<uint32_t>(GetWindowLongW(control, GWL_STYLE));
     bool changed = false;
     if ((current & kControlStyleBits) != (words.style & kControlStyleBits)) {

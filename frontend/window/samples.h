@@ -1,6 +1,6 @@
 // The live samples on the pages of the seven controls (kSampleRows): each made with its
-// page and drawn with what the window's boxes, options and list say now, by the rules
-// the engine applies (style_rules.h), whether saved or not. The engine leaves TOLVANI's
+// page and drawn with what the window's boxes, options and list say now, by the merges
+// the engine applies (style_merges.h), whether saved or not. The engine leaves TOLVANI's
 // own windows alone, so nothing else draws them.
 #pragma once
 

@@ -6,7 +6,7 @@
 
 #include "ground/texts.h"
 #include "ground/twips.h"
-#include "common/style_rules.h"
+#include "common/style_merges.h"
 #include "window/control_ids.h"
 
 enum class LayoutKind {

@@ -1,4 +1,4 @@
-// The style rules as another process's controls show them once the hooks are in.
+// The style merges as another process's controls show them once the hooks are in.
 #include <gtest/gtest.h>
 
 #include "control_probe.h"
@@ -17,7 +17,7 @@ struct StyleCase {
     DWORD expected;  // style AND mask
 };
 
-class StyleRules : public testing::Test {
+class StyleMerges : public testing::Test {
 protected:
     void SetUp() override { ASSERT_TRUE(EngineSession::get().hookedWithEveryFeature()); }
 
@@ -34,7 +34,7 @@ protected:
     }
 };
 
-TEST_F(StyleRules, ControlsThatExistedBeforeTheHooksAreCorrectedAtPaint) {
+TEST_F(StyleMerges, ControlsThatExistedBeforeTheHooksAreCorrectedAtPaint) {
     EngineSession& s = EngineSession::get();
     HWND report = s.control(kReportList), plain = s.control(kPlainList), tabs = s.control(kButtonTabs);
     EXPECT_TRUE(e2e::waitUntil([&] { return e2e::listViewExStyle(report) == 0x19FD; }))
@@ -49,7 +49,7 @@ TEST_F(StyleRules, ControlsThatExistedBeforeTheHooksAreCorrectedAtPaint) {
         {"tool bar", kToolbar, TBSTYLE_FLAT, TBSTYLE_FLAT},
         {"tabs with TCS_BUTTONS", kButtonTabs, TCS_FLATBUTTONS | TCS_HOTTRACK, TCS_FLATBUTTONS},
         {"header", kHeader, HDS_HOTTRACK, HDS_HOTTRACK},
-        // The rules below act only at creation, so these keep what they were made with.
+        // The merges below act only at creation, so these keep what they were made with.
         {"tabs without TCS_BUTTONS", kTabs, 0x00CA, 0},
         {"progress bar", kProgress, PBS_SMOOTH, 0},
         {"track bar", kTrackBar, TBS_TOOLTIPS, 0},
@@ -57,14 +57,14 @@ TEST_F(StyleRules, ControlsThatExistedBeforeTheHooksAreCorrectedAtPaint) {
     expectStyles(cases, std::size(cases));
 }
 
-TEST_F(StyleRules, ControlsCreatedWhileHookedCarryTheCreationBits) {
+TEST_F(StyleMerges, ControlsCreatedWhileHookedCarryTheCreationBits) {
     EngineSession& s = EngineSession::get();
     ASSERT_EQ(s.gallery().send(kCreateLate), 1);
     const StyleCase cases[] = {
         {"progress bar", kLateProgress, PBS_SMOOTH, PBS_SMOOTH},
         {"track bar", kLateTrackBar, TBS_TOOLTIPS, TBS_TOOLTIPS},
         {"tabs without TCS_BUTTONS", kLateTabs, 0x00CA, TCS_VERTICAL | TCS_HOTTRACK | TCS_BOTTOM},
-        // Its bits come from the paint-time rule, so while it is hidden it keeps
+        // Its bits come from the paint-time merge, so while it is hidden it keeps
         // what it was made with (TVS_HASBUTTONS | TVS_HASLINES).
         {"hidden tree view", kLateTree, 0x1303, 0x0003},
     };
@@ -76,7 +76,7 @@ TEST_F(StyleRules, ControlsCreatedWhileHookedCarryTheCreationBits) {
 // alone: the bit the hook also wrote into the style word (checked above) brings none
 // there. On Windows the control sees the bit in its style word, or in the parameters
 // as the hook left them.
-TEST_F(StyleRules, ATrackBarCreatedWhileHookedHasAToolTipWindow) {
+TEST_F(StyleMerges, ATrackBarCreatedWhileHookedHasAToolTipWindow) {
     if (e2e::runningUnderWine()) GTEST_SKIP() << "Wine ignores CREATESTRUCT changes made by a CBT hook";
     EngineSession& s = EngineSession::get();
     ASSERT_EQ(s.gallery().send(kCreateLate), 1);
@@ -92,7 +92,7 @@ LRESULT treeStateList(HWND tree) { return SendMessageA(tree, TVM_GETIMAGELIST, T
 
 // The gallery's tree has no check boxes of its own: the engine gives them, and a record
 // without them takes their state image list away too, so none stay drawn.
-TEST_F(StyleRules, TreeCheckBoxesTheEngineGaveGoWithTheirStateImages) {
+TEST_F(StyleMerges, TreeCheckBoxesTheEngineGaveGoWithTheirStateImages) {
     EngineSession& s = EngineSession::get();
     HWND tree = s.control(kTree);
     const HTREEITEM root = e2e::treeRoot(tree);

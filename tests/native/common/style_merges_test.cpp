@@ -1,8 +1,8 @@
-// What a control gets of a record by the engine's two rules, creation then paint: the
+// What a control gets of a record by the engine's two merges, creation then paint: the
 // design's bits for each choice alone, with the kind's switch on and off.
 #include <gtest/gtest.h>
 
-#include "common/style_rules.h"
+#include "common/style_merges.h"
 
 namespace {
 
@@ -59,16 +59,16 @@ const WordsCase kCases[] = {
      {0x0101, 0}},
 };
 
-TEST(StyleWordsAfterRules, EachChoiceAloneGivesTheDesignsBitsAndTheSwitchOffNone) {
+TEST(StyleWordsAfterMerges, EachChoiceAloneGivesTheDesignsBitsAndTheSwitchOffNone) {
     for (const WordsCase& c : kCases) {
         SCOPED_TRACE(c.what);
         StyleSettings settings = {};
         settings.*c.choice = c.value;
-        const StyleWords off = StyleWordsAfterRules(settings, c.kind, c.made);
+        const StyleWords off = StyleWordsAfterMerges(settings, c.kind, c.made);
         EXPECT_EQ(off.style, c.made.style);
         EXPECT_EQ(off.extended, c.made.extended);
         settings.*c.flag = 1;
-        const StyleWords on = StyleWordsAfterRules(settings, c.kind, c.made);
+        const StyleWords on = StyleWordsAfterMerges(settings, c.kind, c.made);
         EXPECT_EQ(on.style, c.expected.style);
         EXPECT_EQ(on.extended, c.expected.extended);
     }
@@ -76,7 +76,7 @@ TEST(StyleWordsAfterRules, EachChoiceAloneGivesTheDesignsBitsAndTheSwitchOffNone
 
 // Progress and track bars and plain tabs change only when made: a sample of them is
 // made again when their choice changes.
-TEST(StyleWordsAfterRules, WhatChangesOnlyAtCreation) {
+TEST(StyleWordsAfterMerges, WhatChangesOnlyAtCreation) {
     const struct {
         ControlKind kind;
         uint32_t made;

@@ -1,4 +1,4 @@
-// What a control gets of a record: the style rules as the engine applies them, at a
+// What a control gets of a record: the style merges as the engine applies them, at a
 // control's creation and before it paints, shared with TOLVANI's samples so that what
 // a sample shows and what programs get cannot differ. Pure: no window, no platform.
 #pragma once
@@ -20,7 +20,7 @@ enum ControlKind : int32_t {
 };
 
 constexpr uint32_t kTcsButtons = 0x0100;
-// The style bits the rules manage.
+// The style bits the merges manage.
 constexpr uint32_t kTvsCheckBoxes = 0x0100;
 constexpr uint32_t kTvsTrackSelect = 0x0200;
 constexpr uint32_t kTvsFullRowSelect = 0x1000;
@@ -33,23 +33,23 @@ constexpr uint32_t kTcsExFlatSeparators = 0x0001;
 constexpr uint32_t kHdsHotTrack = 0x0004;
 constexpr uint32_t kPbsSmooth = 0x0001;
 constexpr uint32_t kTbsToolTips = 0x0100;
-// What the tree view's rules manage, at creation and at paint.
-constexpr uint32_t kTreeViewRuleBits = kTvsCheckBoxes | kTvsTrackSelect | kTvsFullRowSelect;
+// What the tree view's merges manage, at creation and at paint.
+constexpr uint32_t kTreeViewMergedBits = kTvsCheckBoxes | kTvsTrackSelect | kTvsFullRowSelect;
 // A mask that covers every bit of a style word.
 constexpr uint32_t kAllBits = 0xFFFFFFFF;
 // The control's own half of a style word. The high half is the window manager's
 // (WS_DISABLED, WS_CHILD, WS_VISIBLE, ...): a wanted value may carry control bits
-// beyond a rule's mask, but never those, or a stray value would disable, hide or
+// beyond a merge's mask, but never those, or a stray value would disable, hide or
 // reparent someone else's control.
 constexpr uint32_t kControlStyleBits = 0x0000FFFF;
 
-enum class RuleTime : int32_t { kCreation, kPaint };
+enum class MergeTime : int32_t { kCreation, kPaint };
 
-// One rule: for a control of `kind` whose own style word, under whenMask, is whenBits,
+// One merge: for a control of `kind` whose own style word, under whenMask, is whenBits,
 // when the record's enabledBy flag is on and the program's rule holds `feature`.
-struct StyleRule {
+struct StyleMerge {
     ControlKind kind;
-    RuleTime when;
+    MergeTime when;
     uint32_t whenMask;
     uint32_t whenBits;
     uint32_t feature;
@@ -72,23 +72,23 @@ inline uint32_t MergeStyleBits(uint32_t mask, uint32_t current, uint32_t wanted)
 }
 
 // The row for a control being made with the `requested` style; null for none.
-const StyleRule* CreationRuleFor(ControlKind kind, uint32_t requested);
+const StyleMerge* CreationMergeFor(ControlKind kind, uint32_t requested);
 // The kind's one paint-time row, whose condition holds on the style word as it is
-// then (RuleHolds); null for none.
-const StyleRule* PaintRuleOf(ControlKind kind);
-inline bool RuleHolds(const StyleRule& rule, uint32_t style) { return (style & rule.whenMask) == rule.whenBits; }
-// A control whose creation rule gives bits that no paint rule gives again: progress
+// then (MergeApplies); null for none.
+const StyleMerge* PaintMergeOf(ControlKind kind);
+inline bool MergeApplies(const StyleMerge& merge, uint32_t style) { return (style & merge.whenMask) == merge.whenBits; }
+// A control whose creation merge gives bits that no paint merge gives again: progress
 // and track bars, a tab strip without buttons. Its bits change only when it is made.
 bool ActsOnlyAtCreation(ControlKind kind, uint32_t requested);
 
-inline uint32_t WantedStyleBits(const StyleSettings& settings, const StyleRule& rule) {
-    return static_cast<uint32_t>(settings.*rule.styleWanted) & rule.styleWantedMask;
+inline uint32_t WantedStyleBits(const StyleSettings& settings, const StyleMerge& merge) {
+    return static_cast<uint32_t>(settings.*merge.styleWanted) & merge.styleWantedMask;
 }
-inline uint32_t WantedExtendedBits(const StyleSettings& settings, const StyleRule& rule) {
-    return static_cast<uint32_t>(settings.*rule.extendedWanted);
+inline uint32_t WantedExtendedBits(const StyleSettings& settings, const StyleMerge& merge) {
+    return static_cast<uint32_t>(settings.*merge.extendedWanted);
 }
-// Whether the record switches the rule's kind on (any non-zero flag counts).
-inline bool RuleIsOn(const StyleSettings& settings, const StyleRule& rule) { return settings.*rule.enabledBy != 0; }
+// Whether the record switches the merge's kind on (any non-zero flag counts).
+inline bool MergeIsOn(const StyleSettings& settings, const StyleMerge& merge) { return settings.*merge.enabledBy != 0; }
 
 struct StyleWords {
     uint32_t style;
@@ -97,5 +97,5 @@ struct StyleWords {
 
 // The words a control of `kind` made as `made` has once it has been created and has
 // painted under `settings`, in a program that has every feature: what the engine's
-// two rules make of it, one after the other.
-StyleWords StyleWordsAfterRules(const StyleSettings& settings, ControlKind kind, StyleWords made);
+// two merges make of it, one after the other.
+StyleWords StyleWordsAfterMerges(const StyleSettings& settings, ControlKind kind, StyleWords made);

@@ -32,7 +32,7 @@ TEST(MergeStyleBits, MergesUnderTheMaskAndKeepsWantedBitsOutsideIt) {
     }
 }
 
-// ---- Creation-time rules ---------------------------------------------------
+// ---- Creation-time merges ---------------------------------------------------
 
 struct CreationCase {
     const char* name;
@@ -40,7 +40,7 @@ struct CreationCase {
     SettingsValues settings;
     uint32_t requested;
     uint32_t expected;
-    // Only the kinds without a paint-time rule get the bits in the style word too.
+    // Only the kinds without a paint-time merge get the bits in the style word too.
     bool styleWordToo;
 };
 
@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Rows, CreationRulesTest, ::testing::ValuesIn(kCreationC
 
 TEST_F(EngineTest, CreationMergesIntoTheWindowsOwnStyleWord) {
     // WS_VISIBLE is requested but withheld from the style word until creation ends;
-    // the rule must not put it there, nor drop bits the system added.
+    // the merge must not put it there, nor drop bits the system added.
     Store(settings, {{&S::boTRFlag, 1}, {&S::dwTRExStyle, 0x0100}});
     const WindowHandle window = AddWindow("msctls_trackbar32", 0x44000001, false);
     CreateParamsRecord params = {};
@@ -124,7 +124,7 @@ TEST_F(EngineTest, CreationMergesIntoTheWindowsOwnStyleWord) {
 
 TEST_F(EngineTest, CreationTabButtonsTestLooksAtTheRequest) {
     // The style word says plain tabs, the request says buttons: the buttons row
-    // applies, which leaves the word to the paint-time rule.
+    // applies, which leaves the word to the paint-time merge.
     Store(settings, {{&S::boTCFlag, 1}, {&S::dwTCExStyle, 0xCA}});
     const WindowHandle window = AddWindow("SysTabControl32", 0x0000, false);
     CreateParamsRecord params = {};
@@ -148,7 +148,7 @@ TEST_F(EngineTest, CreationOnAVanishingWindowStillRewritesTheRequest) {
     EXPECT_FALSE(FakeIsAlive(window));
 }
 
-// ---- Paint-time rules ------------------------------------------------------
+// ---- Paint-time merges ------------------------------------------------------
 
 struct PaintCase {
     const char* name;
@@ -284,7 +284,7 @@ TEST_F(EngineTest, PaintOnWindowThatVanishesMidRuleIsHarmless) {
     EXPECT_EQ(FakeWindowAt(window).extendedStyle, 0x1u);
 }
 
-// ---- The record the rules read ---------------------------------------------
+// ---- The record the merges read ---------------------------------------------
 
 TEST_F(EngineTest, RulesReadTheRecordTheyAreGivenAlone) {
     Store(g_sharedBlock.settings, {{&S::boTVFlag, 1}, {&S::dwTVExStyle, 0x1200}});
