@@ -5,6 +5,7 @@
 #include "app/engine_handover.h"
 #include "app/engine_work.h"
 #include "app/language_switch.h"
+#include "app/message_dispatch.h"
 #include "app/program_state.h"
 #include "engine_link/engine_calls.h"
 #include "engine_link/engine_thread.h"
@@ -22,12 +23,23 @@
 namespace controller {
 namespace {
 
+// A tray menu stays open after a click elsewhere unless its window is in the
+// foreground and gets a message once the menu is done: the shell's known remedy.
+void PopUpTrayMenu() {
+    HWND window = settings_window::Window();
+    SetForegroundWindow(window);
+    ProcessPendingEvents();
+    if (!IsWindow(window)) return;  // a pending close has unloaded it
+    settings_window::ShowPopupMenu(IDM_SETTINGS);
+    PostMessageW(window, WM_NULL, 0, 0);
+}
+
 void OnTrayEvent(uint32_t lParam) {
     if (Program().exiting) return;
     const bool shown = IsWindowVisible(settings_window::Window()) != 0;
     switch (TrayActionFor(TrayMessageFromLParam(lParam), shown)) {
         case TrayAction::ShowWindow: settings_window::ShowSettingsWindow(); break;
-        case TrayAction::PopupMenu: settings_window::PopUpTrayMenu(); break;
+        case TrayAction::PopupMenu: PopUpTrayMenu(); break;
         case TrayAction::None: break;
     }
 }

@@ -2,7 +2,7 @@
 
 #include <windows.h>
 
-#include "window/message_dispatch.h"
+#include "app/message_dispatch.h"
 
 int RunMessageLoop() {
     MSG msg{};

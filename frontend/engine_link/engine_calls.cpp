@@ -3,6 +3,7 @@
 #include "common/clearing_record.h"
 #include "engine_link/hook_thread.h"
 #include "engine_link/host_link.h"
+#include "ground/system_bitness.h"
 #include "ground/own_program_file.h"
 #include "ground/product.h"
 #include "ground/text_ids.h"
@@ -51,7 +52,7 @@ void BindOrEnd() { Engine(); }
 
 void InstallHooks(const StyleSettings* settings) {
     hook_thread::SetHook(Engine().setHook, *settings);
-    if (engine_host::RunsUnderWow64()) Host().SetHook(ProgramFolder() + kHostFileName, *settings);
+    if (RunsUnderWow64()) Host().SetHook(ProgramFolder() + kHostFileName, *settings);
 }
 
 void SendSettings(const StyleSettings* settings) {

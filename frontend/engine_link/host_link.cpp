@@ -17,11 +17,6 @@ uint32_t HandleValue(void* handle) { return static_cast<uint32_t>(reinterpret_ca
 
 }  // namespace
 
-bool RunsUnderWow64() {
-    BOOL wow64 = FALSE;
-    return IsWow64Process(GetCurrentProcess(), &wow64) && wow64;
-}
-
 HostLink::~HostLink() { Release(); }
 
 bool HostLink::SetHook(const std::wstring& hostPath, const StyleSettings& settings) {

@@ -21,9 +21,6 @@ constexpr DWORD kSendTimeoutMs = 1000;  // the delivery of one record
 constexpr DWORD kClearTimeoutMs = 4000;
 constexpr DWORD kEndTimeoutMs = 2000;  // from kUnhook until it has ended
 
-// True when this 32-bit program runs on 64-bit Windows.
-bool RunsUnderWow64();
-
 // One host at a time: started at most once until UnsetHook, never again after it
 // failed until then, and a new one by the SetHook after it (a resume after a pause).
 // A host that is missing, cannot bind its engine or does not answer costs nothing

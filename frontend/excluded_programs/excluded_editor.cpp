@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "excluded_programs/editor_layout.h"
-#include "excluded_programs/program_menu.h"
+#include "running_programs/program_menu.h"
 #include "ground/modeless_dialog.h"
 #include "ground/pixel_rect.h"
 #include "ground/shell_calls.h"

@@ -1,11 +1,11 @@
 #include "program_rules/rule_dialog.h"
 
-#include "excluded_programs/program_menu.h"
+#include "running_programs/program_menu.h"
 #include "ground/modeless_dialog.h"
 #include "ground/shell_calls.h"
 #include "ground/text_ids.h"
 #include "ground/texts.h"
-#include "program_rules/rule_entries.h"
+#include "settings/program_rules_value.h"
 #include "program_rules/rules_layout.h"
 #include "program_rules/rules_window.h"
 #include "settings/excluded_programs_file.h"

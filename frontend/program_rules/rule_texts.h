@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <string>
 
-#include "program_rules/program_check.h"
+#include "settings/program_check.h"
 
 // The features by their names, joined with "、"; "なし" for none.
 std::wstring FeaturesText(uint32_t features);

@@ -3,16 +3,16 @@
 #include <string>
 #include <vector>
 
-#include "excluded_programs/program_menu.h"
+#include "running_programs/program_menu.h"
 #include "ground/engine_case.h"
 #include "ground/modeless_dialog.h"
 #include "ground/shell_calls.h"
 #include "ground/text_ids.h"
 #include "ground/texts.h"
 #include "common/program_rules.h"
-#include "program_rules/program_check.h"
+#include "settings/program_check.h"
 #include "program_rules/rule_dialog.h"
-#include "program_rules/rule_entries.h"
+#include "settings/program_rules_value.h"
 #include "program_rules/rule_texts.h"
 #include "program_rules/rules_layout.h"
 #include "program_rules/rules_window.h"

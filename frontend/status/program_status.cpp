@@ -4,12 +4,12 @@
 
 #include <map>
 
-#include "engine_link/host_link.h"
-#include "excluded_programs/running_programs.h"
+#include "ground/system_bitness.h"
+#include "running_programs/running_programs.h"
 #include "ground/engine_case.h"
 #include "ground/process_files.h"
 #include "common/host_channel.h"
-#include "program_rules/program_check.h"
+#include "settings/program_check.h"
 
 namespace {
 
@@ -50,7 +50,7 @@ DWORD IntegrityOf(HANDLE process) {
 }
 
 bool Is64BitProcess(HANDLE process) {
-    if (!engine_host::RunsUnderWow64()) return false;
+    if (!RunsUnderWow64()) return false;
     BOOL wow64 = FALSE;
     return IsWow64Process(process, &wow64) && !wow64;
 }

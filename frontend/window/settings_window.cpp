@@ -22,6 +22,9 @@ const wchar_t kPageClassName[] = L"TolvaniSettingsPage";
 
 namespace {
 
+LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
+LRESULT CALLBACK PageWindowProc(HWND page, UINT message, WPARAM wParam, LPARAM lParam);
+
 constexpr DWORD kWindowStyle = WS_OVERLAPPED | WS_CAPTION | WS_SYSMENU | WS_MINIMIZEBOX | WS_CLIPCHILDREN;
 constexpr COLORREF kLinkColour = RGB(0, 0, 255);
 // Past the tray's callback (WM_APP + 1).
@@ -134,11 +137,6 @@ UINT TaskbarCreatedMessage() {
     return message;
 }
 
-FormState& State() {
-    static FormState state;
-    return state;
-}
-
 HWND Create(HINSTANCE instance, const ProgramEvents& events) {
     FormState& state = State();
     state.instance = instance;
@@ -208,8 +206,6 @@ bool PreTranslate(MSG& msg) {
     return IsDialogMessageW(window, &msg) != 0;
 }
 
-void RestoreFocus() { RestoreDialogFocus(State().dialog, Control(IDC_PAGE_TABS)); }
-
 int GetControlValue(ControlId id) {
     HWND control = Control(id);
     if (LayoutKindOf(id) == LayoutKind::DropDownList) return static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0));
@@ -232,6 +228,11 @@ void UpdateAutoWidthOptions() {
     EnableWindow(Control(IDC_LV_WIDTH_FROM_ITEMS), enabled);
     EnableWindow(Control(IDC_LV_WIDTH_FROM_HEADER), enabled);
 }
+
+namespace {
+
+// Back to the control that had the focus when the window was last active.
+void RestoreFocus() { RestoreDialogFocus(State().dialog, Control(IDC_PAGE_TABS)); }
 
 LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     LRESULT answer = 0;
@@ -326,5 +327,7 @@ LRESULT CALLBACK PageWindowProc(HWND page, UINT message, WPARAM wParam, LPARAM l
         default: return DefWindowProcW(page, message, wParam, lParam);
     }
 }
+
+}  // namespace
 
 }  // namespace settings_window

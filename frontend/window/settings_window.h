@@ -12,6 +12,8 @@ namespace settings_window {
 
 // The settings window's class, by which a second start finds the running copy.
 extern const wchar_t kMainClassName[];
+// Its pages' class.
+extern const wchar_t kPageClassName[];
 
 // Broadcast by the shell to top-level windows when the taskbar starts.
 UINT TaskbarCreatedMessage();

@@ -2,7 +2,6 @@
 
 #include "startup/startup_shortcut.h"
 #include "window/about_page.h"
-#include "window/message_dispatch.h"
 #include "window/settings_window.h"
 #include "window/window_state.h"
 
@@ -19,17 +18,6 @@ void Minimize() { ShowWindow(Window(), SW_MINIMIZE); }
 
 void HideWhenMinimized(UINT sizeType) {
     if (sizeType == SIZE_MINIMIZED) ShowWindow(Window(), SW_HIDE);
-}
-
-// A tray menu stays open after a click elsewhere unless its window is in the
-// foreground and gets a message once the menu is done: the shell's known remedy.
-void PopUpTrayMenu() {
-    HWND window = Window();
-    SetForegroundWindow(window);
-    ProcessPendingEvents();
-    if (!IsWindow(window)) return;  // a pending close has unloaded it
-    ShowPopupMenu(IDM_SETTINGS);
-    PostMessageW(window, WM_NULL, 0, 0);
 }
 
 void RemoveMenuItem(ControlId item) { DeleteMenu(PopupMenu(), item, MF_BYCOMMAND); }

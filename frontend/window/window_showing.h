@@ -14,9 +14,6 @@ void ShowSettingsWindow();
 void Minimize();
 void HideWhenMinimized(UINT sizeType);
 
-// The popup menu at the mouse pointer, over a window brought to the foreground first.
-void PopUpTrayMenu();
-
 // For a menu item the program does not offer on this system.
 void RemoveMenuItem(ControlId item);
 

@@ -37,12 +37,4 @@ struct FormState {
 
 FormState& State();
 
-// Back to the control that had the focus when the window was last active.
-void RestoreFocus();
-
-LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-LRESULT CALLBACK PageWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam);
-
-extern const wchar_t kPageClassName[];
-
 }  // namespace settings_window

@@ -13,7 +13,7 @@
 #include "settings/language_key.h"
 #include "settings/logon_name.h"
 #include "settings/settings_file.h"
-#include "window/message_dispatch.h"
+#include "app/message_dispatch.h"
 #include "window/settings_window.h"
 #include "zarvo_double_hook.h"
 

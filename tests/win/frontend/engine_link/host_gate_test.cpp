@@ -4,7 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "engine_link/engine_calls.h"
-#include "engine_link/host_link.h"
+#include "ground/system_bitness.h"
 #include "process_list.h"
 #include "test_folder.h"
 #include "zarvo_log.h"
@@ -12,7 +12,7 @@
 namespace {
 
 TEST(HostGate, OnA32BitSystemTheEngineCallsStartNoHost) {
-    ASSERT_FALSE(engine_host::RunsUnderWow64());
+    ASSERT_FALSE(RunsUnderWow64());
     DeleteFileW((ProgramFolder() + L"ZARVO.LOG").c_str());
     StyleSettings settings{};
     settings.boLVFlag = 1;

@@ -10,8 +10,8 @@
 
 #include "beside_notepad.h"
 #include "excluded_programs/editor_layout.h"
-#include "excluded_programs/program_menu.h"
-#include "excluded_programs/running_programs.h"
+#include "running_programs/program_menu.h"
+#include "running_programs/running_programs.h"
 #include "ground/ansi_text.h"
 #include "lifecycle_fixture.h"
 #include "settings/excluded_programs_value.h"

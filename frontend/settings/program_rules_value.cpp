@@ -1,4 +1,4 @@
-#include "program_rules/rule_entries.h"
+#include "settings/program_rules_value.h"
 
 #include "common/program_rules.h"
 

@@ -1,5 +1,6 @@
-// The program rules as the editor holds them: the value's entries in order, each as the
-// value writes it (common/program_rules.h has the format).
+// The program rules as the settings file keeps them and the editor shows them: the
+// value's entries in order, each as the value writes it (common/program_rules.h has the
+// format), and what keeps a typed pattern out of a value.
 #pragma once
 
 #include <cstddef>

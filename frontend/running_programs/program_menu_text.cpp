@@ -1,4 +1,4 @@
-#include "excluded_programs/program_menu_text.h"
+#include "running_programs/program_menu_text.h"
 
 #include "ground/text_ids.h"
 #include "ground/texts.h"

@@ -1,10 +1,10 @@
 // The rules as the editor holds, shows and checks them.
-#include "program_rules/rule_entries.h"
+#include "settings/program_rules_value.h"
 
 #include <gtest/gtest.h>
 
 #include "common/program_rules.h"
-#include "program_rules/program_check.h"
+#include "settings/program_check.h"
 #include "program_rules/rule_texts.h"
 #include "ground/language_choice.h"
 

@@ -1,4 +1,4 @@
-#include "excluded_programs/program_choices.h"
+#include "running_programs/program_choices.h"
 #include "ground/language_choice.h"
 
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "excluded_programs/running_programs.h"
+#include "running_programs/running_programs.h"
 
 #include <windows.h>
 #include <tlhelp32.h>

@@ -1,4 +1,4 @@
-#include "window/message_dispatch.h"
+#include "app/message_dispatch.h"
 
 #include <windows.h>
 

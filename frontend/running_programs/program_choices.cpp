@@ -1,4 +1,4 @@
-#include "excluded_programs/program_choices.h"
+#include "running_programs/program_choices.h"
 
 #include <algorithm>
 #include <set>

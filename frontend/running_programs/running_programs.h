@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "excluded_programs/program_choices.h"
+#include "running_programs/program_choices.h"
 
 // One entry per program file of other processes than this one with a visible titled
 // top-level window (program_choices.h). The program file comes from the process list,

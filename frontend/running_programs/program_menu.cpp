@@ -1,6 +1,6 @@
-#include "excluded_programs/program_menu.h"
+#include "running_programs/program_menu.h"
 
-#include "excluded_programs/program_menu_text.h"
+#include "running_programs/program_menu_text.h"
 #include "ground/text_ids.h"
 #include "ground/texts.h"
 

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "excluded_programs/running_programs.h"
+#include "running_programs/running_programs.h"
 
 // Item i + 1 for program i; one grayed item when there is none.
 HMENU BuildProgramMenu(const std::vector<RunningProgram>& programs);

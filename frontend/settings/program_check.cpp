@@ -1,8 +1,8 @@
-#include "program_rules/program_check.h"
+#include "settings/program_check.h"
 
 #include "common/program_match.h"
 #include "common/program_rules.h"
-#include "program_rules/rule_entries.h"
+#include "settings/program_rules_value.h"
 
 // Blank entries decide nothing; without them an entry's index is its place in the editor.
 ProgramCheck CheckProgram(const std::wstring& rules, const std::wstring& excluded, const std::wstring& path) {
