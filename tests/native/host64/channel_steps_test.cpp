@@ -57,7 +57,7 @@ const StepCase kCases[] = {
     {"a second unhook", S::kEnded, true, kUnhook, 0, A::kReject, S::kEnded},
 };
 
-TEST(ChannelRules, EachMessageIsTakenOrRefusedByStateSenderCommandAndSize) {
+TEST(ChannelSteps, EachMessageIsTakenOrRefusedByStateSenderCommandAndSize) {
     for (const StepCase& c : kCases) {
         SCOPED_TRACE(c.what);
         const ChannelStep step = NextChannelStep(c.state, c.fromTolvani, c.command, kFilled.data(), c.size);
@@ -83,7 +83,7 @@ struct ListCase {
 };
 
 // The excluded programs and the program rules alike, each to its own engine call.
-TEST(ChannelRules, AListOrRulesAreTakenInEitherStateWhenEvenBoundedAndEndedInAZero) {
+TEST(ChannelSteps, AListOrRulesAreTakenInEitherStateWhenEvenBoundedAndEndedInAZero) {
     const std::string longest = Utf16(std::string(kExcludedProgramsCapacity, 'a'));
     const ListCase cases[] = {
         {"a list before the hook", S::kAwaitingHook, true, Utf16("a.exe|b.exe"), A::kSetExcludedPrograms,
@@ -122,7 +122,7 @@ TEST(ChannelRules, AListOrRulesAreTakenInEitherStateWhenEvenBoundedAndEndedInAZe
 }
 
 // The zero must lie within the size given, whatever the bytes beyond it hold.
-TEST(ChannelRules, AListIsReadNoFurtherThanItsSize) {
+TEST(ChannelSteps, AListIsReadNoFurtherThanItsSize) {
     const std::string bytes = Utf16("a.exe");
     const uint32_t withoutZero = static_cast<uint32_t>(bytes.size() - 2);
     EXPECT_EQ(NextChannelStep(S::kHooked, true, kExcluded, bytes.data(), withoutZero).action, A::kReject);

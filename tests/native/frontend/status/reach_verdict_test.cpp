@@ -20,7 +20,7 @@ ReachFacts Reached() {
     return facts;
 }
 
-TEST(StatusRules, TheUsersChoicesComeFirstThenWhatKeepsTheEngineOut) {
+TEST(ReachVerdict, TheUsersChoicesComeFirstThenWhatKeepsTheEngineOut) {
     UseLanguage(kJapanese);
     struct Case {
         const char* what;
@@ -67,7 +67,7 @@ TEST(StatusRules, TheUsersChoicesComeFirstThenWhatKeepsTheEngineOut) {
     }
 }
 
-TEST(StatusRules, TheSummaryCountsTheStatesThatOccur) {
+TEST(ReachVerdict, TheSummaryCountsTheStatesThatOccur) {
     UseLanguage(kJapanese);
     int counts[kReachCount] = {};
     EXPECT_EQ(ReachSummary(counts), L"動作中のプログラムはありません");
