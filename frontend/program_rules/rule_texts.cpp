@@ -1,19 +1,9 @@
 #include "program_rules/rule_texts.h"
 
 #include "common/program_rules.h"
-#include "program_rules/rules_layout.h"
+#include "ground/feature_captions.h"
 #include "ground/text_ids.h"
 #include "ground/texts.h"
-
-std::wstring FeaturesText(uint32_t features) {
-    std::wstring text;
-    for (const FeatureCaption& caption : kFeatureCaptions) {
-        if ((features & caption.feature) == 0) continue;
-        if (!text.empty()) text += Text(IDS_FEATURE_SEPARATOR);
-        text += Text(caption.shown);
-    }
-    return text.empty() ? Text(IDS_FEATURES_NONE) : text;
-}
 
 std::wstring RuleRowText(const std::wstring& entry) {
     RuleEntry rule{};

@@ -6,9 +6,6 @@
 
 #include "settings/program_check.h"
 
-// The features by their names, joined with "、"; "なし" for none.
-std::wstring FeaturesText(uint32_t features);
-
 // One row of the list: the pattern, a tab (the list's second column), the features;
 // a malformed entry shows as written, with "(無効)" for the user to mend it.
 std::wstring RuleRowText(const std::wstring& entry);

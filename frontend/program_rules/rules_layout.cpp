@@ -48,15 +48,3 @@ const RulesWindowLayout kRulesEditorLayout = {IDS_RULES_TITLE, kEditorRows, std:
 const RulesWindowLayout kRuleDialogLayout = {IDS_RULE_EDIT_TITLE, kDialogRows, std::size(kDialogRows), 5400, 3900};
 const TextId kRuleAddTitle = IDS_RULE_ADD_TITLE;
 
-const FeatureCaption kFeatureCaptions[kFeatureCount] = {
-    {kFeatureTreeView, IDS_FEATURE_TREE_VIEW},
-    {kFeatureListView, IDS_FEATURE_LIST_VIEW},
-    {kFeatureToolBar, IDS_FEATURE_TOOL_BAR},
-    {kFeatureTab, IDS_FEATURE_TAB},
-    {kFeatureHeader, IDS_FEATURE_HEADER},
-    {kFeatureProgressBar, IDS_FEATURE_PROGRESS_BAR},
-    {kFeatureTrackBar, IDS_FEATURE_TRACK_BAR},
-    {kFeatureSingleClick, IDS_FEATURE_SINGLE_CLICK},
-    {kFeatureMenu, IDS_FEATURE_MENU},
-    {kFeatureAutoWidth, IDS_FEATURE_AUTO_WIDTH},
-};

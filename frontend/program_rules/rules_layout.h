@@ -50,11 +50,3 @@ extern const RulesWindowLayout kRulesEditorLayout;
 // The dialog for one rule, titled for adding or for editing.
 extern const RulesWindowLayout kRuleDialogLayout;
 extern const TextId kRuleAddTitle;
-
-// A feature's name as the rules' list and check line show it; its check box adds an
-// access key.
-struct FeatureCaption {
-    uint32_t feature;
-    TextId shown;
-};
-extern const FeatureCaption kFeatureCaptions[kFeatureCount];  // in kFeatureNames' order

@@ -1,24 +1,11 @@
 #include "status/reach_verdict.h"
 
+#include "ground/feature_captions.h"
 #include "ground/text_ids.h"
 #include "ground/texts.h"
 #include "common/program_rules.h"
 
 namespace {
-
-struct FeatureCaption {
-    uint32_t feature;
-    TextId caption;
-};
-
-// As the settings window's tabs and the rules' editor name them.
-const FeatureCaption kFeatureCaptions[] = {
-    {kFeatureTreeView, IDS_FEATURE_TREE_VIEW},     {kFeatureListView, IDS_FEATURE_LIST_VIEW},
-    {kFeatureToolBar, IDS_FEATURE_TOOL_BAR},       {kFeatureTab, IDS_FEATURE_TAB},
-    {kFeatureHeader, IDS_FEATURE_HEADER},          {kFeatureProgressBar, IDS_FEATURE_PROGRESS_BAR},
-    {kFeatureTrackBar, IDS_FEATURE_TRACK_BAR},     {kFeatureSingleClick, IDS_FEATURE_SINGLE_CLICK},
-    {kFeatureMenu, IDS_FEATURE_MENU},              {kFeatureAutoWidth, IDS_FEATURE_AUTO_WIDTH},
-};
 
 struct ReachName {
     Reach reach;
@@ -40,16 +27,6 @@ const ReachName kReachNames[] = {
 
 }  // namespace
 
-std::wstring FeatureListText(uint32_t features) {
-    std::wstring text;
-    for (const FeatureCaption& row : kFeatureCaptions) {
-        if ((features & row.feature) == 0) continue;
-        if (!text.empty()) text += Text(IDS_FEATURE_SEPARATOR);
-        text += Text(row.caption);
-    }
-    return text.empty() ? Text(IDS_FEATURES_NONE) : text;
-}
-
 // The user's own choices first (paused, excluded, a rule): they hold whatever the
 // system allows; then what keeps the engine out.
 ReachVerdict JudgeReach(const ReachFacts& facts) {
@@ -64,7 +41,7 @@ ReachVerdict JudgeReach(const ReachFacts& facts) {
     if (!facts.engineLoaded) return {Reach::NotYetMet, Text(IDS_VERDICT_NOT_YET_MET)};
     const uint32_t features = facts.ruleFeatures & facts.switchedOn;
     if (features == 0) return {Reach::ReachedNoFeature, Text(IDS_VERDICT_REACHED_NO_FEATURE)};
-    return {Reach::Reached, FormatText(IDS_VERDICT_REACHED, {FeatureListText(features)})};
+    return {Reach::Reached, FormatText(IDS_VERDICT_REACHED, {FeaturesText(features)})};
 }
 
 std::wstring ReachSummary(const int (&counts)[kReachCount]) {

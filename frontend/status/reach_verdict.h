@@ -40,8 +40,5 @@ struct ReachVerdict {
 
 ReachVerdict JudgeReach(const ReachFacts& facts);
 
-// "リストビュー、シングルクリック", or "なし".
-std::wstring FeatureListText(uint32_t features);
-
 // The line under the list: how many programs are in each state that occurs.
 std::wstring ReachSummary(const int (&counts)[kReachCount]);

@@ -1,5 +1,6 @@
 // The rules' editor and its rule dialog as their tables give them.
 #include "program_rules/rules_layout.h"
+#include "ground/feature_captions.h"
 #include "ground/language_choice.h"
 
 #include <gtest/gtest.h>
