@@ -4,6 +4,7 @@
 
 #include <cstddef>
 
+#include "common/local_drive.h"
 #include "platform/hook_records.h"
 #include "platform/platform.h"
 #include "platform/window_messages.h"
@@ -236,17 +237,7 @@ uint32_t PlatformGetProgramPath(wchar_t* buffer, uint32_t capacity) {
 
 void PlatformFoldCase(wchar_t* text, uint32_t length) { CharLowerBuffW(text, length); }
 
-// The drive type comes from this machine's own table of drives, also for a mapped one.
-bool PlatformIsLocalDrive(wchar_t letter) {
-    const wchar_t root[] = {letter, L':', L'\\', L'\0'};
-    switch (GetDriveTypeW(root)) {
-        case DRIVE_REMOVABLE:
-        case DRIVE_FIXED:
-        case DRIVE_CDROM:
-        case DRIVE_RAMDISK: return true;
-        default: return false;
-    }
-}
+bool PlatformIsLocalDrive(wchar_t letter) { return IsLocalDrive(letter); }
 
 // The system takes the same buffer for both.
 uint32_t PlatformGetLongPath(wchar_t* path, uint32_t capacity) { return GetLongPathNameW(path, path, capacity); }

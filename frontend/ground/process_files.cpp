@@ -2,6 +2,7 @@
 
 #include <tlhelp32.h>
 
+#include "common/local_drive.h"
 #include "ground/engine_case.h"
 #include "ground/engine_path_form.h"
 #include "ground/own_program_file.h"
@@ -34,18 +35,6 @@ ModuleFileName ModuleFileNameCall() {
             reinterpret_cast<void (*)()>(GetProcAddress(library, "GetModuleFileNameExW")));
     }();
     return bound;
-}
-
-// The drive type comes from this machine's own table of drives, as the engine asks it.
-bool IsLocalDrive(wchar_t letter) {
-    const wchar_t root[] = {letter, L':', L'\\', L'\0'};
-    switch (GetDriveTypeW(root)) {
-        case DRIVE_REMOVABLE:
-        case DRIVE_FIXED:
-        case DRIVE_CDROM:
-        case DRIVE_RAMDISK: return true;
-        default: return false;
-    }
 }
 
 std::wstring LongForm(const std::wstring& path) {
