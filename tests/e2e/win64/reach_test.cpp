@@ -6,6 +6,7 @@
 // host's scenario shows ZARVO.dll reaching it in this prefix.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <vector>
 
 #include "control_probe.h"
@@ -49,28 +50,46 @@ protected:
         }
     }
 
+    // Grid lines and full-row selection in the settings file, `exitFlag` with them:
+    // TOLVANI starts in the tray and the file reaches every program.
+    void StartWithTheFile(const wchar_t* folder, int32_t exitFlag) {
+        ASSERT_NO_FATAL_FAILURE(Start(folder, ListViewRecord(kGridAndFullRow, exitFlag)));
+        ExpectEverywhere(programs_, kGridAndFullRow, kGridAndFullRow, "after the start");
+    }
+
+    // No settings file: the window opens.
+    void StartWithoutAFile(const wchar_t* folder) {
+        ASSERT_NO_FATAL_FAILURE(Start(folder, std::nullopt));
+        ASSERT_TRUE(e2e::waitUntil([&] { return run_->shownNormal(); }));
+    }
+
+    TolvaniRun& run() { return *run_; }
+
     ReachedPrograms programs_;
+
+private:
+    // TOLVANI with both engines and its host, from a folder of its own as dist/ holds them.
+    void Start(const wchar_t* folder, const std::optional<Fields>& record) {
+        run_.emplace(folder, Engine::Real);
+        AddSixtyFourBitHalf(*run_, SuitePaths().host);
+        if (record) run_->writeSettings(*record);
+        ASSERT_TRUE(run_->start());
+    }
+
+    std::optional<TolvaniRun> run_;  // ends before the programs it reached
 };
 
 TEST_F(Reach, TheSettingsFileReachesEveryBitnessAndTheExitWithTheClearFlagTakesItAway) {
-    TolvaniRun run(L"win64-file", Engine::Real);
-    AddSixtyFourBitHalf(run, SuitePaths().host);
-    run.writeSettings(ListViewRecord(kGridAndFullRow, 1));
-    ASSERT_TRUE(run.start());
-    ExpectEverywhere(programs_, kGridAndFullRow, kGridAndFullRow, "after the start");
-
-    run.command(IDM_EXIT);
-    EXPECT_NE(run.waitExit(), -1) << "TOLVANI still runs";
+    ASSERT_NO_FATAL_FAILURE(StartWithTheFile(L"win64-file", 1));
+    run().command(IDM_EXIT);
+    EXPECT_NE(run().waitExit(), -1) << "TOLVANI still runs";
     ExpectEverywhere(programs_, LVS_EX_GRIDLINES, 0, "after the exit");
-    EXPECT_TRUE(e2e::waitUntil([&] { return ProcessesStartedFrom(run.folder()).empty(); }, kEndMs))
-        << ProcessesStartedFrom(run.folder()).size() << " processes of the product's folder still run";
+    EXPECT_TRUE(e2e::waitUntil([&] { return ProcessesStartedFrom(run().folder()).empty(); }, kEndMs))
+        << ProcessesStartedFrom(run().folder()).size() << " processes of the product's folder still run";
 }
 
 TEST_F(Reach, ApplyFromTheWindowReachesEveryBitness) {
-    TolvaniRun run(L"win64-apply", Engine::Real);
-    AddSixtyFourBitHalf(run, SuitePaths().host);
-    ASSERT_TRUE(run.start());  // no settings file: the window opens
-    ASSERT_TRUE(e2e::waitUntil([&] { return run.shownNormal(); }));
+    ASSERT_NO_FATAL_FAILURE(StartWithoutAFile(L"win64-apply"));
     struct Check {
         ControlId id;
         bool on;
@@ -85,8 +104,8 @@ TEST_F(Reach, ApplyFromTheWindowReachesEveryBitness) {
         {{{IDC_LV_GRID_LINES, false}}, LVS_EX_FULLROWSELECT, "after 適用(&A) without grid lines"},
     };
     for (const auto& apply : applies) {
-        for (const Check& check : apply.checks) run.setCheck(check.id, check.on);
-        run.click(IDC_APPLY_BUTTON);
+        for (const Check& check : apply.checks) run().setCheck(check.id, check.on);
+        run().click(IDC_APPLY_BUTTON);
         ExpectEverywhere(programs_, kGridAndFullRow, apply.wanted, apply.when);
     }
 }
@@ -94,14 +113,9 @@ TEST_F(Reach, ApplyFromTheWindowReachesEveryBitness) {
 // "動作状況" asks the host about the 64-bit programs, whose modules TOLVANI cannot read:
 // with the host running they show as reached, with the list view's feature.
 TEST_F(Reach, TheStatusWindowShowsTheSixtyFourBitProgramsReachedThroughTheHost) {
-    TolvaniRun run(L"win64-status", Engine::Real);
-    AddSixtyFourBitHalf(run, SuitePaths().host);
-    run.writeSettings(ListViewRecord(kGridAndFullRow, 0));
-    ASSERT_TRUE(run.start());
-    ExpectEverywhere(programs_, kGridAndFullRow, kGridAndFullRow, "after the start");
-
-    run.command(IDM_STATUS);
-    HWND window = e2e::waitForTopWindow(run.threadId(), "TolvaniStatusWindow", kReachMs);
+    ASSERT_NO_FATAL_FAILURE(StartWithTheFile(L"win64-status", 0));
+    run().command(IDM_STATUS);
+    HWND window = e2e::waitForTopWindow(run().threadId(), "TolvaniStatusWindow", kReachMs);
     ASSERT_NE(window, nullptr);
     HWND list = GetDlgItem(window, 100);
     for (int i = 0; i < ReachedPrograms::kCount; ++i) {
@@ -117,8 +131,8 @@ TEST_F(Reach, TheStatusWindowShowsTheSixtyFourBitProgramsReachedThroughTheHost) 
         EXPECT_EQ(bits, L"64") << programs_[i].name;
         EXPECT_EQ(state, L"適用中: リストビュー") << programs_[i].name;
     }
-    run.command(IDM_EXIT);
-    EXPECT_NE(run.waitExit(), -1) << "TOLVANI still runs";
+    run().command(IDM_EXIT);
+    EXPECT_NE(run().waitExit(), -1) << "TOLVANI still runs";
 }
 
 }  // namespace

@@ -2,9 +2,11 @@
 // switch does when no copy runs; the usage for /? and for what is no switch.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "dialog_probe.h"
 #include "find_window.h"
@@ -35,30 +37,50 @@ std::vector<std::string> NamesFrom(const std::vector<ZarvoCall>& calls, size_t f
     return names;
 }
 
+using Names = std::vector<std::string>;
+
+std::string Narrow(const std::wstring& text) { return std::string(text.begin(), text.end()); }
+
+// A second start's switch, what the running copy hands the engine for it, and the rules
+// it hands with ZARVOSetProgramRules (nullptr: not looked at).
+struct HandedOn {
+    const wchar_t* arguments;
+    Names engineCalls;
+    const wchar_t* rules;
+};
+
+// Each second start in turn ends with 0 once the running copy has made its calls.
+void ExpectEachHandedOn(const TolvaniRun& run, const std::vector<HandedOn>& steps) {
+    for (const HandedOn& step : steps) {
+        SCOPED_TRACE(Narrow(step.arguments));
+        const size_t before = run.log().size();
+        EXPECT_EQ(RunSecond(run, step.arguments), 0);
+        const std::vector<ZarvoCall> calls = run.log();
+        const Names names = NamesFrom(calls, before);
+        EXPECT_EQ(names, step.engineCalls) << Describe(calls);
+        if (step.rules == nullptr || names != step.engineCalls) continue;
+        const auto rules = std::find(names.begin(), names.end(), "ZARVOSetProgramRules");
+        ASSERT_NE(rules, names.end()) << "a step that looks at the rules hands none";
+        const ZarvoCall& call = calls[before + static_cast<size_t>(rules - names.begin())];
+        EXPECT_TRUE(call.hasText);
+        EXPECT_EQ(call.text, step.rules) << "not the file's rules";
+    }
+}
+
 TEST(CommandLine, EachSwitchIsDoneByTheRunningCopyBeforeTheSecondStartEnds) {
-    using Names = std::vector<std::string>;
-    struct Step {
-        const wchar_t* arguments;
-        Names engineCalls;  // what the running copy hands the engine for it
-    };
-    const Step steps[] = {
-        {L"/pause", {"ZARVOSetData", "ZARVOUnsetHook"}},
-        {L"/pause", {}},                                                     // already paused
-        {L"/reload", {"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules"}},  // paused: the lists only
-        {L"/resume", {"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetHook"}},
-        {L"/resume", {}},
-        {L"/RELOAD", {"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetData"}},
-        {L"/settings", {}},
-    };
     TolvaniRun run(L"command-line");
     run.writeSettings(StoredFields());
     ASSERT_TRUE(run.start());
-    for (const Step& step : steps) {
-        SCOPED_TRACE(std::string(step.arguments, step.arguments + wcslen(step.arguments)));
-        const size_t before = run.log().size();
-        EXPECT_EQ(RunSecond(run, step.arguments), 0);
-        EXPECT_EQ(NamesFrom(run.log(), before), step.engineCalls) << Describe(run.log());
-    }
+    const std::vector<HandedOn> steps = {
+        {L"/pause", {"ZARVOSetData", "ZARVOUnsetHook"}, nullptr},
+        {L"/pause", {}, nullptr},                                                     // already paused
+        {L"/reload", {"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules"}, nullptr},  // paused: the lists only
+        {L"/resume", {"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetHook"}, nullptr},
+        {L"/resume", {}, nullptr},
+        {L"/RELOAD", {"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetData"}, nullptr},
+        {L"/settings", {}, nullptr},
+    };
+    ExpectEachHandedOn(run, steps);
     EXPECT_TRUE(run.shownNormal()) << "/settings did not show the window";
     EXPECT_EQ(RunSecond(run, L"/exit"), 0);
     EXPECT_NE(run.waitExit(0), -1) << "the running copy had not ended when /exit returned";
@@ -92,30 +114,19 @@ TEST(CommandLine, TheFilesRulesGoAtEveryStartResumeAndReloadNoneIncluded) {
     ASSERT_TRUE(WritePrivateProfileStringW(section.c_str(), L"ProgramRules", L"a.exe>TV,LV|b.exe>",
                                            run.settingsPath().c_str()));
     ASSERT_TRUE(run.start());
-    std::vector<ZarvoCall> calls = run.log();
+    const std::vector<ZarvoCall> calls = run.log();
     ASSERT_EQ(NamesFrom(calls, 0),
               (std::vector<std::string>{"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetHook"}))
         << Describe(calls);
     EXPECT_EQ(calls[1].text, L"a.exe>TV,LV|b.exe>");
     ASSERT_TRUE(WritePrivateProfileStringW(section.c_str(), L"ProgramRules", nullptr, run.settingsPath().c_str()));
-    const struct {
-        const wchar_t* arguments;
-        std::vector<std::string> engineCalls;
-    } steps[] = {
-        {L"/pause", {"ZARVOSetData", "ZARVOUnsetHook"}},
-        {L"/resume", {"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetHook"}},
-        {L"/reload", {"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetData"}},
+    // The rules the file no longer has do not stay.
+    const std::vector<HandedOn> steps = {
+        {L"/pause", {"ZARVOSetData", "ZARVOUnsetHook"}, nullptr},
+        {L"/resume", {"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetHook"}, L""},
+        {L"/reload", {"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetData"}, L""},
     };
-    for (const auto& step : steps) {
-        SCOPED_TRACE(std::string(step.arguments, step.arguments + wcslen(step.arguments)));
-        const size_t before = run.log().size();
-        EXPECT_EQ(RunSecond(run, step.arguments), 0);
-        calls = run.log();
-        ASSERT_EQ(NamesFrom(calls, before), step.engineCalls) << Describe(calls);
-        if (step.engineCalls[1] != "ZARVOSetProgramRules") continue;
-        EXPECT_TRUE(calls[before + 1].hasText);
-        EXPECT_EQ(calls[before + 1].text, L"") << "the rules the file no longer has stayed";
-    }
+    ExpectEachHandedOn(run, steps);
     EXPECT_EQ(RunSecond(run, L"/exit"), 0);
 }
 
@@ -132,13 +143,13 @@ TEST(CommandLine, ExitClearsWhenTheFileSaysSoAndEndsTheRunningCopy) {
         << Describe(run.log());
 }
 
-TEST(CommandLine, WithNoCopyRunningSettingsAndPauseStartOneTheOthersEndWithOne) {
+TEST(CommandLine, WithNoCopyRunningResumeReloadAndExitEndWithOneAndStartNothing) {
     const struct {
         const wchar_t* arguments;
         const wchar_t* folder;
     } alone[] = {{L"/resume", L"alone-resume"}, {L"/reload", L"alone-reload"}, {L"/exit", L"alone-exit"}};
     for (const auto& c : alone) {
-        SCOPED_TRACE(std::string(c.arguments, c.arguments + wcslen(c.arguments)));
+        SCOPED_TRACE(Narrow(c.arguments));
         TolvaniRun run(c.folder);
         run.writeSettings(StoredFields());
         e2e::ChildProcess alone;
@@ -146,61 +157,38 @@ TEST(CommandLine, WithNoCopyRunningSettingsAndPauseStartOneTheOthersEndWithOne) 
         EXPECT_EQ(alone.waitExit(kCommandMs), 1);
         EXPECT_TRUE(run.log().empty()) << Describe(run.log());
     }
-    {
-        TolvaniRun run(L"command-settings");
-        run.writeSettings(StoredFields());
-        e2e::ChildProcess started;
-        ASSERT_TRUE(run.launchCopy(started, L"/settings"));
-        HWND window = e2e::waitForTopWindow(started.threadId(), kSettingsWindowClass, kCommandMs);
-        ASSERT_NE(window, nullptr);
-        EXPECT_TRUE(e2e::waitUntil([&] { return IsWindowVisible(window) != 0; })) << "not shown";
-        EXPECT_EQ(NamesFrom(run.log(window), 0),
-                  (std::vector<std::string>{"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetHook"}));
-        PostMessageW(window, WM_CLOSE, 0, 0);
-        EXPECT_NE(started.waitExit(kCommandMs), -1);
-    }
-    {
-        TolvaniRun run(L"command-paused");
-        run.writeSettings(StoredFields());
-        e2e::ChildProcess started;
-        ASSERT_TRUE(run.launchCopy(started, L"/pause"));
-        HWND window = e2e::waitForTopWindow(started.threadId(), kSettingsWindowClass, kCommandMs);
-        ASSERT_NE(window, nullptr);
-        ASSERT_EQ(WaitForInputIdle(started.handle(), kCommandMs), 0u);
-        EXPECT_FALSE(IsWindowVisible(window)) << "a paused start with a file stays in the tray";
-        EXPECT_EQ(NamesFrom(run.log(window), 0),
-                  (std::vector<std::string>{"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules"}))
-            << "a paused start installs no hooks";
-        PostMessageW(window, WM_CLOSE, 0, 0);
-        EXPECT_NE(started.waitExit(kCommandMs), -1);
-    }
 }
 
-TEST(CommandLine, QuestionMarkShowsTheUsageAnUnknownArgumentTooWithExitCodeTwo) {
+TEST(CommandLine, WithNoCopyRunningSettingsAndPauseStartOne) {
     const struct {
         const wchar_t* arguments;
-        long exitCode;
         const wchar_t* folder;
-    } cases[] = {{L"/?", 0, L"usage-asked"}, {L"/bogus", 2, L"usage-bogus"}, {L"/pause /exit", 2, L"usage-two"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.arguments, c.arguments + wcslen(c.arguments)));
+        bool shown;  // or, with the file there, left in the tray
+        Names engineCalls;
+        const char* calls;  // why these calls
+    } starts[] = {
+        {L"/settings", L"command-settings", true,
+         {"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetHook"}, "a start installs the hooks"},
+        {L"/pause", L"command-paused", false, {"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules"},
+         "a paused start installs no hooks"},
+    };
+    for (const auto& c : starts) {
+        SCOPED_TRACE(Narrow(c.arguments));
         TolvaniRun run(c.folder);
-        run.chooseJapanese();
-        e2e::ChildProcess shown;
-        ASSERT_TRUE(run.launchCopy(shown, c.arguments));
-        HWND box = WaitForDialog(shown.threadId(), kCommandMs);
-        ASSERT_NE(box, nullptr) << "no usage";
-        const std::wstring text = MessageBoxText(box);
-        for (const wchar_t* name : {L"/settings", L"/pause", L"/resume", L"/reload", L"/exit", L"/?"})
-            EXPECT_NE(text.find(name), std::wstring::npos);
-        if (c.exitCode != 0) {
-            EXPECT_EQ(text.rfind(std::wstring(L"次の引数はわかりません: ") + c.arguments, 0), 0u)
-                << "the argument is not named";
+        run.writeSettings(StoredFields());
+        e2e::ChildProcess started;
+        ASSERT_TRUE(run.launchCopy(started, c.arguments));
+        HWND window = e2e::waitForTopWindow(started.threadId(), kSettingsWindowClass, kCommandMs);
+        ASSERT_NE(window, nullptr);
+        if (c.shown) {
+            EXPECT_TRUE(e2e::waitUntil([&] { return IsWindowVisible(window) != 0; })) << "not shown";
+        } else {
+            ASSERT_EQ(WaitForInputIdle(started.handle(), kCommandMs), 0u);
+            EXPECT_FALSE(IsWindowVisible(window)) << "a paused start with a file stays in the tray";
         }
-        ASSERT_TRUE(CloseDialog(box));
-        EXPECT_EQ(shown.waitExit(kCommandMs), c.exitCode);
-        EXPECT_TRUE(run.log().empty()) << "the usage starts nothing";
-        EXPECT_EQ(FindWindowA(kSettingsWindowClass, nullptr), nullptr);
+        EXPECT_EQ(NamesFrom(run.log(window), 0), c.engineCalls) << c.calls;
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        EXPECT_NE(started.waitExit(kCommandMs), -1);
     }
 }
 
@@ -234,28 +222,63 @@ private:
     bool made_;
 };
 
-TEST(CommandLine, FromAConsoleTheUsageIsWrittenThereAndNoBoxWaits) {
-    const struct {
-        const wchar_t* arguments;
-        long exitCode;
-        const wchar_t* folder;
-    } cases[] = {{L"/?", 0, L"console-asked"}, {L"/bogus", 2, L"console-bogus"}};
-    for (const auto& c : cases) {
-        SCOPED_TRACE(std::string(c.arguments, c.arguments + wcslen(c.arguments)));
+// Where a start that shows the usage says it.
+enum class SaidIn { Box, Console };
+
+struct UsageCase {
+    const wchar_t* arguments;
+    long exitCode;
+    SaidIn saidIn;
+    const wchar_t* folder;
+};
+
+// From a shortcut: a box says it, and the start ends once the box is closed.
+void UsageInABox(const TolvaniRun& run, const UsageCase& c, std::wstring& said) {
+    e2e::ChildProcess shown;
+    ASSERT_TRUE(run.launchCopy(shown, c.arguments));
+    HWND box = WaitForDialog(shown.threadId(), kCommandMs);
+    ASSERT_NE(box, nullptr) << "no usage";
+    said = MessageBoxText(box);
+    ASSERT_TRUE(CloseDialog(box));
+    EXPECT_EQ(shown.waitExit(kCommandMs), c.exitCode);
+}
+
+// From a command prompt: it is written in the prompt's console, and no box waits.
+void UsageInTheConsole(const TolvaniRun& run, const UsageCase& c, std::wstring& said) {
+    OwnConsole console;
+    ASSERT_TRUE(console.made());
+    e2e::ChildProcess shown;
+    ASSERT_TRUE(run.launchCopy(shown, c.arguments));
+    // A box would keep it waiting for a click.
+    EXPECT_EQ(shown.waitExit(kCommandMs), c.exitCode);
+    EXPECT_FALSE(DialogOpen(shown.threadId()));
+    said = console.text();
+}
+
+TEST(CommandLine, QuestionMarkShowsTheUsageAnUnknownArgumentTooWithExitCodeTwoInABoxOrTheConsole) {
+    const UsageCase cases[] = {
+        {L"/?", 0, SaidIn::Box, L"usage-asked"},
+        {L"/bogus", 2, SaidIn::Box, L"usage-bogus"},
+        {L"/pause /exit", 2, SaidIn::Box, L"usage-two"},
+        {L"/?", 0, SaidIn::Console, L"console-asked"},
+        {L"/bogus", 2, SaidIn::Console, L"console-bogus"},
+    };
+    for (const UsageCase& c : cases) {
+        SCOPED_TRACE(Narrow(c.folder));
         TolvaniRun run(c.folder);
         run.chooseJapanese();
-        OwnConsole console;
-        ASSERT_TRUE(console.made());
-        e2e::ChildProcess shown;
-        ASSERT_TRUE(run.launchCopy(shown, c.arguments));
-        // A box would keep it waiting for a click.
-        EXPECT_EQ(shown.waitExit(kCommandMs), c.exitCode);
-        EXPECT_FALSE(DialogOpen(shown.threadId()));
-        const std::wstring text = console.text();
-        for (const wchar_t* name : {L"使い方: TOLVANI.exe", L"/settings", L"/reload", L"/exit"})
-            EXPECT_NE(text.find(name), std::wstring::npos) << "not in the console";
-        EXPECT_EQ(text.find(L"次の引数はわかりません: /bogus") != std::wstring::npos, c.exitCode != 0);
+        std::wstring said;
+        ASSERT_NO_FATAL_FAILURE((c.saidIn == SaidIn::Box ? UsageInABox : UsageInTheConsole)(run, c, said));
+        for (const wchar_t* name :
+             {L"使い方: TOLVANI.exe", L"/settings", L"/pause", L"/resume", L"/reload", L"/exit", L"/?"})
+            EXPECT_NE(said.find(name), std::wstring::npos) << Narrow(name) << " not said";
+        const std::wstring unknown = std::wstring(L"次の引数はわかりません: ") + c.arguments;
+        EXPECT_EQ(said.find(unknown) != std::wstring::npos, c.exitCode != 0) << "the argument named when unknown";
+        if (c.saidIn == SaidIn::Box && c.exitCode != 0) {
+            EXPECT_EQ(said.rfind(unknown, 0), 0u) << "the box opens with the argument";
+        }
         EXPECT_TRUE(run.log().empty()) << "the usage starts nothing";
+        EXPECT_EQ(FindWindowA(kSettingsWindowClass, nullptr), nullptr);
     }
 }
 
@@ -327,13 +350,13 @@ TEST(CommandLine, AWindowOfAnotherProgramIsHandedNothing) {
     for (const auto& c : cases) {
         const std::wstring arguments =
             c.arguments != nullptr ? c.arguments : L"/takeover " + std::to_wstring(GetCurrentProcessId());
-        SCOPED_TRACE(std::string(arguments.begin(), arguments.end()));
+        SCOPED_TRACE(Narrow(arguments));
         e2e::ChildProcess second;
         ASSERT_TRUE(run.launchCopy(second, arguments));
         HWND box = WaitForDialog(second.threadId(), 10000);
         ASSERT_NE(box, nullptr) << "nothing said";
         const std::wstring text = MessageBoxText(box);
-        EXPECT_EQ(text.rfind(c.said, 0), 0u) << std::string(text.begin(), text.end());
+        EXPECT_EQ(text.rfind(c.said, 0), 0u) << Narrow(text);
         if (c.exitCode == 4) {
             EXPECT_NE(text.find(OwnFile()), std::wstring::npos) << "the holder is not named";
         }

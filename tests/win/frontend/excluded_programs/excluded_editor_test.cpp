@@ -281,15 +281,15 @@ TEST(ExcludedEditor, AnOkThatRefusesOrCannotWriteKeepsTheEditorOpenAndHandsTheEn
         std::optional<UnwritableSettingsFile::Kind> unwritable;  // none: the file takes writes
         const wchar_t* named;     // what the message shows; with `unwritable`, the whole text before the file's path
         const wchar_t* selected;  // the refused line, selected for mending
-        bool focusOnList;
     } cases[] = {
-        {"a separator", L"a.exe\r\n\r\n  \r\nb|c.exe\r\nd.exe", std::nullopt, L"b|c.exe", L"b|c.exe", true},
-        {"a Japanese name", L"a.exe\r\n メモ帳.exe", std::nullopt, L"メモ帳.exe", L" メモ帳.exe", true},
-        {"a quote inside", L"a.exe\r\n\"my\"tool.exe\"", std::nullopt, L"my\"tool.exe", L"\"my\"tool.exe\"", true},
+        {"a separator", L"a.exe\r\n\r\n  \r\nb|c.exe\r\nd.exe", std::nullopt, L"b|c.exe", L"b|c.exe"},
+        {"a Japanese name", L"a.exe\r\n メモ帳.exe", std::nullopt, L"メモ帳.exe", L" メモ帳.exe"},
+        {"a quote inside", L"a.exe\r\n\"my\"tool.exe\"", std::nullopt, L"my\"tool.exe", L"\"my\"tool.exe\""},
         {"over 4096 characters", std::wstring(2048, L'a') + L"\r\n" + std::wstring(2048, L'b'), std::nullopt, L"4097",
-         nullptr, false},
-        {"held by another program without sharing", L"new.exe", UnwritableSettingsFile::HeldWithoutSharing, notSaved.c_str(), nullptr, true},
-        {"a folder in its place", L"new.exe", UnwritableSettingsFile::FolderInItsPlace, notSaved.c_str(), nullptr, true},
+         nullptr},
+        {"held by another program without sharing", L"new.exe", UnwritableSettingsFile::HeldWithoutSharing,
+         notSaved.c_str(), nullptr},
+        {"a folder in its place", L"new.exe", UnwritableSettingsFile::FolderInItsPlace, notSaved.c_str(), nullptr},
     };
     const StyleSettings file{};
     for (const auto& c : cases) {
@@ -323,9 +323,7 @@ TEST(ExcludedEditor, AnOkThatRefusesOrCannotWriteKeepsTheEditorOpenAndHandsTheEn
             SendMessageW(Item(kEditorList), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
             EXPECT_EQ(ListText().substr(start, end - start), c.selected);
         }
-        if (c.focusOnList) {
-            EXPECT_EQ(GetFocus(), Item(kEditorList));
-        }
+        EXPECT_EQ(GetFocus(), Item(kEditorList));
         if (!c.unwritable) {
             EXPECT_EQ(ReadBytes(IniPath()), before);
         }

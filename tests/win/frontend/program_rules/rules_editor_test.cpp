@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -416,64 +417,75 @@ TEST(RulesEditor, TheRuleDialogRefusesWithAMessageWhatARuleCannotHold) {
     }
 }
 
-TEST(RulesEditor, OkRefusesAValueOverTheLimitWithItsLength) {
-    const StyleSettings file{};
-    LiveForm form(&file);
+// An OK whose rules the file cannot take keeps the editor open with them and says why:
+// a value over the limit with its length; rules that did not reach the file would be
+// gone at the next start, so the message names the file. The engine keeps the rules it
+// has either way.
+TEST(RulesEditor, AnOkTheFileCannotTakeKeepsTheEditorOpenWithTheRulesAndSaysWhy) {
     const std::wstring half = std::wstring(2045, L'a') + L">TV";  // 2,048 characters
-    WriteRules((half + L"|" + half).c_str());  // 4,097
-    HWND editor = OpenFromMenu();
-    ASSERT_NE(editor, nullptr);
-    ASSERT_EQ(Rows().size(), 1u) << "the file's value is cut at a whole entry";
-    ASSERT_EQ(Recorded().messageBox.size(), 1u) << "and the editor says so";
-    ClickItem(kRulesAdd);
-    FillRule(std::wstring(2045, L'a').c_str(), kFeatureTreeView);
-    const std::string before = ReadBytes(IniPath());
-    ClickItem(kRulesOk);
-    Pump();
-    ASSERT_EQ(Recorded().messageBox.size(), 2u);
-    const MessageBoxCall& shown = Recorded().messageBox[1];
-    EXPECT_EQ(shown.owner, editor);
-    EXPECT_EQ(shown.caption, L"プログラムごとの機能");
-    EXPECT_EQ(shown.text, L"規則が長すぎます (4097 文字)。全体で 4096 文字までにしてください。");
-    EXPECT_EQ(ProgramRulesEditor(), editor);
-    EXPECT_EQ(ReadBytes(IniPath()), before);
-
-    Select(1);
-    ClickItem(kRulesDelete);
-    ClickItem(kRulesAdd);
-    FillRule(std::wstring(2044, L'a').c_str(), kFeatureTreeView);
-    ClickItem(kRulesOk);
-    Pump();
-    EXPECT_EQ(ProgramRulesEditor(), nullptr) << "4,096 characters are taken";
-    EXPECT_EQ(StoredRules().size(), 4096u);
-}
-
-// Rules that did not reach the file would be gone at the next start: the editor stays
-// open with them and says which file.
-TEST(RulesEditor, AFailedWriteKeepsTheEditorOpenAndNamesTheFile) {
-    const UnwritableSettingsFile::Kind kinds[] = {UnwritableSettingsFile::HeldWithoutSharing,
-                                                  UnwritableSettingsFile::FolderInItsPlace};
+    const std::wstring notSaved = L"規則を設定ファイルに保存できませんでした:\n" + IniPath();
+    const struct {
+        const char* name;
+        std::wstring stored;                                     // the file's value; the editor shows one rule of it
+        bool cutAsItOpens;                                       // and says so
+        std::optional<UnwritableSettingsFile::Kind> unwritable;  // none: the file takes writes
+        std::wstring added;                                      // the rule's pattern added before OK
+        std::wstring said;
+        void (*then)();  // what follows the refusal, or nullptr
+    } cases[] = {
+        {"over the limit", half + L"|" + half, true, std::nullopt, std::wstring(2045, L'a'),
+         L"規則が長すぎます (4097 文字)。全体で 4096 文字までにしてください。",
+         [] {
+             Select(1);
+             ClickItem(kRulesDelete);
+             ClickItem(kRulesAdd);
+             FillRule(std::wstring(2044, L'a').c_str(), kFeatureTreeView);
+             ClickItem(kRulesOk);
+             Pump();
+             EXPECT_EQ(ProgramRulesEditor(), nullptr) << "4,096 characters are taken";
+             EXPECT_EQ(StoredRules().size(), 4096u);
+         }},
+        {"held by another program without sharing", L"old.exe>TV", false, UnwritableSettingsFile::HeldWithoutSharing,
+         L"new.exe", notSaved, nullptr},
+        {"a folder in its place", L"old.exe>TV", false, UnwritableSettingsFile::FolderInItsPlace, L"new.exe", notSaved,
+         nullptr},
+    };
     const StyleSettings file{};
-    for (UnwritableSettingsFile::Kind kind : kinds) {
-        SCOPED_TRACE(kind);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
         LiveForm form(&file);
-        WriteRules(L"old.exe>TV");
+        WriteRules(c.stored.c_str());
         HWND editor = OpenFromMenu();
         ASSERT_NE(editor, nullptr);
-        UnwritableSettingsFile unwritable(kind);
-        ASSERT_TRUE(unwritable.made());
+        ASSERT_EQ(Rows().size(), 1u) << "a value over the limit is cut at a whole entry";
+        const size_t saidAsItOpens = Recorded().messageBox.size();
+        ASSERT_EQ(saidAsItOpens, c.cutAsItOpens ? 1u : 0u);
+        const std::string before = ReadBytes(IniPath());
+        std::optional<UnwritableSettingsFile> unwritable;
+        if (c.unwritable) {
+            unwritable.emplace(*c.unwritable);
+            ASSERT_TRUE(unwritable->made());
+        }
         ClickItem(kRulesAdd);
-        FillRule(L"new.exe", kFeatureListView);
+        FillRule(c.added.c_str(), kFeatureTreeView);
         ClickItem(kRulesOk);
         Pump();
-        ASSERT_EQ(Recorded().messageBox.size(), 1u);
-        const MessageBoxCall& shown = Recorded().messageBox[0];
+        ASSERT_EQ(Recorded().messageBox.size(), saidAsItOpens + 1);
+        const MessageBoxCall& shown = Recorded().messageBox.back();
         EXPECT_EQ(shown.owner, editor);
         EXPECT_EQ(shown.caption, L"プログラムごとの機能");
-        EXPECT_EQ(shown.text, L"規則を設定ファイルに保存できませんでした:\n" + IniPath());
+        EXPECT_EQ(shown.text, c.said);
+        EXPECT_EQ(shown.type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
         EXPECT_EQ(ProgramRulesEditor(), editor) << "still open with the rules";
         EXPECT_EQ(Rows().size(), 2u);
         EXPECT_EQ(GetFocus(), Item(kRulesList));
+        if (!c.unwritable) {
+            EXPECT_EQ(ReadBytes(IniPath()), before);
+        }
+        EXPECT_EQ(EngineLog().size(), kStartCalls);
+        if (c.then != nullptr) {
+            ASSERT_NO_FATAL_FAILURE(c.then());
+        }
     }
 }
 

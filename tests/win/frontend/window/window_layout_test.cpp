@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "form_fixture.h"
 #include "ground/texts.h"
@@ -148,28 +149,45 @@ TEST_F(WindowLayout, EveryRowIsItsKindWithItsCaption) {
     for (const auto& c : captions) EXPECT_EQ(TextOf(Ctl(c.id)), c.text) << c.id;
 }
 
-TEST_F(WindowLayout, TabCaptionsAndLocateItems) {
-    HWND tab = Ctl(IDC_PAGE_TABS);
-    ASSERT_EQ(SendMessageW(tab, TCM_GETITEMCOUNT, 0, 0), kPageCount);
-    const wchar_t* const captions[] = {L"全般", L"ツリービュー", L"リストビュー", L"ツールバー", L"タブ",
-                                       L"ヘッダ", L"プログレスバー", L"トラックバー", L"メニュー", L"バージョン情報"};
-    for (int i = 0; i < kPageCount; ++i) {
+std::vector<std::wstring> TabCaptions(HWND tab) {
+    std::vector<std::wstring> captions;
+    const int count = static_cast<int>(SendMessageW(tab, TCM_GETITEMCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
         wchar_t text[64] = {};
         TCITEMW item{};
         item.mask = TCIF_TEXT;
         item.pszText = text;
         item.cchTextMax = 64;
         SendMessageW(tab, TCM_GETITEMW, i, reinterpret_cast<LPARAM>(&item));
-        EXPECT_STREQ(text, captions[i]);
+        captions.push_back(text);
     }
-    HWND list = Ctl(IDC_TC_PLACE);
-    ASSERT_EQ(SendMessageW(list, CB_GETCOUNT, 0, 0), 4);
-    const wchar_t* const items[] = {L"上", L"下", L"左", L"右"};
-    for (int i = 0; i < 4; ++i) {
-        wchar_t text[8] = {};
+    return captions;
+}
+
+std::vector<std::wstring> DropDownItems(HWND list) {
+    std::vector<std::wstring> items;
+    const int count = static_cast<int>(SendMessageW(list, CB_GETCOUNT, 0, 0));
+    for (int i = 0; i < count; ++i) {
+        wchar_t text[64] = {};
         SendMessageW(list, CB_GETLBTEXT, i, reinterpret_cast<LPARAM>(text));
-        EXPECT_STREQ(text, items[i]);
+        items.push_back(text);
     }
+    return items;
+}
+
+TEST_F(WindowLayout, TabCaptionsAndLocateItems) {
+    const struct {
+        ControlId id;
+        std::vector<std::wstring> (*read)(HWND);
+        std::vector<std::wstring> items;  // in order
+    } controls[] = {
+        {IDC_PAGE_TABS, TabCaptions,
+         {L"全般", L"ツリービュー", L"リストビュー", L"ツールバー", L"タブ", L"ヘッダ", L"プログレスバー", L"トラックバー",
+          L"メニュー", L"バージョン情報"}},
+        {IDC_TC_PLACE, DropDownItems, {L"上", L"下", L"左", L"右"}},
+    };
+    for (const auto& c : controls) EXPECT_EQ(c.read(Ctl(c.id)), c.items) << c.id;
+    EXPECT_EQ(TabCaptions(Ctl(IDC_PAGE_TABS)).size(), static_cast<size_t>(kPageCount)) << "a tab for each page";
 }
 
 TEST_F(WindowLayout, PopupMenuItemsWithoutTheUpdateItem) {
