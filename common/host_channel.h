@@ -56,9 +56,9 @@ constexpr const wchar_t* kHostEngineFileName = L"ZARVO64.dll";
 constexpr uint32_t kHostReadyMessage = 0x8001;
 
 enum class HostCommand : uint32_t {
-    kHook = 1,    // the first record: ZARVOSetHook
-    kData = 2,    // every later record: ZARVOSetData
-    kUnhook = 3,  // end: ZARVOUnsetHook, then the host exits
+    kHook = 1,              // the first record: ZARVOSetHook
+    kData = 2,              // every later record: ZARVOSetData
+    kUnhook = 3,            // end: ZARVOUnsetHook, then the host exits
     kExcludedPrograms = 4,  // the list of excluded programs: ZARVOSetExcludedPrograms
     kProgramRules = 5,      // the program rules: ZARVOSetProgramRules
     kEngineQuery = 6,       // a process id (4 bytes): is the host's ZARVO64.dll loaded there?

@@ -4,9 +4,9 @@
 #include "common/program_match.h"
 
 const FeatureName kFeatureNames[kFeatureCount] = {
-    {L"TV", kFeatureTreeView},        {L"LV", kFeatureListView},        {L"TB", kFeatureToolBar},
-    {L"TC", kFeatureTab},             {L"HD", kFeatureHeader},          {L"PB", kFeatureProgressBar},
-    {L"TR", kFeatureTrackBar},        {L"CLICK", kFeatureSingleClick},  {L"MENU", kFeatureMenu},
+    {L"TV", kFeatureTreeView},     {L"LV", kFeatureListView},       {L"TB", kFeatureToolBar},
+    {L"TC", kFeatureTab},          {L"HD", kFeatureHeader},         {L"PB", kFeatureProgressBar},
+    {L"TR", kFeatureTrackBar},     {L"CLICK", kFeatureSingleClick}, {L"MENU", kFeatureMenu},
     {L"WIDTH", kFeatureAutoWidth},
 };
 

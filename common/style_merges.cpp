@@ -26,9 +26,8 @@ const StyleMerge kStyleMerges[] = {
      &StyleSettings::dwTVExStyle, kControlStyleBits, nullptr, 0},
     {kToolbar, MergeTime::kPaint, 0, 0, kFeatureToolBar, &StyleSettings::boTBFlag, kTbstyleFlat,
      &StyleSettings::dwTBExStyle, kControlStyleBits, nullptr, 0},
-    {kTabControl, MergeTime::kPaint, kTcsButtons, kTcsButtons, kFeatureTab, &StyleSettings::boTCFlag,
-     kTcsFlatButtons, &StyleSettings::dwTCExStyle, kTcsFlatButtons, &StyleSettings::dwTCExStyle2,
-     kTcsExFlatSeparators},
+    {kTabControl, MergeTime::kPaint, kTcsButtons, kTcsButtons, kFeatureTab, &StyleSettings::boTCFlag, kTcsFlatButtons,
+     &StyleSettings::dwTCExStyle, kTcsFlatButtons, &StyleSettings::dwTCExStyle2, kTcsExFlatSeparators},
     {kHeader, MergeTime::kPaint, 0, 0, kFeatureHeader, &StyleSettings::boHDFlag, kHdsHotTrack,
      &StyleSettings::dwHDExStyle, kControlStyleBits, nullptr, 0},
 };
@@ -61,7 +60,8 @@ StyleWords StyleWordsAfterMerges(const StyleSettings& settings, ControlKind kind
         words.style = MergeStyleBits(creation->styleMask, words.style, WantedStyleBits(settings, *creation));
     const StyleMerge* paint = PaintMergeOf(kind);
     if (paint == nullptr || !MergeIsOn(settings, *paint) || !MergeApplies(*paint, words.style)) return words;
-    if (paint->styleMask != 0) words.style = MergeStyleBits(paint->styleMask, words.style, WantedStyleBits(settings, *paint));
+    if (paint->styleMask != 0)
+        words.style = MergeStyleBits(paint->styleMask, words.style, WantedStyleBits(settings, *paint));
     if (paint->extendedWanted != nullptr &&
         (words.extended & paint->extendedCompareMask) != WantedExtendedBits(settings, *paint))
         words.extended = WantedExtendedBits(settings, *paint);

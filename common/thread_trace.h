@@ -74,7 +74,8 @@ inline void End(int entry, intptr_t result = 0) {
 // One traced call, from its start to the end of the scope.
 class Scope {
 public:
-    Scope(Call call, HWND window = nullptr, uintptr_t value = 0) : entry_(On() ? BeginEntry(call, window, value) : -1) {}
+    Scope(Call call, HWND window = nullptr, uintptr_t value = 0)
+        : entry_(On() ? BeginEntry(call, window, value) : -1) {}
     ~Scope() {
         if (entry_ >= 0) EndEntry(entry_, result_);
     }

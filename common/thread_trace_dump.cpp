@@ -90,13 +90,14 @@ void WriteLane(Output& out, int lane, DWORD now) {
     const LONG shown = count < kDepth ? count : kDepth;
     out.line("%s (thread %lu): the last %ld of %ld calls, oldest first", kLaneNames[lane], record.threadId, shown,
              count);
-    for (LONG sequence = count - shown; sequence < count; ++sequence) WriteEntry(out, record.entries[sequence % kDepth], now);
+    for (LONG sequence = count - shown; sequence < count; ++sequence)
+        WriteEntry(out, record.entries[sequence % kDepth], now);
 }
 
 void Write(const char* occasion) {
     if (InterlockedExchange(&g_writing, 1) != 0) return;
-    HANDLE file = CreateFileW(g_path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL,
-                              nullptr);
+    HANDLE file =
+        CreateFileW(g_path, GENERIC_WRITE, FILE_SHARE_READ, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file != INVALID_HANDLE_VALUE) {
         const DWORD now = GetTickCount();
         Output out(file);

@@ -10,8 +10,8 @@ namespace thread_trace {
 constexpr LONG kDepth = 48;
 
 struct Entry {
-    DWORD begin;   // tick count
-    DWORD end;     // tick count, once ended
+    DWORD begin;  // tick count
+    DWORD end;    // tick count, once ended
     Call call;
     bool open;
     HWND window;

@@ -63,8 +63,7 @@ bool Fits(const DataShape& shape, const void* data, uint32_t size) {
 
 }  // namespace
 
-ChannelStep NextChannelStep(ChannelState state, bool fromTolvani, uintptr_t command, const void* data,
-                            uint32_t size) {
+ChannelStep NextChannelStep(ChannelState state, bool fromTolvani, uintptr_t command, const void* data, uint32_t size) {
     if (fromTolvani) {
         for (const ChannelTransition& row : kTransitions) {
             if (row.state == state && static_cast<uintptr_t>(row.command) == command && Fits(row.shape, data, size))

@@ -15,5 +15,4 @@ struct ChannelStep {
 // fromTolvani: the window the message names as its sender (wParam) belongs to
 // TOLVANI's process. `data` is read only within its `size` bytes. A rejected message
 // leaves the state as it was.
-ChannelStep NextChannelStep(ChannelState state, bool fromTolvani, uintptr_t command, const void* data,
-                            uint32_t size);
+ChannelStep NextChannelStep(ChannelState state, bool fromTolvani, uintptr_t command, const void* data, uint32_t size);

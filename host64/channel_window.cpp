@@ -1,11 +1,11 @@
 #include "channel_window.h"
 
 #include "common/clearing_record.h"
-#include "engine_presence.h"
 #include "common/host_channel.h"
 #include "common/message_window.h"
 #include "common/thread_trace.h"
 #include "common/window_owner.h"
+#include "engine_presence.h"
 
 namespace {
 

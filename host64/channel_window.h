@@ -11,7 +11,7 @@ struct Channel {
     DWORD tolvaniProcessId;
     EngineProcs engine;
     ChannelState state;
-    bool hooked;  // ZARVOSetHook was called: ZARVOUnsetHook is owed at the end
+    bool hooked;                // ZARVOSetHook was called: ZARVOUnsetHook is owed at the end
     const wchar_t* enginePath;  // the ZARVO64.dll bound, in full
 };
 

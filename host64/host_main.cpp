@@ -8,10 +8,10 @@
 #include "channel_window.h"
 #include "common/host_arguments.h"
 #include "common/host_channel.h"
-#include "host_engine.h"
 #include "common/message_waits.h"
 #include "common/thread_trace.h"
 #include "common/window_owner.h"
+#include "host_engine.h"
 
 int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR commandLine, int) {
     HostArguments arguments{};

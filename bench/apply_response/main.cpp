@@ -42,12 +42,12 @@ constexpr DWORD kSettleMs = 2000;
 // Every kind on, as the settings window can show it; grid lines off. The clearing box
 // stays off, so the exit does not sweep.
 const Fields kStartRecord = {
-    1, 1, 1, 1, 1, 1, 1,  // boTVFlag .. boTRFlag
-    0x1000,               // dwTVExStyle: full-row select
-    0x0030,               // dwLVExStyle: header drag and drop, full-row select
-    0,                    // iLVAutoWidth
-    0x0800, 0x0040, 0, 0x0004, 0x0001, 0x0100,  // dwTBExStyle .. dwTRExStyle
-    0, 0, 0,              // boSingleClk, boMenuHotTrack, boExitFlag
+    1,      1,      1, 1,      1,      1,      1,  // boTVFlag .. boTRFlag
+    0x1000,                                        // dwTVExStyle: full-row select
+    0x0030,                                        // dwLVExStyle: header drag and drop, full-row select
+    0,                                             // iLVAutoWidth
+    0x0800, 0x0040, 0, 0x0004, 0x0001, 0x0100,     // dwTBExStyle .. dwTRExStyle
+    0,      0,      0,                             // boSingleClk, boMenuHotTrack, boExitFlag
 };
 
 struct Times {
@@ -57,9 +57,8 @@ struct Times {
 };
 
 bool gridEverywhere(const std::vector<HWND>& lists, bool on) {
-    return std::all_of(lists.begin(), lists.end(), [&](HWND list) {
-        return ((e2e::listViewExStyle(list) & LVS_EX_GRIDLINES) != 0) == on;
-    });
+    return std::all_of(lists.begin(), lists.end(),
+                       [&](HWND list) { return ((e2e::listViewExStyle(list) & LVS_EX_GRIDLINES) != 0) == on; });
 }
 
 bool floorOnce(const SettingsWindow& tolvani, Times& times) {

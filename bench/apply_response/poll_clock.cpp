@@ -8,7 +8,9 @@ double MillisecondsSince(LARGE_INTEGER start) {
 }
 
 PollClock::PollClock(std::function<bool()> holds, LARGE_INTEGER start, DWORD deadlineMs)
-    : holds_(std::move(holds)), start_(start), deadlineMs_(deadlineMs),
+    : holds_(std::move(holds)),
+      start_(start),
+      deadlineMs_(deadlineMs),
       thread_(CreateThread(nullptr, 0, poll, this, 0, nullptr)) {}
 
 PollClock::~PollClock() {

@@ -86,8 +86,7 @@ bool MeasureOnce(const std::string& folder, Run& run) {
     STARTUPINFOA startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup,
-                        &process))
+    if (!CreateProcessA(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(), &startup, &process))
         return false;
     Lookup lookup{process.dwThreadId, nullptr};
     HWND settings = WaitForWindow([&] {

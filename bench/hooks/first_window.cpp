@@ -7,8 +7,8 @@
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR, int) {
     INITCOMMONCONTROLSEX classes{sizeof(classes), ICC_LISTVIEW_CLASSES};
     InitCommonControlsEx(&classes);
-    HWND list = CreateWindowExA(0, WC_LISTVIEWA, "first window", WS_OVERLAPPEDWINDOW | WS_VISIBLE | LVS_REPORT,
-                                0, 0, 300, 200, nullptr, nullptr, instance, nullptr);
+    HWND list = CreateWindowExA(0, WC_LISTVIEWA, "first window", WS_OVERLAPPEDWINDOW | WS_VISIBLE | LVS_REPORT, 0, 0,
+                                300, 200, nullptr, nullptr, instance, nullptr);
     LVCOLUMNA column{};
     column.mask = LVCF_TEXT | LVCF_WIDTH;
     column.pszText = const_cast<char*>("Name");

@@ -116,7 +116,6 @@ void removeZarvoWithRules() {
 void installPassThrough() { passThroughSet(); }
 void removePassThrough() { passThroughUnset(); }
 
-
 }  // namespace
 
 const HookSetup kSetups[kSetupCount] = {

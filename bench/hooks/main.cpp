@@ -110,8 +110,9 @@ int main(int argc, char** argv) {
         }
     }
     std::vector<double> rulesMs = rulesCallTimes();
-    std::printf("ZARVOSetProgramRules with the hooks in (a sweep of every program): median %.2f ms, max %.2f ms, "
-                "%zu calls\n",
-                median(rulesMs), *std::max_element(rulesMs.begin(), rulesMs.end()), rulesMs.size());
+    std::printf(
+        "ZARVOSetProgramRules with the hooks in (a sweep of every program): median %.2f ms, max %.2f ms, "
+        "%zu calls\n",
+        median(rulesMs), *std::max_element(rulesMs.begin(), rulesMs.end()), rulesMs.size());
     return 0;
 }

@@ -31,5 +31,4 @@ void WINAPI PassThroughSetHook() {
 void WINAPI PassThroughUnsetHook() {
     for (int i = 2; i >= 0; --i) UnhookWindowsHookEx(hooks[i]);
 }
-
 }

@@ -24,8 +24,8 @@ void postAndRetrieve(const BenchTargets& w) {
 }
 
 void createAndDestroyList(const BenchTargets& w) {
-    HWND list = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 200, 200, 100,
-                                w.plain, nullptr, GetModuleHandleA(nullptr), nullptr);
+    HWND list = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 200, 200, 100, w.plain,
+                                nullptr, GetModuleHandleA(nullptr), nullptr);
     DestroyWindow(list);
 }
 
@@ -36,8 +36,7 @@ void startFirstWindowProgram(const BenchTargets& w) {
     startup.cb = sizeof(startup);
     PROCESS_INFORMATION process{};
     std::string commandLine = "\"" + w.firstWindowProgram + "\"";
-    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup,
-                        &process)) {
+    if (!CreateProcessA(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &process)) {
         std::fprintf(stderr, "hook_bench: cannot start %s\n", w.firstWindowProgram.c_str());
         std::exit(1);
     }
@@ -70,10 +69,10 @@ BenchTargets createBenchTargets(DWORD listExStyle, const std::string& firstWindo
     windowClass.lpszClassName = "ZarvoBenchPlain";
     RegisterClassA(&windowClass);
     BenchTargets w;
-    w.plain = CreateWindowExA(0, windowClass.lpszClassName, "hook bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE,
-                              0, 0, 400, 320, nullptr, nullptr, windowClass.hInstance, nullptr);
-    w.list = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, 300, 150, w.plain,
-                             nullptr, windowClass.hInstance, nullptr);
+    w.plain = CreateWindowExA(0, windowClass.lpszClassName, "hook bench", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 400,
+                              320, nullptr, nullptr, windowClass.hInstance, nullptr);
+    w.list = CreateWindowExA(0, WC_LISTVIEWA, "", WS_CHILD | WS_VISIBLE | LVS_REPORT, 0, 0, 300, 150, w.plain, nullptr,
+                             windowClass.hInstance, nullptr);
     SendMessageA(w.list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, listExStyle);
     w.firstWindowProgram = firstWindowProgram;
     drainMessages();

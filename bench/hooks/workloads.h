@@ -6,8 +6,8 @@
 #include <string>
 
 struct BenchTargets {
-    HWND plain;  // a visible top-level window of a class of its own
-    HWND list;   // a visible report-view list view inside it
+    HWND plain;                      // a visible top-level window of a class of its own
+    HWND list;                       // a visible report-view list view inside it
     std::string firstWindowProgram;  // path of first_window.exe
 };
 
@@ -16,7 +16,7 @@ BenchTargets createBenchTargets(DWORD listExStyle, const std::string& firstWindo
 
 struct Workload {
     const char* name;
-    int iterations;    // per timing, enough for some milliseconds under hooks
+    int iterations;      // per timing, enough for some milliseconds under hooks
     double targetRatio;  // wanted median c/b; 0 for none
     void (*run)(const BenchTargets& targets);
 };

@@ -14,9 +14,9 @@
 // "none" starts no TOLVANI: the desktop, the moves and the probe alone.
 //
 // When ENGINE_FOLDER holds TOLVANI64.exe and ZARVO64.dll too (a 64-bit prefix), they go
-// beside TOLVANI, which starts its host. TOLVANI runs with its trace on (TOLVANI_TRACE names the file in OUT_FOLDER); a bad
-// start asks it, and its host, to write the trace out while they still hang.
-// Exit code: 0 a good start, 1 a bad one, 2 the desktop did not come up.
+// beside TOLVANI, which starts its host. TOLVANI runs with its trace on (TOLVANI_TRACE names the file in OUT_FOLDER); a
+// bad start asks it, and its host, to write the trace out while they still hang. Exit code: 0 a good start, 1 a bad
+// one, 2 the desktop did not come up.
 #include <windows.h>
 
 #include <algorithm>
@@ -181,7 +181,8 @@ void SetPaths(const SystemPaths& given) { paths = given; }
 
 int main(int argc, char** argv) {
     if (argc < 5) {
-        std::fprintf(stderr, "usage: many_programs_hang.exe TOLVANI_EXE ENGINE_FOLDER OUT_FOLDER STARTS [bare] [none]\n");
+        std::fprintf(stderr,
+                     "usage: many_programs_hang.exe TOLVANI_EXE ENGINE_FOLDER OUT_FOLDER STARTS [bare] [none]\n");
         return 2;
     }
     bool bare = false, withTolvani = true;

@@ -60,8 +60,8 @@ std::vector<HANDLE> OpenChildren(DWORD parent) {
     entry.dwSize = sizeof entry;
     for (BOOL more = Process32FirstW(snapshot, &entry); more; more = Process32NextW(snapshot, &entry)) {
         if (entry.th32ParentProcessID != parent) continue;
-        if (HANDLE child = OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ | SYNCHRONIZE, FALSE,
-                                       entry.th32ProcessID))
+        if (HANDLE child =
+                OpenProcess(PROCESS_QUERY_INFORMATION | PROCESS_VM_READ | SYNCHRONIZE, FALSE, entry.th32ProcessID))
             children.push_back(child);
     }
     CloseHandle(snapshot);
@@ -98,10 +98,10 @@ bool RunOnce(Program& program, bool record) {
     PROCESS_INFORMATION process{};
     LARGE_INTEGER start, iconThere;
     QueryPerformanceCounter(&start);
-    if (!CreateProcessW(program.path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr,
-                        folder.c_str(), &startup, &process)) {
-        std::fwprintf(stderr, L"%ls: cannot start %ls (error %lu)\n", program.label.c_str(),
-                      program.path.c_str(), GetLastError());
+    if (!CreateProcessW(program.path.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.c_str(),
+                        &startup, &process)) {
+        std::fwprintf(stderr, L"%ls: cannot start %ls (error %lu)\n", program.label.c_str(), program.path.c_str(),
+                      GetLastError());
         return false;
     }
     const bool appeared = WaitFor([](int n) { return TrayIconCount() > n; }, before, kIconDeadlineMs);
@@ -193,10 +193,10 @@ int wmain(int argc, wchar_t** argv) {
     }
     for (size_t i = 1; i < programs.size(); ++i)
         if (!programs[i].failed)
-            std::wprintf(L"%ls / %ls: start time x%.2f (target at most x1.30), working set %+.2f MiB at the icon, "
-                         L"%+.2f MiB a second later (target under +4)\n",
-                         programs[i].label.c_str(), programs[0].label.c_str(), medians[i].seconds / medians[0].seconds,
-                         medians[i].workingSetMiB - medians[0].workingSetMiB,
-                         medians[i].settledMiB - medians[0].settledMiB);
+            std::wprintf(
+                L"%ls / %ls: start time x%.2f (target at most x1.30), working set %+.2f MiB at the icon, "
+                L"%+.2f MiB a second later (target under +4)\n",
+                programs[i].label.c_str(), programs[0].label.c_str(), medians[i].seconds / medians[0].seconds,
+                medians[i].workingSetMiB - medians[0].workingSetMiB, medians[i].settledMiB - medians[0].settledMiB);
     return 0;
 }

@@ -29,14 +29,15 @@ DWORD WINAPI WaitForever(void*) {
 }  // namespace
 
 int WINAPI WinMain(HINSTANCE instance, HINSTANCE, LPSTR commandLine, int) {
-    for (int i = std::atoi(commandLine); i > 0; --i) CloseHandle(CreateThread(nullptr, 0, WaitForever, nullptr, 0, nullptr));
+    for (int i = std::atoi(commandLine); i > 0; --i)
+        CloseHandle(CreateThread(nullptr, 0, WaitForever, nullptr, 0, nullptr));
     WNDCLASSA windowClass{};
     windowClass.lpfnWndProc = WindowProc;
     windowClass.hInstance = instance;
     windowClass.lpszClassName = "TrayMinimal";
     RegisterClassA(&windowClass);
-    HWND window = CreateWindowA("TrayMinimal", "TrayMinimal", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0,
-                                CW_USEDEFAULT, 0, nullptr, nullptr, instance, nullptr);
+    HWND window = CreateWindowA("TrayMinimal", "TrayMinimal", WS_OVERLAPPEDWINDOW, CW_USEDEFAULT, 0, CW_USEDEFAULT, 0,
+                                nullptr, nullptr, instance, nullptr);
 
     g_icon.cbSize = NOTIFYICONDATAA_V1_SIZE;
     g_icon.hWnd = window;

@@ -54,8 +54,13 @@ int wmain(int argc, wchar_t** argv) {
         WaitForInputIdle(info.hProcess, 20000);
         started.push_back(info);
     }
-    StatusContext context{false, false, {}, L"other.exe|c:/games/*", L"*>LV|gallery.exe>LV,CLICK|notepad.exe>",
-                          L"C:\\windows\\system32\\user32.dll", nullptr};
+    StatusContext context{false,
+                          false,
+                          {},
+                          L"other.exe|c:/games/*",
+                          L"*>LV|gallery.exe>LV,CLICK|notepad.exe>",
+                          L"C:\\windows\\system32\\user32.dll",
+                          nullptr};
     context.settings.boLVFlag = 1;
     std::vector<double> reads, walks;
     size_t rows = 0;
@@ -70,10 +75,11 @@ int wmain(int argc, wchar_t** argv) {
         walks.push_back(Milliseconds(a, b));
         reads.push_back(Milliseconds(b, c));
     }
-    std::printf("status with %zu programs listed, %d reads: median %.1f ms (min %.1f, max %.1f); window walk alone "
-                "median %.2f ms\n",
-                rows, repeats, Median(reads), *std::min_element(reads.begin(), reads.end()),
-                *std::max_element(reads.begin(), reads.end()), Median(walks));
+    std::printf(
+        "status with %zu programs listed, %d reads: median %.1f ms (min %.1f, max %.1f); window walk alone "
+        "median %.2f ms\n",
+        rows, repeats, Median(reads), *std::min_element(reads.begin(), reads.end()),
+        *std::max_element(reads.begin(), reads.end()), Median(walks));
     for (PROCESS_INFORMATION& info : started) {
         TerminateProcess(info.hProcess, 0);
         CloseHandle(info.hProcess);

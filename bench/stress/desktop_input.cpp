@@ -11,7 +11,7 @@ using namespace gallery;
 constexpr DWORD kAnswerTimeoutMs = 2000;
 constexpr DWORD kPauseMs = 4;
 
-const int kClickTargets[] = {kReportList, kPlainList, kTree,    kToolbar, kTabs,
+const int kClickTargets[] = {kReportList, kPlainList, kTree,     kToolbar, kTabs,
                              kButtonTabs, kHeader,    kProgress, kTrackBar};
 const int kFocusTargets[] = {kReportList, kPlainList, kTree, kTabs, kButtonTabs, kTrackBar};
 
@@ -24,8 +24,8 @@ bool sendAnswered(HWND window, UINT message, WPARAM wParam) {
 LPARAM menuBarPoint(HWND window) {
     RECT frame{};
     GetWindowRect(window, &frame);
-    const int y = frame.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) +
-                  GetSystemMetrics(SM_CYMENU) / 2;
+    const int y =
+        frame.top + GetSystemMetrics(SM_CYFRAME) + GetSystemMetrics(SM_CYCAPTION) + GetSystemMetrics(SM_CYMENU) / 2;
     return MAKELPARAM(frame.left + 30, y);
 }
 

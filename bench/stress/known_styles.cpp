@@ -35,13 +35,12 @@ const KnownStyleRow kRows[] = {
      &StyleSettings::dwLVExStyle},
     {"tree view", kTree, false, 0x1300, &StyleSettings::dwTVExStyle, kAllBits, 0, 0, nullptr},
     {"tool bar", kToolbar, false, 0x0800, &StyleSettings::dwTBExStyle, kAllBits, 0, 0, nullptr},
-    {"tabs with TCS_BUTTONS", kButtonTabs, false, 0x0008, &StyleSettings::dwTCExStyle, 0x0008,
-     TCM_GETEXTENDEDSTYLE, 0x0001, &StyleSettings::dwTCExStyle2},
+    {"tabs with TCS_BUTTONS", kButtonTabs, false, 0x0008, &StyleSettings::dwTCExStyle, 0x0008, TCM_GETEXTENDEDSTYLE,
+     0x0001, &StyleSettings::dwTCExStyle2},
     {"header", kHeader, false, 0x0004, &StyleSettings::dwHDExStyle, kAllBits, 0, 0, nullptr},
     {"late progress bar", kLateProgress, true, 0x0001, &StyleSettings::dwPBExStyle, kAllBits, 0, 0, nullptr},
     {"late track bar", kLateTrackBar, true, 0x0100, &StyleSettings::dwTRExStyle, kAllBits, 0, 0, nullptr},
-    {"late tabs without TCS_BUTTONS", kLateTabs, true, 0x00C2, &StyleSettings::dwTCExStyle, 0x00C2, 0, 0,
-     nullptr},
+    {"late tabs without TCS_BUTTONS", kLateTabs, true, 0x00C2, &StyleSettings::dwTCExStyle, 0x00C2, 0, 0, nullptr},
 };
 
 uint32_t field(const StyleSettings& settings, int32_t StyleSettings::*member) {

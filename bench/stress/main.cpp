@@ -140,8 +140,9 @@ int main(int argc, char** argv) {
     // waited for within 5 s.
     const DWORD runBoundMs = 1000u * (options.seconds + 60 + 10 * options.processes) + kProgramsUpMs;
     startWatchdog(runBoundMs);
-    std::printf("stress: %d gallery processes, %d s of load, seed %u; run bound %lu s, hang guard %lu s per engine call\n",
-                options.processes, options.seconds, options.seed, runBoundMs / 1000, kHangGuardMs / 1000);
+    std::printf(
+        "stress: %d gallery processes, %d s of load, seed %u; run bound %lu s, hang guard %lu s per engine call\n",
+        options.processes, options.seconds, options.seed, runBoundMs / 1000, kHangGuardMs / 1000);
     std::fflush(stdout);
 
     TimedEngine engine;
@@ -177,8 +178,8 @@ int main(int argc, char** argv) {
         windows.push_back(galleries.back()->window());
     }
     std::string line;
-    if (!scrambler.start(quoted(options.scrambler) + " " + quoted(options.engine) + " " +
-                             std::to_string(options.seed), true) ||
+    if (!scrambler.start(quoted(options.scrambler) + " " + quoted(options.engine) + " " + std::to_string(options.seed),
+                         true) ||
         !scrambler.readLine(line, kAnswerTimeoutMs) || line.rfind("ready", 0) != 0) {
         std::fprintf(stderr, "zarvo_stress: the block scrambler did not start\n");
         return 1;
@@ -219,12 +220,14 @@ int main(int argc, char** argv) {
     engine.setExcludedPrograms(L"");
     figures.knownSetDataMs = engine.setData(known);
     for (auto& g : galleries) g->send(gallery::kCreateLate);
-    e2e::waitUntil([&] {
-        figures.styles = StyleCount();
-        for (size_t i = 0; i < galleries.size(); ++i)
-            countKnownStyles(galleries[i]->window(), static_cast<int>(i + 1), known, figures.styles);
-        return figures.styles.matching == figures.styles.checked;
-    }, kConvergeTimeoutMs);
+    e2e::waitUntil(
+        [&] {
+            figures.styles = StyleCount();
+            for (size_t i = 0; i < galleries.size(); ++i)
+                countKnownStyles(galleries[i]->window(), static_cast<int>(i + 1), known, figures.styles);
+            return figures.styles.matching == figures.styles.checked;
+        },
+        kConvergeTimeoutMs);
 
     // TOLVANI's exit with boExitFlag 1, then proof that the hooks are gone: a record
     // stored now would shape controls made afterwards, were a hook still in place.

@@ -6,8 +6,18 @@ namespace {
 
 // Entries, each leaving the galleries out or not; joined by '|' and mixed with junk.
 const wchar_t* const kEntries[] = {
-    L"gallery.exe", L"GALLERY.EXE", L"g?ll*.exe", L"*", L"Z:\\*", L"C:\\*", L"notepad.exe",
-    L"*a*a*a*a*a*a*a*a*a*a*a*a*b", L"", L"\\", L"?", L"*\\*\\*\\*.exe",
+    L"gallery.exe",
+    L"GALLERY.EXE",
+    L"g?ll*.exe",
+    L"*",
+    L"Z:\\*",
+    L"C:\\*",
+    L"notepad.exe",
+    L"*a*a*a*a*a*a*a*a*a*a*a*a*b",
+    L"",
+    L"\\",
+    L"?",
+    L"*\\*\\*\\*.exe",
 };
 
 std::wstring junk(std::mt19937& random) {

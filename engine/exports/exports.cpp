@@ -1,5 +1,6 @@
 // The library's six exports, each over the function that does its job.
 #include "common/clearing_record.h"
+#include "common/zarvo.h"
 #include "exports/hook_installation.h"
 #include "hooks/control_sweep.h"
 #include "platform/window_refresh.h"
@@ -8,7 +9,6 @@
 #include "state/settings_store.h"
 #include "state/shared_block.h"
 #include "styles/column_widths.h"
-#include "common/zarvo.h"
 
 // The clearing record comes just before the hooks go: it reaches every control of
 // every program that answers, not only those that paint meanwhile. Any other record

@@ -4,16 +4,15 @@
 #include "platform/window_messages.h"
 
 bool HooksAreIn(const HookHandles& installed) {
-    return installed.hCbtHook != nullptr || installed.hCallWndProcHook != nullptr || installed.hGetMessageHook != nullptr;
+    return installed.hCbtHook != nullptr || installed.hCallWndProcHook != nullptr ||
+           installed.hGetMessageHook != nullptr;
 }
 
 bool InstallHooks(HookHandles& shared, HookHandles& installed, ModuleHandle module) {
     if (HooksAreIn(installed)) return false;
     shared.hCbtHook = installed.hCbtHook = PlatformSetHook(kWhCbt, CbtHookProc, module);
-    shared.hCallWndProcHook = installed.hCallWndProcHook =
-        PlatformSetHook(kWhCallWndProc, CallWndProcHookProc, module);
-    shared.hGetMessageHook = installed.hGetMessageHook =
-        PlatformSetHook(kWhGetMessage, GetMessageHookProc, module);
+    shared.hCallWndProcHook = installed.hCallWndProcHook = PlatformSetHook(kWhCallWndProc, CallWndProcHookProc, module);
+    shared.hGetMessageHook = installed.hGetMessageHook = PlatformSetHook(kWhGetMessage, GetMessageHookProc, module);
     return true;
 }
 

@@ -7,8 +7,8 @@
 
 #include <cstdint>
 
-#include "platform/platform.h"
 #include "common/zarvo.h"
+#include "platform/platform.h"
 
 // Registered messages start here; the sweep's number is one of them, so any other
 // message is told apart without asking for it.

@@ -11,7 +11,8 @@
 
 intptr_t ZARVO_CALL CbtHookProc(int32_t code, uintptr_t wParam, intptr_t lParam) {
     WindowHandle window = reinterpret_cast<WindowHandle>(wParam);
-    if (!IsBoundByExports() && code == kHcbtCreateWnd && lParam != 0 && !IsThisProgramExcluded() && PlatformIsOwnThreadWindow(window)) {
+    if (!IsBoundByExports() && code == kHcbtCreateWnd && lParam != 0 && !IsThisProgramExcluded() &&
+        PlatformIsOwnThreadWindow(window)) {
         CreateParamsRecord* createParams = reinterpret_cast<CbtCreateWindowRecord*>(lParam)->lpcs;
         if (createParams != nullptr) {
             ApplyCreationStyles(g_sharedBlock.settings, window, createParams);
@@ -48,8 +49,7 @@ intptr_t ZARVO_CALL GetMessageHookProc(int32_t code, uintptr_t wParam, intptr_t 
         QueueMessageRecord* record = reinterpret_cast<QueueMessageRecord*>(lParam);
         if (record->hwnd != nullptr) {
             TakeQueuedClick(g_sharedBlock.settings, *record);
-            DispatchHookMessage(g_sharedBlock.settings, record->hwnd, record->message, record->wParam,
-                                record->lParam);
+            DispatchHookMessage(g_sharedBlock.settings, record->hwnd, record->message, record->wParam, record->lParam);
         }
     }
     return PlatformCallNextHook(g_sharedBlock.hooks.hGetMessageHook, code, wParam, lParam);

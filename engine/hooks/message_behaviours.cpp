@@ -10,8 +10,8 @@
 // Each behaviour asks whether the window is this thread's before it touches it: a
 // hook of the other bitness is called out of context with a foreign window, where a
 // hit-test record would point into the wrong process.
-void DispatchHookMessage(const StyleSettings& settings, WindowHandle window, uint32_t message,
-                         uintptr_t wParam, intptr_t) {
+void DispatchHookMessage(const StyleSettings& settings, WindowHandle window, uint32_t message, uintptr_t wParam,
+                         intptr_t) {
     switch (message) {
         case kWmSetFocus:
             if (settings.iLVAutoWidth != 0 && ProgramHasFeature(kFeatureAutoWidth) &&
@@ -27,16 +27,13 @@ void DispatchHookMessage(const StyleSettings& settings, WindowHandle window, uin
         // paint asks. The number means something else to other classes, whose windows
         // are never remembered.
         case kWmNcDestroy:
-        case kLvmSetExtendedListViewStyle:
-            ForgetSettled(window);
-            break;
+        case kLvmSetExtendedListViewStyle: ForgetSettled(window); break;
         case kWmNcMouseMove:
             if (settings.boMenuHotTrack != 0 && wParam == kHtMenu && ProgramHasFeature(kFeatureMenu) &&
                 PlatformIsOwnThreadWindow(window)) {
                 PlatformPost(window, kWmSysCommand, kScKeyMenu, 0);
             }
             break;
-        default:
-            break;
+        default: break;
     }
 }

@@ -198,13 +198,13 @@ void PlatformSetGivenCheckBoxes(WindowHandle window, intptr_t imageList) {
 void PlatformDestroyImageList(WindowHandle window, intptr_t imageList) {
     const LONG_PTR procedure = GetClassLongPtrW(AsWindow(window), GCLP_WNDPROC);
     HMODULE controls = nullptr;
-    if (procedure == 0 || !GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS |
-                                                   GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
-                                               reinterpret_cast<LPCWSTR>(procedure), &controls)) {
+    if (procedure == 0 ||
+        !GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                            reinterpret_cast<LPCWSTR>(procedure), &controls)) {
         return;
     }
-    const auto destroy =
-        reinterpret_cast<ImageListDestroyProcedure>(reinterpret_cast<void*>(GetProcAddress(controls, "ImageList_Destroy")));
+    const auto destroy = reinterpret_cast<ImageListDestroyProcedure>(
+        reinterpret_cast<void*>(GetProcAddress(controls, "ImageList_Destroy")));
     if (destroy != nullptr) destroy(reinterpret_cast<HANDLE>(imageList));
 }
 
@@ -218,9 +218,7 @@ void PlatformForEachDescendant(WindowHandle parent, WindowVisitor visit, void* c
     EnumChildWindows(AsWindow(parent), VisitWindow, reinterpret_cast<LPARAM>(&state));
 }
 
-uint32_t PlatformWindowThread(WindowHandle window) {
-    return GetWindowThreadProcessId(AsWindow(window), nullptr);
-}
+uint32_t PlatformWindowThread(WindowHandle window) { return GetWindowThreadProcessId(AsWindow(window), nullptr); }
 
 WindowHandle PlatformParent(WindowHandle window) { return GetParent(AsWindow(window)); }
 
@@ -255,13 +253,11 @@ void PlatformPostToAllTopLevel(uint32_t message, uintptr_t wParam, intptr_t lPar
 
 void PlatformSendToAllTopLevel(uint32_t message, uintptr_t wParam, intptr_t lParam) {
     DWORD_PTR result = 0;
-    SendMessageTimeoutA(HWND_BROADCAST, message, wParam, lParam, kBroadcastSendFlags,
-                        kBroadcastSendTimeoutMs, &result);
+    SendMessageTimeoutA(HWND_BROADCAST, message, wParam, lParam, kBroadcastSendFlags, kBroadcastSendTimeoutMs, &result);
 }
 
 HookHandle PlatformSetHook(int32_t hookType, HookProcedure procedure, ModuleHandle module) {
-    return SetWindowsHookExA(hookType, reinterpret_cast<HOOKPROC>(procedure),
-                             static_cast<HINSTANCE>(module), 0);
+    return SetWindowsHookExA(hookType, reinterpret_cast<HOOKPROC>(procedure), static_cast<HINSTANCE>(module), 0);
 }
 
 void PlatformUnsetHook(HookHandle hook) { UnhookWindowsHookEx(static_cast<HHOOK>(hook)); }

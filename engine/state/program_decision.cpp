@@ -1,7 +1,7 @@
 #include "state/program_decision.h"
 
-#include "platform/platform.h"
 #include "common/program_match.h"
+#include "platform/platform.h"
 #include "state/own_program_path.h"
 #include "state/program_lists.h"
 #include "state/taken_features.h"
@@ -70,8 +70,8 @@ uint32_t FeaturesHeld(uint32_t word) {
 }
 
 uint32_t Word(uint32_t generation, Answer answer) {
-    return (generation << kDecisionGenerationShift) |
-           ((~answer.features & kAllFeatures) << kDecisionFeatureShift) | (answer.excluded ? kExcludedBit : 0);
+    return (generation << kDecisionGenerationShift) | ((~answer.features & kAllFeatures) << kDecisionFeatureShift) |
+           (answer.excluded ? kExcludedBit : 0);
 }
 
 // A signed difference, so that the budget survives the tick count's wrap; a debt

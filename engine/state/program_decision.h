@@ -65,9 +65,7 @@ inline uint32_t DecisionWord() { return __atomic_load_n(&g_programDecision.decid
 
 // Whether `feature` (program_rules.h) applies in this program, as last decided: one
 // bit test. Asked after IsThisProgramExcluded, which decides.
-inline bool ProgramHasFeature(uint32_t feature) {
-    return (DecisionWord() & (feature << kDecisionFeatureShift)) == 0;
-}
+inline bool ProgramHasFeature(uint32_t feature) { return (DecisionWord() & (feature << kDecisionFeatureShift)) == 0; }
 
 // One comparison while the section's generation is the one decided for; otherwise
 // decides again, within the budget above: the lists read bounded, the program's path

@@ -8,9 +8,7 @@
 #include "common/zarvo.h"
 
 // Any non-zero value of a flag counts as on.
-inline bool IsOn(const StyleSettings& settings, int32_t StyleSettings::*field) {
-    return settings.*field != 0;
-}
+inline bool IsOn(const StyleSettings& settings, int32_t StyleSettings::*field) { return settings.*field != 0; }
 
 inline uint32_t SettingBits(const StyleSettings& settings, int32_t StyleSettings::*field) {
     return static_cast<uint32_t>(settings.*field);

@@ -2,8 +2,8 @@
 // library loaded, and this process's own module handle and installed hooks.
 #pragma once
 
-#include "platform/platform.h"
 #include "common/zarvo.h"
+#include "platform/platform.h"
 
 struct HookHandles {
     HookHandle hCbtHook;

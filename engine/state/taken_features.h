@@ -1,9 +1,8 @@
 // The features decisions took away from this program while its controls still carry
-// their bits, in this process's own data (taken off by hooks/take_away_clearing). A thread takes the bits off its own controls
-// only (a send from inside a hook to another thread could wait on one that waits on
-// it), so the set is kept until every thread that holds controls of those kinds has
-// done so: at the take-away sweep, or at its next hooked call before anything else
-// when the sweep gave up on it.
+// their bits, in this process's own data (taken off by hooks/take_away_clearing). A thread takes the bits off its own
+// controls only (a send from inside a hook to another thread could wait on one that waits on it), so the set is kept
+// until every thread that holds controls of those kinds has done so: at the take-away sweep, or at its next hooked call
+// before anything else when the sweep gave up on it.
 #pragma once
 
 #include <cstdint>

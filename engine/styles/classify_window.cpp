@@ -8,9 +8,8 @@ struct KnownClass {
 };
 
 const KnownClass kKnownClasses[] = {
-    {"SysListView32", kListView},        {"SysTreeView32", kTreeView},
-    {"ToolbarWindow32", kToolbar},       {"SysTabControl32", kTabControl},
-    {"SysHeader32", kHeader},            {"msctls_progress32", kProgressBar},
+    {"SysListView32", kListView},     {"SysTreeView32", kTreeView}, {"ToolbarWindow32", kToolbar},
+    {"SysTabControl32", kTabControl}, {"SysHeader32", kHeader},     {"msctls_progress32", kProgressBar},
     {"msctls_trackbar32", kTrackBar},
 };
 

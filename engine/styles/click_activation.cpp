@@ -77,19 +77,10 @@ void TakeDoubleClick(QueueMessageRecord& message) {
 void TakeQueuedClick(const StyleSettings& settings, QueueMessageRecord& message) {
     if (settings.boSingleClk == 0 || !ProgramHasFeature(kFeatureSingleClick)) return;
     switch (message.message) {
-        case kWmLButtonDown:
-            TakePress(message.hwnd, message.wParam, message.lParam);
-            break;
-        case kWmMouseMove:
-            TakeMove(message.hwnd, message.wParam, message.lParam);
-            break;
-        case kWmLButtonUp:
-            TakeRelease(message.hwnd, message.wParam, message.lParam);
-            break;
-        case kWmLButtonDblClk:
-            TakeDoubleClick(message);
-            break;
-        default:
-            break;
+        case kWmLButtonDown: TakePress(message.hwnd, message.wParam, message.lParam); break;
+        case kWmMouseMove: TakeMove(message.hwnd, message.wParam, message.lParam); break;
+        case kWmLButtonUp: TakeRelease(message.hwnd, message.wParam, message.lParam); break;
+        case kWmLButtonDblClk: TakeDoubleClick(message); break;
+        default: break;
     }
 }

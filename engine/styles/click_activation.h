@@ -5,15 +5,15 @@
 
 #include <cstdint>
 
+#include "common/zarvo.h"
 #include "platform/hook_records.h"
 #include "styles/control_kind.h"
-#include "common/zarvo.h"
 
 struct ClickPress {
     WindowHandle window;  // null: no press to open on
     ControlKind kind;
-    intptr_t point;       // the press's lParam
-    intptr_t item;        // list view: its index; tree view: its handle
+    intptr_t point;  // the press's lParam
+    intptr_t item;   // list view: its index; tree view: its handle
 };
 
 // The double click the engine posted, told from the system's by its window and point:
@@ -22,7 +22,7 @@ struct ClickPress {
 struct ClickOpening {
     WindowHandle window;  // null: the engine opened nothing since the last press
     intptr_t point;
-    bool taken;           // the engine's double click has been taken from the queue
+    bool taken;  // the engine's double click has been taken from the queue
 };
 
 // What the engine remembers between a press and its release: ordinary globals, one

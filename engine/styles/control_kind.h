@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/platform.h"
 #include "common/style_merges.h"
+#include "platform/platform.h"
 
 // The kinds are with the style merges (style_merges.h).
 

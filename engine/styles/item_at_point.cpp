@@ -19,7 +19,6 @@ bool ItemAtPoint(WindowHandle window, ControlKind kind, uint32_t x, uint32_t y, 
             item = PlatformSend(window, kTvmHitTest, 0, reinterpret_cast<intptr_t>(&info));
             return item != 0 && (info.flags & kTvhtOnIconOrLabel) != 0;
         }
-        default:
-            return false;
+        default: return false;
     }
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "platform/platform.h"
 #include "common/zarvo.h"
+#include "platform/platform.h"
 
 // Brings a visible control's style in line with the settings before it paints, for
 // the features the program's rule holds.

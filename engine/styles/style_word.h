@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "platform/platform.h"
 #include "common/style_merges.h"
+#include "platform/platform.h"
 
 // Reads the style word and writes the merge only when it differs: a write costs the
 // window a style-change round and often a repaint.

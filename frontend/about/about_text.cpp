@@ -19,17 +19,17 @@ struct ShellFailureRow {
 // ShellExecute's results of 32 and below; the rest are named by number.
 const ShellFailureRow kShellFailures[] = {
     {0, IDS_SHELL_OUT_OF_RESOURCES},
-    {2, IDS_SHELL_FILE_NOT_FOUND},                           // ERROR_FILE_NOT_FOUND
-    {3, IDS_SHELL_PATH_NOT_FOUND},                           // ERROR_PATH_NOT_FOUND
-    {5, IDS_SHELL_ACCESS_DENIED},                           // SE_ERR_ACCESSDENIED
-    {8, IDS_SHELL_OUT_OF_MEMORY},                                 // SE_ERR_OOM
-    {26, IDS_SHELL_SHARING},                // SE_ERR_SHARE
-    {27, IDS_SHELL_ASSOCIATION_INCOMPLETE},                // SE_ERR_ASSOCINCOMPLETE
-    {28, IDS_SHELL_NO_ANSWER},      // SE_ERR_DDETIMEOUT
-    {29, IDS_SHELL_NO_ANSWER},      // SE_ERR_DDEFAIL
-    {30, IDS_SHELL_NO_ANSWER},      // SE_ERR_DDEBUSY
-    {31, IDS_SHELL_NO_ASSOCIATION},  // SE_ERR_NOASSOC
-    {32, IDS_SHELL_LIBRARY_NOT_FOUND},                  // SE_ERR_DLLNOTFOUND
+    {2, IDS_SHELL_FILE_NOT_FOUND},           // ERROR_FILE_NOT_FOUND
+    {3, IDS_SHELL_PATH_NOT_FOUND},           // ERROR_PATH_NOT_FOUND
+    {5, IDS_SHELL_ACCESS_DENIED},            // SE_ERR_ACCESSDENIED
+    {8, IDS_SHELL_OUT_OF_MEMORY},            // SE_ERR_OOM
+    {26, IDS_SHELL_SHARING},                 // SE_ERR_SHARE
+    {27, IDS_SHELL_ASSOCIATION_INCOMPLETE},  // SE_ERR_ASSOCINCOMPLETE
+    {28, IDS_SHELL_NO_ANSWER},               // SE_ERR_DDETIMEOUT
+    {29, IDS_SHELL_NO_ANSWER},               // SE_ERR_DDEFAIL
+    {30, IDS_SHELL_NO_ANSWER},               // SE_ERR_DDEBUSY
+    {31, IDS_SHELL_NO_ASSOCIATION},          // SE_ERR_NOASSOC
+    {32, IDS_SHELL_LIBRARY_NOT_FOUND},       // SE_ERR_DLLNOTFOUND
 };
 
 }  // namespace

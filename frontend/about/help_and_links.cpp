@@ -8,8 +8,8 @@
 #include "ground/file_exists.h"
 #include "ground/own_program_file.h"
 #include "ground/product.h"
-#include "ground/sibling_paths.h"
 #include "ground/shell_calls.h"
+#include "ground/sibling_paths.h"
 #include "ground/text_ids.h"
 #include "ground/texts.h"
 

@@ -13,9 +13,8 @@ struct SwitchRow {
 };
 
 const SwitchRow kSwitches[] = {
-    {L"/settings", StartCommand::Settings}, {L"/pause", StartCommand::Pause},
-    {L"/resume", StartCommand::Resume},     {L"/reload", StartCommand::Reload},
-    {L"/exit", StartCommand::Exit},         {L"/?", StartCommand::Usage},
+    {L"/settings", StartCommand::Settings}, {L"/pause", StartCommand::Pause}, {L"/resume", StartCommand::Resume},
+    {L"/reload", StartCommand::Reload},     {L"/exit", StartCommand::Exit},   {L"/?", StartCommand::Usage},
 };
 
 bool IsBlank(wchar_t c) { return c == L' ' || c == L'\t'; }

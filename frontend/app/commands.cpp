@@ -15,8 +15,10 @@
 #include "excluded_programs/excluded_editor.h"
 #include "ground/own_program_file.h"
 #include "ground/product.h"
-#include "ground/sibling_paths.h"
 #include "ground/shell_calls.h"
+#include "ground/sibling_paths.h"
+#include "ground/text_ids.h"
+#include "ground/texts.h"
 #include "program_rules/rules_editor.h"
 #include "settings/excluded_programs_file.h"
 #include "settings/excluded_programs_value.h"
@@ -28,8 +30,6 @@
 #include "window/settings_window.h"
 #include "window/window_mapping.h"
 #include "window/window_showing.h"
-#include "ground/text_ids.h"
-#include "ground/texts.h"
 
 namespace {
 
@@ -94,7 +94,7 @@ void EditProgramRules() { OpenProgramRulesEditor(settings_window::Window(), Hand
 
 // What the program knows of itself now, for the status window.
 StatusContext StatusNow() {
-    StatusContext context{Program().paused,          engine_calls::HostRunning(), {}, {}, LoadProgramRules(),
+    StatusContext context{Program().paused,           engine_calls::HostRunning(),     {}, {}, LoadProgramRules(),
                           engine_calls::EnginePath(), engine_calls::HostEngineLoadedIn};
     LoadSettings(context.settings);
     context.excluded = JoinExcludedValue(LoadExcludedPrograms().entries);

@@ -2,9 +2,9 @@
 
 #include "app/program_state.h"
 #include "excluded_programs/excluded_editor.h"
-#include "program_rules/rules_editor.h"
 #include "ground/language_choice.h"
 #include "ground/shell_calls.h"
+#include "program_rules/rules_editor.h"
 #include "settings/language_key.h"
 #include "status/status_window.h"
 #include "tray/tray_icon.h"
@@ -16,11 +16,7 @@ void RelabelTrayTip() { ShowTrayIconPaused(Program().paused); }
 
 // Each relabels its window if it is open.
 void (*const kRelabels[])() = {
-    settings_window::Relabel,
-    RelabelStatusWindow,
-    RelabelExcludedEditor,
-    RelabelProgramRulesEditor,
-    RelabelTrayTip,
+    settings_window::Relabel, RelabelStatusWindow, RelabelExcludedEditor, RelabelProgramRulesEditor, RelabelTrayTip,
 };
 
 }  // namespace

@@ -1,9 +1,9 @@
 // The program's outline: the command line read (the usage and a switch not understood
 // said in the starting prompt's console, or in a box when there is none); one copy only, a second start handing
-// its command to the running one, an elevated restart waiting for the copy it replaces; the start (controller.h), with the settings window
-// shown at once for /settings, when there is no settings file yet or when Shift is
-// held (a start that touches no program, to change settings that harm one); then the
-// window's messages until the exit has unloaded it.
+// its command to the running one, an elevated restart waiting for the copy it replaces; the start (controller.h), with
+// the settings window shown at once for /settings, when there is no settings file yet or when Shift is held (a start
+// that touches no program, to change settings that harm one); then the window's messages until the exit has unloaded
+// it.
 #include <windows.h>
 
 #include <string>
@@ -12,6 +12,7 @@
 #include "app/controller.h"
 #include "app/message_loop.h"
 #include "app/second_start.h"
+#include "common/thread_trace.h"
 #include "ground/file_exists.h"
 #include "ground/parent_console.h"
 #include "ground/process_files.h"
@@ -22,7 +23,6 @@
 #include "settings/language_key.h"
 #include "settings/settings_file.h"
 #include "startup/startup_shortcut_path.h"
-#include "common/thread_trace.h"
 #include "window/window_showing.h"
 
 namespace {
@@ -70,7 +70,8 @@ int WINAPI wWinMain(HINSTANCE instance, HINSTANCE, PWSTR arguments, int) {
         const bool asked = command == StartCommand::Usage;
         const std::wstring text = asked ? Text(IDS_USAGE) : UnknownArgumentText(arguments != nullptr ? arguments : L"");
         if (!WriteToParentConsole(text))
-            Shell().messageBox(nullptr, text.c_str(), L"" TOLVANI_TITLE, MB_OK | (asked ? MB_ICONINFORMATION : MB_ICONWARNING));
+            Shell().messageBox(nullptr, text.c_str(), L"" TOLVANI_TITLE,
+                               MB_OK | (asked ? MB_ICONINFORMATION : MB_ICONWARNING));
         return asked ? kExitDone : kExitUnknownArgument;
     }
     if (command == StartCommand::TakeOver) WaitForTheOldCopy(commandLine.processId);

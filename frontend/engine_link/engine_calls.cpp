@@ -1,14 +1,14 @@
 #include "engine_link/engine_calls.h"
 
 #include "common/clearing_record.h"
+#include "common/thread_trace.h"
 #include "engine_link/hook_thread.h"
 #include "engine_link/host_link.h"
-#include "ground/system_bitness.h"
 #include "ground/own_program_file.h"
 #include "ground/product.h"
+#include "ground/system_bitness.h"
 #include "ground/text_ids.h"
 #include "ground/texts.h"
-#include "common/thread_trace.h"
 
 namespace engine_calls {
 namespace {
@@ -22,8 +22,7 @@ const EngineProcs& Engine() {
         const std::wstring path = EnginePath();
         const BindResult result = Bind(path);
         if (result.failure != BindFailure::None) {
-            MessageBoxW(nullptr, BindFailureText(result, path).c_str(), L"" TOLVANI_TITLE,
-                        MB_OK | MB_ICONERROR);
+            MessageBoxW(nullptr, BindFailureText(result, path).c_str(), L"" TOLVANI_TITLE, MB_OK | MB_ICONERROR);
             ExitProcess(1);
         }
         procs = result.procs;
@@ -96,8 +95,7 @@ BindResult Bind(const std::wstring& libraryPath) {
 }
 
 std::wstring BindFailureText(const BindResult& result, const std::wstring& libraryPath) {
-    if (result.failure == BindFailure::Library)
-        return Text(IDS_ENGINE_NOT_LOADED) + L"\n" + libraryPath;
+    if (result.failure == BindFailure::Library) return Text(IDS_ENGINE_NOT_LOADED) + L"\n" + libraryPath;
     return FormatText(IDS_ENGINE_FUNCTION_MISSING, {result.missing}) + L"\n" + libraryPath;
 }
 

@@ -72,7 +72,8 @@ void SetHook(ZARVOSetHookProc setHook, const StyleSettings& settings) {
     g_shared.settings = settings;
     g_shared.hooked = CreateEventW(nullptr, TRUE, FALSE, nullptr);
     g_shared.unhook = CreateEventW(nullptr, TRUE, FALSE, nullptr);
-    if (g_shared.hooked && g_shared.unhook) g_shared.thread = CreateThread(nullptr, 0, HookThreadMain, nullptr, 0, nullptr);
+    if (g_shared.hooked && g_shared.unhook)
+        g_shared.thread = CreateThread(nullptr, 0, HookThreadMain, nullptr, 0, nullptr);
     if (!g_shared.thread) {
         Release();
         return;

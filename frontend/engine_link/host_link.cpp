@@ -1,8 +1,8 @@
 #include "engine_link/host_link.h"
 
 #include "common/clearing_record.h"
-#include "common/list_cut.h"
 #include "common/host_arguments.h"
+#include "common/list_cut.h"
 #include "common/message_waits.h"
 #include "common/message_window.h"
 #include "common/thread_trace.h"
@@ -96,8 +96,8 @@ bool HostLink::Start(const std::wstring& hostPath) {
     startup.dwFlags = STARTF_FORCEOFFFEEDBACK;
     PROCESS_INFORMATION info{};
     const thread_trace::Scope traced(thread_trace::Call::kHostStart);
-    const BOOL launched = CreateProcessW(hostPath.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr,
-                                         nullptr, &startup, &info);
+    const BOOL launched =
+        CreateProcessW(hostPath.c_str(), &commandLine[0], nullptr, nullptr, TRUE, 0, nullptr, nullptr, &startup, &info);
     CloseHandle(self);
     if (!launched) {
         Release();

@@ -4,15 +4,15 @@
 #include <vector>
 
 #include "excluded_programs/editor_layout.h"
-#include "running_programs/program_menu.h"
 #include "ground/modeless_dialog.h"
 #include "ground/pixel_rect.h"
 #include "ground/shell_calls.h"
 #include "ground/text_ids.h"
 #include "ground/texts.h"
 #include "ground/window_font.h"
-#include "settings/excluded_programs_value.h"
+#include "running_programs/program_menu.h"
 #include "settings/excluded_programs_file.h"
+#include "settings/excluded_programs_value.h"
 #include "settings/settings_file.h"
 
 namespace {
@@ -54,13 +54,12 @@ Refusal RefusalOf(const std::vector<std::wstring>& entries) {
     if (check.fault == ExcludedListFault::Quote)
         return {FormatText(IDS_NAME_QUOTE_REFUSED, {entries[check.entry]}), check.entry};
     for (std::size_t i = 0; i < entries.size(); ++i) {
-        if (!FitsSettingsCodePage(entries[i]))
-            return {FormatText(IDS_NAME_CODE_PAGE_REFUSED, {entries[i]}), i};
+        if (!FitsSettingsCodePage(entries[i])) return {FormatText(IDS_NAME_CODE_PAGE_REFUSED, {entries[i]}), i};
     }
     if (check.fault == ExcludedListFault::TooLong)
-        return {FormatText(IDS_LIST_TOO_LONG,
-                           {std::to_wstring(check.length), std::to_wstring(kExcludedProgramsCapacity)}),
-                entries.size()};
+        return {
+            FormatText(IDS_LIST_TOO_LONG, {std::to_wstring(check.length), std::to_wstring(kExcludedProgramsCapacity)}),
+            entries.size()};
     return {std::wstring(), entries.size()};
 }
 
@@ -140,15 +139,15 @@ void CreateEditor(HWND owner, const std::vector<std::wstring>& entries) {
     // Owned windows get no taskbar button; this one may be all of TOLVANI on the screen.
     AdjustWindowRectEx(&frame, kEditorStyle, FALSE, WS_EX_APPWINDOW);
     g_editor.font = CreateWindowFont(dpi.y, FW_NORMAL, false);
-    HWND window = CreateWindowExW(WS_EX_APPWINDOW, kEditorClassName, Text(kEditorTitle).c_str(), kEditorStyle, CW_USEDEFAULT,
-                                  CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top, owner, nullptr,
-                                  instance, nullptr);
+    HWND window = CreateWindowExW(WS_EX_APPWINDOW, kEditorClassName, Text(kEditorTitle).c_str(), kEditorStyle,
+                                  CW_USEDEFAULT, CW_USEDEFAULT, frame.right - frame.left, frame.bottom - frame.top,
+                                  owner, nullptr, instance, nullptr);
     g_editor.dialog = ModelessDialog{window, kEditorOk, nullptr};
     for (const EditorRow& row : kEditorLayout) {
         const ControlClass control = ControlClassOf(row.kind);
         const RECT rect = ToPixels(row.rect, dpi.x, dpi.y);
-        HWND created = CreateWindowExW(control.exStyle, control.name, Text(row.caption).c_str(), control.style, rect.left, rect.top,
-                                       rect.right - rect.left, rect.bottom - rect.top, window,
+        HWND created = CreateWindowExW(control.exStyle, control.name, Text(row.caption).c_str(), control.style,
+                                       rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, window,
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), instance, nullptr);
         SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(g_editor.font), FALSE);
     }
@@ -156,9 +155,7 @@ void CreateEditor(HWND owner, const std::vector<std::wstring>& entries) {
 }
 
 // An OK after a change writes what the list shows, so the user hears of what it left out.
-void SayValueWasCut() {
-    Warn(FormatText(IDS_LIST_CUT, {std::to_wstring(kExcludedProgramsCapacity)}));
-}
+void SayValueWasCut() { Warn(FormatText(IDS_LIST_CUT, {std::to_wstring(kExcludedProgramsCapacity)})); }
 
 }  // namespace
 

@@ -66,9 +66,7 @@ bool HandleDialogMessage(ModelessDialog& dialog, UINT message, WPARAM wParam, LP
             if (next != nullptr) SetFocus(next);
             return true;
         }
-        case DM_GETDEFID:
-            result = MAKELRESULT(dialog.defaultButton, DC_HASDEFID);
-            return true;
+        case DM_GETDEFID: result = MAKELRESULT(dialog.defaultButton, DC_HASDEFID); return true;
         case WM_ACTIVATE:
             if (LOWORD(wParam) == WA_INACTIVE) {
                 HWND focus = GetFocus();
@@ -77,8 +75,7 @@ bool HandleDialogMessage(ModelessDialog& dialog, UINT message, WPARAM wParam, LP
                 RestoreDialogFocus(dialog, fallback);
             }
             return true;
-        default:
-            return false;
+        default: return false;
     }
 }
 
@@ -106,7 +103,9 @@ bool HandleDialogFrame(ModelessDialog& dialog, HFONT& font, const DialogFrame& f
     }
     result = 0;
     switch (message) {
-        case WM_COMMAND: if (FromOwnControl(window, lParam)) frame.command(wParam, lParam); return true;
+        case WM_COMMAND:
+            if (FromOwnControl(window, lParam)) frame.command(wParam, lParam);
+            return true;
         case WM_CLOSE: frame.close(window); return true;
         case WM_NCDESTROY:
             DeleteObject(font);

@@ -10,9 +10,9 @@ namespace {
 bool AttachToParentConsole() {
     using Attach = BOOL(WINAPI*)(DWORD);
     HMODULE kernel = GetModuleHandleW(L"kernel32.dll");
-    const auto attach =
-        kernel != nullptr ? reinterpret_cast<Attach>(reinterpret_cast<void*>(GetProcAddress(kernel, "AttachConsole")))
-                          : nullptr;
+    const auto attach = kernel != nullptr
+                            ? reinterpret_cast<Attach>(reinterpret_cast<void*>(GetProcAddress(kernel, "AttachConsole")))
+                            : nullptr;
     return attach != nullptr && (attach(ATTACH_PARENT_PROCESS) != FALSE || GetLastError() == ERROR_ACCESS_DENIED);
 }
 

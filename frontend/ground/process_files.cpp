@@ -18,8 +18,8 @@ using ModuleFileName = DWORD(WINAPI*)(HANDLE process, HMODULE module, LPWSTR nam
 
 // Looked up at run time: XP has no such function, and TOLVANI starts there.
 QueryImageName ImageNameQuery() {
-    return reinterpret_cast<QueryImageName>(reinterpret_cast<void (*)()>(
-        GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "QueryFullProcessImageNameW")));
+    return reinterpret_cast<QueryImageName>(
+        reinterpret_cast<void (*)()>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "QueryFullProcessImageNameW")));
 }
 
 // PSAPI.dll, loaded from the system folder by full path: it is no known DLL on XP, so a
@@ -50,8 +50,8 @@ std::wstring ReadImagePath(ImagePathCall call, DWORD processId) {
     const ModuleFileName moduleFileName = ModuleFileNameCall();
     const bool byQuery = call == ImagePathCall::FullProcessImageName;
     if (byQuery ? query == nullptr : moduleFileName == nullptr) return std::wstring();
-    HANDLE process = OpenProcess(byQuery ? kQueryLimitedInformation : PROCESS_QUERY_INFORMATION | PROCESS_VM_READ,
-                                 FALSE, processId);
+    HANDLE process =
+        OpenProcess(byQuery ? kQueryLimitedInformation : PROCESS_QUERY_INFORMATION | PROCESS_VM_READ, FALSE, processId);
     if (process == nullptr) return std::wstring();
     std::wstring path(kPathCapacity, L'\0');
     DWORD length = kPathCapacity;

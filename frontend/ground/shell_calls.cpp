@@ -32,8 +32,13 @@ void AllowMessageFromLowerLevels(HWND window, UINT message) {
 }  // namespace
 
 ShellCalls& Shell() {
-    static ShellCalls calls{Shell_NotifyIconW,        ShellExecuteW,      ShellAboutW,
-                            MessageBoxW,              AllowSetForegroundWindow, ReadTokenElevation,
-                            AllowMessageFromLowerLevels, GetUserDefaultUILanguage};
+    static ShellCalls calls{Shell_NotifyIconW,
+                            ShellExecuteW,
+                            ShellAboutW,
+                            MessageBoxW,
+                            AllowSetForegroundWindow,
+                            ReadTokenElevation,
+                            AllowMessageFromLowerLevels,
+                            GetUserDefaultUILanguage};
     return calls;
 }

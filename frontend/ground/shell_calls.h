@@ -9,8 +9,8 @@
 struct ShellCalls {
     BOOL(WINAPI* notifyIcon)(DWORD message, PNOTIFYICONDATAW data);
     // Wide, for the help document's path; the links are ASCII.
-    HINSTANCE(WINAPI* execute)(HWND owner, LPCWSTR operation, LPCWSTR file, LPCWSTR parameters, LPCWSTR directory,
-                               INT show);
+    HINSTANCE(WINAPI* execute)
+    (HWND owner, LPCWSTR operation, LPCWSTR file, LPCWSTR parameters, LPCWSTR directory, INT show);
     INT(WINAPI* about)(HWND owner, LPCWSTR application, LPCWSTR other, HICON icon);
     int(WINAPI* messageBox)(HWND owner, LPCWSTR text, LPCWSTR caption, UINT type);
     // A second start lets the running copy come to the front.

@@ -1,14 +1,14 @@
 #include "program_rules/rule_dialog.h"
 
-#include "running_programs/program_menu.h"
 #include "ground/modeless_dialog.h"
 #include "ground/shell_calls.h"
 #include "ground/text_ids.h"
 #include "ground/texts.h"
-#include "settings/program_rules_value.h"
 #include "program_rules/rules_layout.h"
 #include "program_rules/rules_window.h"
+#include "running_programs/program_menu.h"
 #include "settings/excluded_programs_file.h"
+#include "settings/program_rules_value.h"
 
 namespace {
 
@@ -50,8 +50,7 @@ std::wstring RefusalText(const std::wstring& pattern) {
         case PatternFault::Quote: return FormatText(IDS_NAME_QUOTE_REFUSED, {pattern});
         case PatternFault::None: break;
     }
-    if (!FitsSettingsCodePage(pattern))
-        return FormatText(IDS_NAME_CODE_PAGE_REFUSED, {pattern});
+    if (!FitsSettingsCodePage(pattern)) return FormatText(IDS_NAME_CODE_PAGE_REFUSED, {pattern});
     return std::wstring();
 }
 
@@ -112,15 +111,16 @@ void CascadeOver(HWND owner, HWND dialog) {
     RECT placed;
     GetWindowRect(owner, &placed);
     const int step = GetSystemMetrics(SM_CYCAPTION);
-    SetWindowPos(dialog, nullptr, placed.left + step, placed.top + step, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(dialog, nullptr, placed.left + step, placed.top + step, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
 }  // namespace
 
 void OpenRuleDialog(HWND owner, const std::wstring& entry, bool adding, void (*done)(const std::wstring& entry)) {
     if (g_dialog.dialog.window == nullptr) {
-        const RulesWindow made = CreateRulesWindow(owner, kRuleDialogLayout, kDialogClassName, DialogProc,
-                                                   adding ? kRuleAddTitle : kNoText);
+        const RulesWindow made =
+            CreateRulesWindow(owner, kRuleDialogLayout, kDialogClassName, DialogProc, adding ? kRuleAddTitle : kNoText);
         g_dialog.dialog = ModelessDialog{made.window, kRulesOk, nullptr};
         g_dialog.font = made.font;
         g_dialog.owner = owner;

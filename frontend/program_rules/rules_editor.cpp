@@ -3,22 +3,22 @@
 #include <string>
 #include <vector>
 
-#include "running_programs/program_menu.h"
+#include "common/program_rules.h"
 #include "ground/engine_case.h"
 #include "ground/modeless_dialog.h"
 #include "ground/shell_calls.h"
 #include "ground/text_ids.h"
 #include "ground/texts.h"
-#include "common/program_rules.h"
-#include "settings/program_check.h"
 #include "program_rules/rule_dialog.h"
-#include "settings/program_rules_value.h"
 #include "program_rules/rule_texts.h"
 #include "program_rules/rules_layout.h"
 #include "program_rules/rules_window.h"
+#include "running_programs/program_menu.h"
 #include "settings/excluded_programs_file.h"
 #include "settings/excluded_programs_value.h"
+#include "settings/program_check.h"
 #include "settings/program_rules_file.h"
+#include "settings/program_rules_value.h"
 #include "settings/settings_file.h"
 
 namespace {
@@ -41,14 +41,13 @@ HWND Item(int id) { return GetDlgItem(g_editor.dialog.window, id); }
 
 int Selected() { return static_cast<int>(SendMessageW(Item(kRulesList), LB_GETCURSEL, 0, 0)); }
 
-
 // Against the rules as they stand in the list, not as the file has them, and the
 // file's excluded programs, which the rules do not change.
 void ShowCheck() {
     if (g_editor.checked.exeFile.empty()) return;
-    const ProgramCheck check =
-        CheckProgram(FoldedAsTheEngineFolds(JoinRulesValue(g_editor.entries)),
-                     FoldedAsTheEngineFolds(JoinExcludedValue(LoadExcludedPrograms().entries)), FoldedAsTheEngineFolds(g_editor.checked.path));
+    const ProgramCheck check = CheckProgram(FoldedAsTheEngineFolds(JoinRulesValue(g_editor.entries)),
+                                            FoldedAsTheEngineFolds(JoinExcludedValue(LoadExcludedPrograms().entries)),
+                                            FoldedAsTheEngineFolds(g_editor.checked.path));
     SetWindowTextW(Item(kRulesCheckLine), CheckLineText(g_editor.checked.exeFile, check).c_str());
 }
 
@@ -66,7 +65,8 @@ void ShowEntries(int selected) {
 }
 
 void Warn(const std::wstring& text) {
-    Shell().messageBox(g_editor.dialog.window, text.c_str(), Text(kRulesEditorLayout.title).c_str(), MB_OK | MB_ICONWARNING);
+    Shell().messageBox(g_editor.dialog.window, text.c_str(), Text(kRulesEditorLayout.title).c_str(),
+                       MB_OK | MB_ICONWARNING);
 }
 
 // A value the file did not take would be gone at the next start: the editor stays
@@ -77,7 +77,8 @@ void OnOk() {
     const bool changed = g_editor.entries != g_editor.loaded;
     std::wstring failure;
     if (changed && value.size() > static_cast<size_t>(kProgramRulesCapacity)) {
-        failure = FormatText(IDS_RULES_TOO_LONG, {std::to_wstring(value.size()), std::to_wstring(kProgramRulesCapacity)});
+        failure =
+            FormatText(IDS_RULES_TOO_LONG, {std::to_wstring(value.size()), std::to_wstring(kProgramRulesCapacity)});
     } else if (changed && !SaveProgramRules(value)) {
         failure = FormatText(IDS_RULES_NOT_SAVED, {GetIniPath()});
     }
@@ -91,9 +92,7 @@ void OnOk() {
 }
 
 // An OK after a change writes what the list shows, so the user hears of what it left out.
-void SayValueWasCut() {
-    Warn(FormatText(IDS_RULES_CUT, {std::to_wstring(kProgramRulesCapacity)}));
-}
+void SayValueWasCut() { Warn(FormatText(IDS_RULES_CUT, {std::to_wstring(kProgramRulesCapacity)})); }
 
 void AddEntry(const std::wstring& entry) {
     g_editor.entries.push_back(entry);

@@ -47,4 +47,3 @@ const RulesRow kDialogRows[] = {
 const RulesWindowLayout kRulesEditorLayout = {IDS_RULES_TITLE, kEditorRows, std::size(kEditorRows), 7200, 5400};
 const RulesWindowLayout kRuleDialogLayout = {IDS_RULE_EDIT_TITLE, kDialogRows, std::size(kDialogRows), 5400, 3900};
 const TextId kRuleAddTitle = IDS_RULE_ADD_TITLE;
-

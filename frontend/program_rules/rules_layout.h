@@ -4,10 +4,10 @@
 
 #include <cstddef>
 
+#include "common/program_rules.h"
 #include "ground/editor_control_kind.h"
 #include "ground/texts.h"
 #include "ground/twips.h"
-#include "common/program_rules.h"
 
 // Control ids of both windows; OK and Cancel are the dialog manager's IDOK and
 // IDCANCEL, so Enter and Esc land on them.

@@ -15,8 +15,8 @@ constexpr int kListTabStop = 80;
 
 }  // namespace
 
-RulesWindow CreateRulesWindow(HWND owner, const RulesWindowLayout& layout, const wchar_t* className,
-                              WNDPROC procedure, TextId title) {
+RulesWindow CreateRulesWindow(HWND owner, const RulesWindowLayout& layout, const wchar_t* className, WNDPROC procedure,
+                              TextId title) {
     const HINSTANCE instance = reinterpret_cast<HINSTANCE>(GetWindowLongPtrW(owner, GWLP_HINSTANCE));
     RegisterDialogClass(instance, className, procedure);
     const ScreenDpi dpi = ReadScreenDpi();
@@ -32,8 +32,8 @@ RulesWindow CreateRulesWindow(HWND owner, const RulesWindowLayout& layout, const
         const RulesRow& row = layout.rows[i];
         const ControlClass control = ControlClassOf(row.kind);
         const RECT rect = ToPixels(row.rect, dpi.x, dpi.y);
-        HWND created = CreateWindowExW(control.exStyle, control.name, Text(row.caption).c_str(), control.style, rect.left, rect.top,
-                                       rect.right - rect.left, rect.bottom - rect.top, made.window,
+        HWND created = CreateWindowExW(control.exStyle, control.name, Text(row.caption).c_str(), control.style,
+                                       rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, made.window,
                                        reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), instance, nullptr);
         SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(made.font), FALSE);
         if (row.kind == EditorControlKind::List) {

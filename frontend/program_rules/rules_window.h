@@ -12,8 +12,8 @@ struct RulesWindow {
 
 // Hidden, owned by `owner`, with every control of `layout` in its font; the class is
 // registered on the way. `title` replaces the layout's when given.
-RulesWindow CreateRulesWindow(HWND owner, const RulesWindowLayout& layout, const wchar_t* className,
-                              WNDPROC procedure, TextId title = kNoText);
+RulesWindow CreateRulesWindow(HWND owner, const RulesWindowLayout& layout, const wchar_t* className, WNDPROC procedure,
+                              TextId title = kNoText);
 
 // The window's title and captions in the language in use, in a new font; the new font,
 // the old one deleted. Nothing for no window.

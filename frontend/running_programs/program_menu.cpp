@@ -1,8 +1,8 @@
 #include "running_programs/program_menu.h"
 
-#include "running_programs/program_menu_text.h"
 #include "ground/text_ids.h"
 #include "ground/texts.h"
+#include "running_programs/program_menu_text.h"
 
 HMENU BuildProgramMenu(const std::vector<RunningProgram>& programs) {
     HMENU menu = CreatePopupMenu();
@@ -17,8 +17,8 @@ RunningProgram ChooseRunningProgram(HWND owner, HWND button) {
     HMENU menu = BuildProgramMenu(programs);
     RECT below;
     GetWindowRect(button, &below);
-    const UINT chosen = TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD,
-                                       below.left, below.bottom, 0, owner, nullptr);
+    const UINT chosen = TrackPopupMenu(menu, TPM_LEFTALIGN | TPM_TOPALIGN | TPM_LEFTBUTTON | TPM_RETURNCMD, below.left,
+                                       below.bottom, 0, owner, nullptr);
     DestroyMenu(menu);
     return chosen != 0 && chosen <= programs.size() ? programs[chosen - 1] : RunningProgram{};
 }

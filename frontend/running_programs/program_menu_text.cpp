@@ -17,7 +17,8 @@ std::wstring Escaped(const std::wstring& text) {
 }  // namespace
 
 std::wstring ProgramMenuText(const std::wstring& title, const std::wstring& exeFile) {
-    const std::wstring shown = title.size() > kMenuTitleMaxLength ? title.substr(0, kMenuTitleMaxLength) + L"..." : title;
+    const std::wstring shown =
+        title.size() > kMenuTitleMaxLength ? title.substr(0, kMenuTitleMaxLength) + L"..." : title;
     // The file and the title apart in one column: a menu's right-hand column, after a
     // tab, ran into a long title where the menu is drawn without room between the two.
     return shown.empty() ? Escaped(exeFile) : FormatText(IDS_PROGRAM_MENU_ITEM, {Escaped(exeFile), Escaped(shown)});

@@ -37,8 +37,7 @@ struct Collection {
 
 const std::wstring& PathOf(Collection& collection, DWORD processId, const std::wstring& file) {
     auto path = collection.paths.find(processId);
-    if (path == collection.paths.end())
-        path = collection.paths.emplace(processId, ImagePath(processId, file)).first;
+    if (path == collection.paths.end()) path = collection.paths.emplace(processId, ImagePath(processId, file)).first;
     return path->second;
 }
 
@@ -59,9 +58,7 @@ BOOL CALLBACK Collect(HWND window, LPARAM param) {
 
 }  // namespace
 
-std::wstring ProgramPathOf(DWORD processId, const std::wstring& file) {
-    return ImagePath(processId, file);
-}
+std::wstring ProgramPathOf(DWORD processId, const std::wstring& file) { return ImagePath(processId, file); }
 
 std::vector<RunningProgram> RunningPrograms() {
     Collection collection{ProgramFilesByProcess(), {}, {}};

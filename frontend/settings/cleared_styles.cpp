@@ -2,10 +2,10 @@
 
 namespace {
 
-int32_t StyleSettings::* const kAddedStyles[] = {
-    &StyleSettings::dwTVExStyle,  &StyleSettings::dwLVExStyle, &StyleSettings::iLVAutoWidth,
-    &StyleSettings::dwTBExStyle,  &StyleSettings::dwTCExStyle, &StyleSettings::dwTCExStyle2,
-    &StyleSettings::dwHDExStyle,  &StyleSettings::dwPBExStyle, &StyleSettings::dwTRExStyle,
+int32_t StyleSettings::*const kAddedStyles[] = {
+    &StyleSettings::dwTVExStyle, &StyleSettings::dwLVExStyle, &StyleSettings::iLVAutoWidth,
+    &StyleSettings::dwTBExStyle, &StyleSettings::dwTCExStyle, &StyleSettings::dwTCExStyle2,
+    &StyleSettings::dwHDExStyle, &StyleSettings::dwPBExStyle, &StyleSettings::dwTRExStyle,
     &StyleSettings::boSingleClk,
 };
 
@@ -13,6 +13,6 @@ int32_t StyleSettings::* const kAddedStyles[] = {
 
 StyleSettings ClearedStyles(const StyleSettings& settings) {
     StyleSettings cleared = settings;
-    for (int32_t StyleSettings::* field : kAddedStyles) cleared.*field = 0;
+    for (int32_t StyleSettings::*field : kAddedStyles) cleared.*field = 0;
     return cleared;
 }

@@ -101,7 +101,7 @@ ExcludedListCheck CheckExcludedEntries(const std::vector<std::wstring>& entries)
         if (entries[i].find(kQuote) != std::wstring::npos) return ExcludedListCheck{ExcludedListFault::Quote, i, 0};
         length += entries[i].size() + (i == 0 ? 0 : 1);
     }
-    const ExcludedListFault fault = length > kExcludedProgramsCapacity ? ExcludedListFault::TooLong
-                                                                        : ExcludedListFault::None;
+    const ExcludedListFault fault =
+        length > kExcludedProgramsCapacity ? ExcludedListFault::TooLong : ExcludedListFault::None;
     return ExcludedListCheck{fault, 0, length};
 }

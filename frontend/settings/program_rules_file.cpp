@@ -2,9 +2,9 @@
 
 #include <windows.h>
 
-#include "ground/ansi_text.h"
 #include "common/list_cut.h"
 #include "common/program_rules.h"
+#include "ground/ansi_text.h"
 #include "settings/logon_name.h"
 #include "settings/settings_file.h"
 

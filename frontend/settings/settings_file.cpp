@@ -26,8 +26,8 @@ std::wstring GetIniPath() { return SiblingPath(OwnProgramFile(), L".INI"); }
 void LoadSettingsFrom(const std::wstring& path, const std::string& section, StyleSettings& settings) {
     const std::wstring wideSection = FromAnsi(section);
     for (const SettingsKey& key : kSettingsKeys) {
-        settings.*key.field = static_cast<int32_t>(
-            GetPrivateProfileIntW(wideSection.c_str(), KeyName(key.key).c_str(), 0, path.c_str()));
+        settings.*key.field =
+            static_cast<int32_t>(GetPrivateProfileIntW(wideSection.c_str(), KeyName(key.key).c_str(), 0, path.c_str()));
     }
 }
 

@@ -49,8 +49,7 @@ const Ole* LoadedOle() {
 // can still make the object.
 class ApartmentScope {
 public:
-    explicit ApartmentScope(const Ole& ole)
-        : ole_(ole), result_(ole.initialize(nullptr, COINIT_APARTMENTTHREADED)) {}
+    explicit ApartmentScope(const Ole& ole) : ole_(ole), result_(ole.initialize(nullptr, COINIT_APARTMENTTHREADED)) {}
     ~ApartmentScope() {
         if (SUCCEEDED(result_)) ole_.uninitialize();
     }

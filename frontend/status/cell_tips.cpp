@@ -93,7 +93,8 @@ std::wstring CutCellText(HWND list, POINT point) {
     if (hit.iItem < 0) return std::wstring();
     const std::wstring text = CellText(list, hit.iItem, hit.iSubItem);
     const RECT cell = CellRect(list, hit.iItem, hit.iSubItem);
-    const int width = static_cast<int>(SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text.c_str())));
+    const int width =
+        static_cast<int>(SendMessageW(list, LVM_GETSTRINGWIDTHW, 0, reinterpret_cast<LPARAM>(text.c_str())));
     return width + kCellTextPadding > cell.right - cell.left ? text : std::wstring();
 }
 
@@ -110,8 +111,8 @@ void AttachCellTips(HWND list, HWND owner) {
     SendMessageW(g_tips.tip, TTM_ADDTOOLW, 0, reinterpret_cast<LPARAM>(&tool));
     // The whole of a long verdict, on lines as wide as half the screen.
     SendMessageW(g_tips.tip, TTM_SETMAXTIPWIDTH, 0, GetSystemMetrics(SM_CXSCREEN) / 2);
-    g_tips.listProcedure = reinterpret_cast<WNDPROC>(
-        SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ListProcedure)));
+    g_tips.listProcedure =
+        reinterpret_cast<WNDPROC>(SetWindowLongPtrW(list, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(ListProcedure)));
 }
 
 void CellsChanged() {

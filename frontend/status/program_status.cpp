@@ -4,11 +4,11 @@
 
 #include <map>
 
-#include "ground/system_bitness.h"
-#include "running_programs/running_programs.h"
+#include "common/host_channel.h"
 #include "ground/engine_case.h"
 #include "ground/process_files.h"
-#include "common/host_channel.h"
+#include "ground/system_bitness.h"
+#include "running_programs/running_programs.h"
 #include "settings/program_check.h"
 
 namespace {
@@ -62,10 +62,11 @@ uint32_t SwitchedOnFeatures(const StyleSettings& s) {
         int32_t on;
         uint32_t feature;
     } switches[] = {
-        {s.boTVFlag, kFeatureTreeView},  {s.boLVFlag, kFeatureListView},      {s.boTBFlag, kFeatureToolBar},
-        {s.boTCFlag, kFeatureTab},       {s.boHDFlag, kFeatureHeader},        {s.boPBFlag, kFeatureProgressBar},
-        {s.boTRFlag, kFeatureTrackBar},  {s.boSingleClk, kFeatureSingleClick}, {s.boMenuHotTrack, kFeatureMenu},
-        {s.boLVFlag != 0 && s.iLVAutoWidth != 0, kFeatureAutoWidth},
+        {s.boTVFlag, kFeatureTreeView},   {s.boLVFlag, kFeatureListView},
+        {s.boTBFlag, kFeatureToolBar},    {s.boTCFlag, kFeatureTab},
+        {s.boHDFlag, kFeatureHeader},     {s.boPBFlag, kFeatureProgressBar},
+        {s.boTRFlag, kFeatureTrackBar},   {s.boSingleClk, kFeatureSingleClick},
+        {s.boMenuHotTrack, kFeatureMenu}, {s.boLVFlag != 0 && s.iLVAutoWidth != 0, kFeatureAutoWidth},
     };
     uint32_t features = 0;
     for (const auto& row : switches) {
@@ -86,8 +87,8 @@ std::vector<ProgramStatus> ReadProgramStatus(const StatusContext& context) {
     std::vector<ProgramStatus> rows;
     for (const WindowOfProcess& window : windows) {
         const auto file = files.find(window.processId);
-        ProgramStatus row{file != files.end() ? file->second : std::wstring(), window.title, window.processId, false,
-                          {}};
+        ProgramStatus row{
+            file != files.end() ? file->second : std::wstring(), window.title, window.processId, false, {}};
         ReachFacts facts{};
         facts.paused = context.paused;
         facts.hostRunning = context.hostRunning;

@@ -8,16 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "status/reach_verdict.h"
 #include "common/zarvo.h"
+#include "status/reach_verdict.h"
 
 struct StatusContext {
     bool paused;
     bool hostRunning;
-    StyleSettings settings;    // the file's: its switches decide which features are on
-    std::wstring excluded;     // the ExcludedPrograms value
-    std::wstring rules;        // the ProgramRules value
-    std::wstring enginePath;   // ZARVO.dll beside TOLVANI
+    StyleSettings settings;   // the file's: its switches decide which features are on
+    std::wstring excluded;    // the ExcludedPrograms value
+    std::wstring rules;       // the ProgramRules value
+    std::wstring enginePath;  // ZARVO.dll beside TOLVANI
     // What the host answers for a 64-bit process (host_channel.h's kEngineQuery).
     uintptr_t (*hostEngineLoadedIn)(DWORD processId);
 };

@@ -1,9 +1,9 @@
 #include "status/reach_verdict.h"
 
+#include "common/program_rules.h"
 #include "ground/feature_captions.h"
 #include "ground/text_ids.h"
 #include "ground/texts.h"
-#include "common/program_rules.h"
 
 namespace {
 

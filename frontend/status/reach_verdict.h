@@ -20,17 +20,17 @@ enum class Reach {
 constexpr int kReachCount = 10;
 
 struct ReachFacts {
-    bool paused;          // TOLVANI's hooks are out
-    bool excluded;        // the excluded programs match its path
+    bool paused;            // TOLVANI's hooks are out
+    bool excluded;          // the excluded programs match its path
     uint32_t ruleFeatures;  // the rules' set for it (every feature when none decides)
     int decidingRule;       // the rule that decides, by its number in the editor; -1 for none
     uint32_t switchedOn;    // the features the settings' switches turn on
-    bool otherBitness;    // 64-bit while TOLVANI is 32-bit
-    bool hostRunning;     // the 64-bit host runs
+    bool otherBitness;      // 64-bit while TOLVANI is 32-bit
+    bool hostRunning;       // the 64-bit host runs
     bool higherIntegrity;
-    bool opened;          // its process could be opened for its modules
-    bool engineLoaded;    // the engine of its bitness, from TOLVANI's folder, is loaded in it
-    bool modulesRead;     // its modules could be listed from here (not a 64-bit one)
+    bool opened;        // its process could be opened for its modules
+    bool engineLoaded;  // the engine of its bitness, from TOLVANI's folder, is loaded in it
+    bool modulesRead;   // its modules could be listed from here (not a 64-bit one)
 };
 
 struct ReachVerdict {

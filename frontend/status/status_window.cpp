@@ -220,12 +220,13 @@ void CreateStatusWindow(HWND owner, ScreenDpi dpi) {
     RegisterDialogClass(instance, kClassName, StatusProc);
     g_status.dpi = dpi;
     g_status.font = CreateWindowFont(dpi.y, FW_NORMAL, false);
-    HWND window = CreateWindowExW(WS_EX_APPWINDOW, kClassName, Text(IDS_STATUS_TITLE).c_str(), kStyle, CW_USEDEFAULT, CW_USEDEFAULT, 0, 0,
-                                  owner, nullptr, instance, nullptr);
+    HWND window = CreateWindowExW(WS_EX_APPWINDOW, kClassName, Text(IDS_STATUS_TITLE).c_str(), kStyle, CW_USEDEFAULT,
+                                  CW_USEDEFAULT, 0, 0, owner, nullptr, instance, nullptr);
     g_status.dialog = ModelessDialog{window, kClose, nullptr};
     for (const ItemRow& row : kItems) {
-        HWND created = CreateWindowExW(0, row.className, CaptionOf(row.caption), WS_CHILD | WS_VISIBLE | row.style, 0, 0, 0, 0,
-                                       window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), instance, nullptr);
+        HWND created =
+            CreateWindowExW(0, row.className, CaptionOf(row.caption), WS_CHILD | WS_VISIBLE | row.style, 0, 0, 0, 0,
+                            window, reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), instance, nullptr);
         SendMessageW(created, WM_SETFONT, reinterpret_cast<WPARAM>(g_status.font), FALSE);
     }
     SendMessageW(Item(kList), LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_FULLROWSELECT, LVS_EX_FULLROWSELECT);

@@ -5,8 +5,8 @@
 
 enum ControlId : int {
     IDC_SETTINGS_WINDOW = 0,  // the parent of the window-level controls
-    IDC_OK_BUTTON = 1,  // IDOK
-    IDC_CANCEL_BUTTON = 2,  // IDCANCEL
+    IDC_OK_BUTTON = 1,        // IDOK
+    IDC_CANCEL_BUTTON = 2,    // IDCANCEL
     IDC_APPLY_BUTTON,
     IDC_HELP_BUTTON,
     IDC_PAGE_TABS,

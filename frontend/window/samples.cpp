@@ -38,8 +38,8 @@ HWND Holder(const SampleRow& row) {
     return State().controls[parent->kind == LayoutKind::Frame ? parent->parent : row.parent];
 }
 
-HWND MakeWindow(const wchar_t* className, const wchar_t* text, DWORD style, const SampleRow& row,
-                const TwipsRect& rect, int id) {
+HWND MakeWindow(const wchar_t* className, const wchar_t* text, DWORD style, const SampleRow& row, const TwipsRect& rect,
+                int id) {
     const FormState& state = State();
     const RECT placed = ToPixels(PlacementOnHolder(row.parent, rect), state.dpi.x, state.dpi.y);
     HWND window = CreateWindowExW(0, className, text, WS_CHILD | WS_VISIBLE | style, placed.left, placed.top,
@@ -58,7 +58,8 @@ void FillTree(HWND tree) {
         insert.hInsertAfter = TVI_LAST;
         insert.item.mask = TVIF_TEXT;
         insert.item.pszText = TextOf(node.name);
-        HTREEITEM folder = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
+        HTREEITEM folder =
+            reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_INSERTITEMW, 0, reinterpret_cast<LPARAM>(&insert)));
         for (TextId item : node.items) {
             if (item == kNoText) break;
             insert.hParent = folder;
@@ -78,14 +79,17 @@ void RelabelTree(HWND tree) {
         item.hItem = folder;
         item.pszText = TextOf(node.name);
         SendMessageW(tree, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
-        item.hItem = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(folder)));
+        item.hItem = reinterpret_cast<HTREEITEM>(
+            SendMessageW(tree, TVM_GETNEXTITEM, TVGN_CHILD, reinterpret_cast<LPARAM>(folder)));
         for (TextId name : node.items) {
             if (name == kNoText || item.hItem == nullptr) break;
             item.pszText = TextOf(name);
             SendMessageW(tree, TVM_SETITEMW, 0, reinterpret_cast<LPARAM>(&item));
-            item.hItem = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item.hItem)));
+            item.hItem = reinterpret_cast<HTREEITEM>(
+                SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(item.hItem)));
         }
-        folder = reinterpret_cast<HTREEITEM>(SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(folder)));
+        folder = reinterpret_cast<HTREEITEM>(
+            SendMessageW(tree, TVM_GETNEXTITEM, TVGN_NEXT, reinterpret_cast<LPARAM>(folder)));
     }
 }
 
@@ -187,8 +191,7 @@ HWND InsertAfter(int index) {
 // Made with its style words.
 void MakeControl(int index, uint32_t style) {
     const SampleRow& row = kSampleRows[index];
-    HWND control = MakeWindow(ClassOf(row.kind), L"", style & kControlStyleBits, row, row.rect,
-                              SampleControlId(index));
+    HWND control = MakeWindow(ClassOf(row.kind), L"", style & kControlStyleBits, row, row.rect, SampleControlId(index));
     SetWindowPos(control, InsertAfter(index), 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
     Fill(row.kind, control);
     g_samples[index].control = control;
@@ -255,7 +258,8 @@ int SampleOf(HWND control) {
 std::wstring OpenedItemName(ControlKind kind, HWND control) {
     wchar_t text[128] = {};
     if (kind == kListView) {
-        const int item = static_cast<int>(SendMessageW(control, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
+        const int item =
+            static_cast<int>(SendMessageW(control, LVM_GETNEXTITEM, static_cast<WPARAM>(-1), LVNI_FOCUSED));
         if (item < 0) return L"";
         LVITEMW cell{};
         cell.iSubItem = 0;
@@ -301,7 +305,8 @@ void MakeSamples(FormState& state, const ControlSet& made) {
 void SamplesFollowPage(HWND page) {
     if (page == nullptr || (GetWindowLongW(page, GWL_STYLE) & WS_VISIBLE) == 0) return;
     bool any = false;
-    for (int i = 0; i < kSampleCount; ++i) any = any || (g_samples[i].control != nullptr && Holder(kSampleRows[i]) == page);
+    for (int i = 0; i < kSampleCount; ++i)
+        any = any || (g_samples[i].control != nullptr && Holder(kSampleRows[i]) == page);
     if (!any) return;
     StyleSettings record;
     ControlsToSettings(record);

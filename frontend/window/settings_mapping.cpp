@@ -89,10 +89,14 @@ StyleSettings ValuesToSettings(const ControlValues& values) {
                 break;
             case MapKind::Locate: field |= LocateBitsFromIndex(value); break;
             case MapKind::AutoWidth:
-                if (value != 1) field = 0;
-                else if (values[IDC_LV_WIDTH_FROM_ITEMS] == 1) field = kWidthAutoSize;
-                else if (values[IDC_LV_WIDTH_FROM_HEADER] == 1) field = kWidthAutoSizeUseHeader;
-                else field = 0;
+                if (value != 1)
+                    field = 0;
+                else if (values[IDC_LV_WIDTH_FROM_ITEMS] == 1)
+                    field = kWidthAutoSize;
+                else if (values[IDC_LV_WIDTH_FROM_HEADER] == 1)
+                    field = kWidthAutoSizeUseHeader;
+                else
+                    field = 0;
                 break;
         }
     }

@@ -5,8 +5,8 @@
 #include <array>
 #include <cstdint>
 
-#include "window/control_ids.h"
 #include "common/zarvo.h"
+#include "window/control_ids.h"
 
 // Check boxes and option buttons: 1 ticked or selected, 0 not. IDC_TC_PLACE: the list
 // index, -1 for no selection.
@@ -29,9 +29,9 @@ struct MapRow {
 extern const MapRow kSettingsMap[];
 extern const int kSettingsMapCount;
 
-constexpr int32_t kLocateBottom = 0x0002;    // TCS_BOTTOM, with kLocateVertical TCS_RIGHT
-constexpr int32_t kLocateVertical = 0x0080;  // TCS_VERTICAL
-constexpr int32_t kWidthAutoSize = -1;          // LVSCW_AUTOSIZE
+constexpr int32_t kLocateBottom = 0x0002;        // TCS_BOTTOM, with kLocateVertical TCS_RIGHT
+constexpr int32_t kLocateVertical = 0x0080;      // TCS_VERTICAL
+constexpr int32_t kWidthAutoSize = -1;           // LVSCW_AUTOSIZE
 constexpr int32_t kWidthAutoSizeUseHeader = -2;  // LVSCW_AUTOSIZE_USEHEADER
 
 int LocateIndexFromBits(int32_t tabStyle);

@@ -10,9 +10,9 @@
 #include "window/about_page.h"
 #include "window/samples.h"
 #include "window/window_build.h"
-#include "window/window_showing.h"
 #include "window/window_layout.h"
 #include "window/window_parts.h"
+#include "window/window_showing.h"
 #include "window/window_state.h"
 
 namespace settings_window {
@@ -118,7 +118,6 @@ void KeepOptionsReachable() {
     SetWindowLongW(first, GWL_STYLE, GetWindowLongW(first, GWL_STYLE) | WS_TABSTOP);
 }
 
-
 // Labels, frames and the icon let the press through to the page; it still belongs
 // to them, so only a point where no visible control lies opens the menu.
 void OnPageRightButtonDown(HWND page, LPARAM lParam) {
@@ -148,8 +147,8 @@ HWND Create(HINSTANCE instance, const ProgramEvents& events) {
     state.linkCursor = LoadCursorW(instance, MAKEINTRESOURCEW(IDC_LINK_HAND));
     state.dpi = ReadScreenDpi();
     const SIZE size = WindowSizeForClient(state.dpi);
-    state.window = CreateWindowExW(0, kMainClassName, L"", kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, size.cx,
-                                   size.cy, nullptr, nullptr, instance, nullptr);
+    state.window = CreateWindowExW(0, kMainClassName, L"", kWindowStyle, CW_USEDEFAULT, CW_USEDEFAULT, size.cx, size.cy,
+                                   nullptr, nullptr, instance, nullptr);
     state.dialog = ModelessDialog{state.window, IDC_OK_BUTTON, nullptr};
     SendMessageW(state.window, WM_SETICON, ICON_BIG, GetClassLongPtrW(state.window, GCLP_HICON));
     SendMessageW(state.window, WM_SETICON, ICON_SMALL, GetClassLongPtrW(state.window, GCLP_HICONSM));
@@ -208,7 +207,8 @@ bool PreTranslate(MSG& msg) {
 
 int GetControlValue(ControlId id) {
     HWND control = Control(id);
-    if (LayoutKindOf(id) == LayoutKind::DropDownList) return static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0));
+    if (LayoutKindOf(id) == LayoutKind::DropDownList)
+        return static_cast<int>(SendMessageW(control, CB_GETCURSEL, 0, 0));
     return SendMessageW(control, BM_GETCHECK, 0, 0) == BST_CHECKED ? 1 : 0;
 }
 
@@ -244,7 +244,9 @@ LRESULT CALLBACK MainWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM
         return answer;
     }
     switch (message) {
-        case WM_COMMAND: if (FromOwnControl(window, lParam)) OnCommand(wParam, lParam); return 0;
+        case WM_COMMAND:
+            if (FromOwnControl(window, lParam)) OnCommand(wParam, lParam);
+            return 0;
         case WM_NOTIFY: return OnNotify(*reinterpret_cast<const NMHDR*>(lParam));
         case WM_CTLCOLORSTATIC: return OnColourStatic(reinterpret_cast<HDC>(wParam), reinterpret_cast<HWND>(lParam));
         case WM_SETFOCUS: RestoreFocus(); return 0;
@@ -315,8 +317,7 @@ LRESULT CALLBACK PageWindowProc(HWND page, UINT message, WPARAM wParam, LPARAM l
             return DefWindowProcW(page, message, wParam, lParam);
         // Controls on a page report to the page; the window handles them all.
         case WM_CTLCOLORSTATIC:
-        case WM_CTLCOLORBTN:
-            return SendMessageW(GetParent(page), message, wParam, lParam);
+        case WM_CTLCOLORBTN: return SendMessageW(GetParent(page), message, wParam, lParam);
         case WM_RBUTTONDOWN: OnPageRightButtonDown(page, lParam); return 0;
         case WM_SETCURSOR:
             if (IsLinkLabel(reinterpret_cast<HWND>(wParam))) {

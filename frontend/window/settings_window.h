@@ -4,9 +4,9 @@
 
 #include <windows.h>
 
+#include "common/zarvo.h"
 #include "window/control_ids.h"
 #include "window/program_events.h"
-#include "common/zarvo.h"
 
 namespace settings_window {
 
@@ -30,7 +30,7 @@ void MakeTheRestSoon();
 HWND Window();
 // Also the pages: Control(PageId(i)). Makes the control's part if it is not made yet.
 HWND Control(ControlId id);
-HMENU PopupMenu();           // the items of IDM_POPUP
+HMENU PopupMenu();  // the items of IDM_POPUP
 
 constexpr UINT kNoDefaultItem = static_cast<UINT>(-1);
 // IDM_POPUP at the mouse pointer; the chosen item runs before it returns.

@@ -44,31 +44,24 @@ struct WindowKind {
 WindowKind WindowKindOf(const ControlRow& row) {
     const DWORD control = WS_CHILD | WS_GROUP;
     switch (row.kind) {
-        case LayoutKind::TabStrip:
-            return {WC_TABCONTROLW, control | WS_TABSTOP | WS_CLIPSIBLINGS | TCS_MULTILINE};
+        case LayoutKind::TabStrip: return {WC_TABCONTROLW, control | WS_TABSTOP | WS_CLIPSIBLINGS | TCS_MULTILINE};
         // A frame paints its edge and caption only: what lies inside is the page's
         // erase, which clipping the children would leave out (black on a new surface).
-        case LayoutKind::Page:
-            return {kPageClassName, WS_CHILD | WS_CLIPSIBLINGS};
-        case LayoutKind::CheckBox:
-            return {L"BUTTON", control | WS_TABSTOP | BS_AUTOCHECKBOX};
+        case LayoutKind::Page: return {kPageClassName, WS_CHILD | WS_CLIPSIBLINGS};
+        case LayoutKind::CheckBox: return {L"BUTTON", control | WS_TABSTOP | BS_AUTOCHECKBOX};
         case LayoutKind::OptionButton:
             return {L"BUTTON", (row.flags & kGroupStart) != 0 ? control | WS_TABSTOP | BS_AUTORADIOBUTTON
                                                               : WS_CHILD | BS_AUTORADIOBUTTON};
-        case LayoutKind::DropDownList:
-            return {L"COMBOBOX", control | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST};
-        case LayoutKind::Frame:
-            return {L"BUTTON", control | BS_GROUPBOX};
+        case LayoutKind::DropDownList: return {L"COMBOBOX", control | WS_TABSTOP | WS_VSCROLL | CBS_DROPDOWNLIST};
+        case LayoutKind::Frame: return {L"BUTTON", control | BS_GROUPBOX};
         case LayoutKind::Label: {
             DWORD align = SS_LEFTNOWORDWRAP;
             if ((row.flags & kWraps) != 0) align = SS_LEFT;
             if ((row.flags & kRightAligned) != 0) align = SS_RIGHT;
             return {L"STATIC", control | align};
         }
-        case LayoutKind::LinkLabel:
-            return {L"STATIC", control | SS_LEFTNOWORDWRAP | SS_NOTIFY};
-        case LayoutKind::Image:
-            return {L"STATIC", control | SS_ICON};
+        case LayoutKind::LinkLabel: return {L"STATIC", control | SS_LEFTNOWORDWRAP | SS_NOTIFY};
+        case LayoutKind::Image: return {L"STATIC", control | SS_ICON};
         case LayoutKind::CommandButton:
             return {L"BUTTON", control | WS_TABSTOP | BS_NOTIFY |
                                    ((row.flags & kDefaultButton) != 0 ? BS_DEFPUSHBUTTON : BS_PUSHBUTTON)};
@@ -94,8 +87,8 @@ HWND CreateControl(FormState& state, const ControlRow& row, HDC screen, ScreenDp
     if ((row.flags & kHidden) == 0) style |= WS_VISIBLE;
     const DWORD exStyle = row.kind == LayoutKind::Page ? WS_EX_CONTROLPARENT : 0;
     HWND parent = state.controls[HolderOf(row)];
-    HWND control = CreateWindowExW(exStyle, kind.className, CaptionOf(row), style,
-                                   rect.left, rect.top, rect.right - rect.left, rect.bottom - rect.top, parent,
+    HWND control = CreateWindowExW(exStyle, kind.className, CaptionOf(row), style, rect.left, rect.top,
+                                   rect.right - rect.left, rect.bottom - rect.top, parent,
                                    reinterpret_cast<HMENU>(static_cast<INT_PTR>(row.id)), state.instance, nullptr);
     SendMessageW(control, WM_SETFONT, reinterpret_cast<WPARAM>(FontOf(state, row)), FALSE);
     return control;
@@ -133,8 +126,8 @@ void AddFrameTips(FormState& state, const ControlSet& made) {
     for (const ControlRow& row : FormLayout()) {
         if (row.tip == kNoCaption || !made[row.id]) continue;
         if (state.tooltip == nullptr)
-            state.tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0, 0,
-                                            0, 0, state.window, nullptr, state.instance, nullptr);
+            state.tooltip = CreateWindowExW(WS_EX_TOPMOST, TOOLTIPS_CLASSW, nullptr, WS_POPUP | TTS_ALWAYSTIP, 0, 0, 0,
+                                            0, state.window, nullptr, state.instance, nullptr);
         TOOLINFOW tool{};
         tool.cbSize = sizeof tool;
         tool.uFlags = TTF_SUBCLASS;
@@ -166,8 +159,10 @@ void PlaceOnWindow(const FormState& state, const ControlRow& placed) {
         }
         if (HolderOf(row) != IDC_SETTINGS_WINDOW || row.kind == LayoutKind::TabStrip) continue;
         if (state.controls[row.id] == nullptr) continue;
-        if (before) after = state.controls[row.id];
-        else laterMade = true;
+        if (before)
+            after = state.controls[row.id];
+        else
+            laterMade = true;
     }
     if (laterMade) SetWindowPos(control, after, 0, 0, 0, 0, SWP_NOMOVE | SWP_NOSIZE | SWP_NOACTIVATE);
 }
@@ -203,8 +198,10 @@ void BuildPopupMenu(FormState& state) {
     state.popup = CreatePopupMenu();
     for (const MenuRow& row : kPopupMenu) {
         if ((row.flags & kMenuHidden) != 0) continue;
-        if ((row.flags & kMenuSeparator) != 0) AppendMenuW(state.popup, MF_SEPARATOR, row.id, nullptr);
-        else AppendMenuW(state.popup, MF_STRING, row.id, Text(row.caption).c_str());
+        if ((row.flags & kMenuSeparator) != 0)
+            AppendMenuW(state.popup, MF_SEPARATOR, row.id, nullptr);
+        else
+            AppendMenuW(state.popup, MF_STRING, row.id, Text(row.caption).c_str());
     }
 }
 

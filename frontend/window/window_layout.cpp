@@ -16,6 +16,7 @@ constexpr TwipsRect kPageRect{240, 720, 6015, 4095};
 
 namespace {
 
+// clang-format off
 const ControlRow kFormLayout[] = {
     {IDC_PAGE_TABS, "IDC_PAGE_TABS", LayoutKind::TabStrip, kNoCaption, IDC_SETTINGS_WINDOW, {120, 120, 6255, 4815}, kNoFlags, kNoCaption},
 
@@ -92,6 +93,7 @@ const ControlRow kFormLayout[] = {
     {IDC_APPLY_BUTTON, "IDC_APPLY_BUTTON", Cmd, IDS_APPLY_BUTTON, IDC_SETTINGS_WINDOW, {3840, 5040, 1215, 375}, kNoFlags, kNoCaption},
     {IDC_HELP_BUTTON, "IDC_HELP_BUTTON", Cmd, IDS_HELP_BUTTON, IDC_SETTINGS_WINDOW, {5160, 5040, 1215, 375}, kNoFlags, kNoCaption},
 };
+// clang-format on
 
 }  // namespace
 
@@ -153,7 +155,7 @@ const SampleTreeNode kSampleTree[kSampleTreeNodeCount] = {
 const TextId kSampleTabs[kSampleTabCount] = {IDS_SAMPLE_GENERAL, IDS_SAMPLE_VIEW, IDS_SAMPLE_DETAILS};
 
 const TextId kTabCaptions[kPageCount] = {
-    IDS_PAGE_GENERAL, IDS_PAGE_TREE_VIEW,    IDS_PAGE_LIST_VIEW,  IDS_PAGE_TOOL_BAR, IDS_PAGE_TAB,
+    IDS_PAGE_GENERAL, IDS_PAGE_TREE_VIEW,    IDS_PAGE_LIST_VIEW, IDS_PAGE_TOOL_BAR, IDS_PAGE_TAB,
     IDS_PAGE_HEADER,  IDS_PAGE_PROGRESS_BAR, IDS_PAGE_TRACK_BAR, IDS_PAGE_MENU,     IDS_PAGE_ABOUT,
 };
 

@@ -4,9 +4,9 @@
 
 #include <cstddef>
 
+#include "common/style_merges.h"
 #include "ground/texts.h"
 #include "ground/twips.h"
-#include "common/style_merges.h"
 #include "window/control_ids.h"
 
 enum class LayoutKind {
@@ -24,8 +24,8 @@ enum class LayoutKind {
 
 enum LayoutFlags : unsigned {
     kNoFlags = 0,
-    kHidden = 1u << 0,        // created hidden and never shown
-    kGroupStart = 1u << 1,    // first option button of a group
+    kHidden = 1u << 0,      // created hidden and never shown
+    kGroupStart = 1u << 1,  // first option button of a group
     kDefaultButton = 1u << 2,
     kBoldFont = 1u << 3,
     kAutoSize = 1u << 4,      // sized to its text
@@ -39,11 +39,11 @@ struct ControlRow {
     ControlId id;
     const char* name;
     LayoutKind kind;
-    TextId caption;          // kNoCaption: filled at load
-    ControlId parent;        // IDC_SETTINGS_WINDOW, a page or a frame
-    TwipsRect rect;          // relative to the parent's client area
+    TextId caption;    // kNoCaption: filled at load
+    ControlId parent;  // IDC_SETTINGS_WINDOW, a page or a frame
+    TwipsRect rect;    // relative to the parent's client area
     unsigned flags;
-    TextId tip;              // tool tip, or kNoCaption
+    TextId tip;  // tool tip, or kNoCaption
 };
 
 // All rows, in creation order; usable in a range-for.
@@ -70,12 +70,12 @@ TwipsRect PlacementOnHolder(ControlId parent, TwipsRect rect);
 // A live sample of a page's control (window/samples), in the room the layout leaves on
 // the page: after the page's own controls, never over one of them, with no access key.
 struct SampleRow {
-    ControlId parent;     // the page, or a frame on it, as for a layout row
+    ControlId parent;  // the page, or a frame on it, as for a layout row
     ControlKind kind;
     uint32_t ownStyle;    // the control's own style bits, as a program would make it
     TwipsRect labelRect;  // kSampleLabel above it
     TwipsRect rect;
-    TwipsRect noteRect;   // where an opened item is named; empty for none
+    TwipsRect noteRect;  // where an opened item is named; empty for none
 };
 constexpr int kSampleCount = 8;
 extern const SampleRow kSampleRows[kSampleCount];

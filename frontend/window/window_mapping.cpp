@@ -2,8 +2,8 @@
 // applied to the real controls.
 #include "window/window_mapping.h"
 
-#include "window/settings_mapping.h"
 #include "window/samples.h"
+#include "window/settings_mapping.h"
 #include "window/settings_window.h"
 #include "window/window_layout.h"
 #include "window/window_parts.h"

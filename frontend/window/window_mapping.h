@@ -1,8 +1,8 @@
 // A settings record shown in the settings window's controls, and read back from them.
 #pragma once
 
-#include "window/window_parts.h"
 #include "common/zarvo.h"
+#include "window/window_parts.h"
 
 namespace settings_window {
 

@@ -7,9 +7,9 @@
 
 #include <bitset>
 
+#include "common/zarvo.h"
 #include "window/control_ids.h"
 #include "window/window_layout.h"
-#include "common/zarvo.h"
 
 namespace settings_window {
 

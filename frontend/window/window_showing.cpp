@@ -44,8 +44,7 @@ void ShowApplying(bool applying) {
 void MarkPopupMenuItems(HMENU menu) {
     if (menu != PopupMenu()) return;
     CheckMenuItem(menu, IDM_PAUSE, MF_BYCOMMAND | (State().pausedShown ? MF_CHECKED : MF_UNCHECKED));
-    CheckMenuItem(menu, IDM_START_WITH_WINDOWS,
-                  MF_BYCOMMAND | (StartupShortcutIsOurs() ? MF_CHECKED : MF_UNCHECKED));
+    CheckMenuItem(menu, IDM_START_WITH_WINDOWS, MF_BYCOMMAND | (StartupShortcutIsOurs() ? MF_CHECKED : MF_UNCHECKED));
 }
 
 }  // namespace settings_window

@@ -3,11 +3,11 @@
 
 #include <windows.h>
 
+#include "common/zarvo.h"
 #include "ground/modeless_dialog.h"
 #include "window/control_ids.h"
 #include "window/program_events.h"
 #include "window/window_parts.h"
-#include "common/zarvo.h"
 
 namespace settings_window {
 

@@ -9,8 +9,9 @@
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (argc != 6) {
-        std::fprintf(stderr,
-                     "usage: engine_e2e GALLERY_EXE DRIVER_EXE ENGINE_FOLDER CACHING_CONTROLS_EXE UNSEEN_CONTROLS_EXE\n");
+        std::fprintf(
+            stderr,
+            "usage: engine_e2e GALLERY_EXE DRIVER_EXE ENGINE_FOLDER CACHING_CONTROLS_EXE UNSEEN_CONTROLS_EXE\n");
         return 2;
     }
     EngineSession::configure({e2e::windowsPath(argv[1]), e2e::windowsPath(argv[2]), e2e::windowsPath(argv[3]),

@@ -76,7 +76,7 @@ TEST_P(RealPointerOverTheMenuBar, OpensItOnce) {
     EXPECT_EQ(gallery->counter(kEnterMenuLoop), entered + 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothLoops, RealPointerOverTheMenuBar, testing::Values(e2e::Loop::kGet, e2e::Loop::kPeekThenGet),
-                         e2e::loopName);
+INSTANTIATE_TEST_SUITE_P(BothLoops, RealPointerOverTheMenuBar,
+                         testing::Values(e2e::Loop::kGet, e2e::Loop::kPeekThenGet), e2e::loopName);
 
 }  // namespace

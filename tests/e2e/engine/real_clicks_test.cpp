@@ -50,9 +50,9 @@ struct Target {
     const char* what;
     int control;
     Counter opened;
-    POINT (*item)(HWND);          // a label whose item has nothing to expand
+    POINT (*item)(HWND);  // a label whose item has nothing to expand
     POINT (*dragFrom)(HWND);
-    POINT (*dragTo)(HWND);        // two rows below dragFrom, a leaf too
+    POINT (*dragTo)(HWND);  // two rows below dragFrom, a leaf too
     POINT (*checkBox)(HWND);
 };
 
@@ -100,7 +100,7 @@ TEST_P(RealClicks, OnlyAClickThatMeansOpenOpensAndItOpensOnce) {
             SCOPED_TRACE(std::string(t.what) + ", " + g.what);
             // The focus first: column auto-width moves the labels when the list gets it.
             gallery->send(kFocusControl, t.control);
-            const POINT at = g.place == Place::kItem ? t.item(control)
+            const POINT at = g.place == Place::kItem       ? t.item(control)
                              : g.place == Place::kDragFrom ? t.dragFrom(control)
                                                            : t.checkBox(control);
             ASSERT_GE(at.x, 0) << "no such point in the control";

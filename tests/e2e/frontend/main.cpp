@@ -25,7 +25,9 @@ void SetPaths(const SystemPaths& given) { paths = given; }
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (argc != 7) {
-        std::fprintf(stderr, "usage: tolvani_e2e TOLVANI_EXE DOUBLE_FOLDER ENGINE_FOLDER GALLERY_EXE HELP_TXT ENGLISH_HELP_TXT\n");
+        std::fprintf(
+            stderr,
+            "usage: tolvani_e2e TOLVANI_EXE DOUBLE_FOLDER ENGINE_FOLDER GALLERY_EXE HELP_TXT ENGLISH_HELP_TXT\n");
         return 2;
     }
     SetPaths({WindowsPath(argv[1]), WindowsPath(argv[2]), WindowsPath(argv[3]), WindowsPath(argv[4]),

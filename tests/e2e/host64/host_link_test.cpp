@@ -114,7 +114,8 @@ TEST_F(HostLinkTest, ALongerListReachesTheHostUpToItsLastWholeEntry) {
     ASSERT_FALSE(calls.empty());
     EXPECT_EQ(calls[0].name, "ZARVOSetExcludedPrograms");
     const std::wstring& got = calls[0].text;
-    EXPECT_TRUE(got == filler) << "ends in " << testing::PrintToString(got.substr(got.size() < 12 ? 0 : got.size() - 12));
+    EXPECT_TRUE(got == filler) << "ends in "
+                               << testing::PrintToString(got.substr(got.size() < 12 ? 0 : got.size() - 12));
 }
 
 // The list and the rules given before the announcement reach the host in that order
@@ -156,8 +157,8 @@ TEST_F(HostLinkTest, ALinkRunsOneHostAtATimeAndANewOneAfterItsEnd) {
     ASSERT_TRUE(PumpUntil([&] { return link.announced(); }));
     EXPECT_EQ(e2e::childProcesses(GetCurrentProcessId(), L"TOLVANI64.exe").size(), 1u);
     link.UnsetHook();
-    EXPECT_EQ(LoggedCalls(), (Calls{"ZARVOSetHook 1", "ZARVOSetData 2", "ZARVOUnsetHook", "ZARVOSetHook 4",
-                                    "ZARVOUnsetHook"}));
+    EXPECT_EQ(LoggedCalls(),
+              (Calls{"ZARVOSetHook 1", "ZARVOSetData 2", "ZARVOUnsetHook", "ZARVOSetHook 4", "ZARVOUnsetHook"}));
 }
 
 TEST_F(HostLinkTest, AHostWithoutItsEngineEndsUnannouncedAndCostsNothing) {

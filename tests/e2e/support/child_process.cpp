@@ -33,8 +33,7 @@ bool ChildProcess::start(const std::wstring& commandLine, bool pipes) {
     HANDLE childIn = nullptr, childOut = nullptr;
     if (pipes) {
         SECURITY_ATTRIBUTES inherit{sizeof inherit, nullptr, TRUE};
-        if (!CreatePipe(&childIn, &input_, &inherit, 0) || !CreatePipe(&output_, &childOut, &inherit, 0))
-            return false;
+        if (!CreatePipe(&childIn, &input_, &inherit, 0) || !CreatePipe(&output_, &childOut, &inherit, 0)) return false;
         SetHandleInformation(input_, HANDLE_FLAG_INHERIT, 0);
         SetHandleInformation(output_, HANDLE_FLAG_INHERIT, 0);
         startup.dwFlags = STARTF_USESTDHANDLES;
@@ -43,16 +42,14 @@ bool ChildProcess::start(const std::wstring& commandLine, bool pipes) {
         startup.hStdError = GetStdHandle(STD_ERROR_HANDLE);
     }
     std::wstring mutableLine = commandLine;
-    BOOL started = CreateProcessW(nullptr, &mutableLine[0], nullptr, nullptr, pipes, 0, nullptr,
-                                  nullptr, &startup, &info_);
+    BOOL started =
+        CreateProcessW(nullptr, &mutableLine[0], nullptr, nullptr, pipes, 0, nullptr, nullptr, &startup, &info_);
     if (childIn) CloseHandle(childIn);
     if (childOut) CloseHandle(childOut);
     return started != FALSE;
 }
 
-bool ChildProcess::running() const {
-    return info_.hProcess && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT;
-}
+bool ChildProcess::running() const { return info_.hProcess && WaitForSingleObject(info_.hProcess, 0) == WAIT_TIMEOUT; }
 
 bool ChildProcess::writeLine(const std::string& line) {
     std::string text = line + "\n";

@@ -6,9 +6,7 @@ namespace e2e {
 
 DWORD styleOf(HWND window) { return static_cast<DWORD>(GetWindowLongA(window, GWL_STYLE)); }
 
-DWORD listViewExStyle(HWND list) {
-    return static_cast<DWORD>(SendMessageA(list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0));
-}
+DWORD listViewExStyle(HWND list) { return static_cast<DWORD>(SendMessageA(list, LVM_GETEXTENDEDLISTVIEWSTYLE, 0, 0)); }
 
 int listViewItemCount(HWND list) { return static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0)); }
 
@@ -37,8 +35,7 @@ std::vector<int> columnWidths(HWND list) {
     HWND header = reinterpret_cast<HWND>(SendMessageA(list, LVM_GETHEADER, 0, 0));
     int count = static_cast<int>(SendMessageA(header, HDM_GETITEMCOUNT, 0, 0));
     std::vector<int> widths;
-    for (int c = 0; c < count; ++c)
-        widths.push_back(static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, c, 0)));
+    for (int c = 0; c < count; ++c) widths.push_back(static_cast<int>(SendMessageA(list, LVM_GETCOLUMNWIDTH, c, 0)));
     return widths;
 }
 
@@ -56,9 +53,7 @@ LVHITTESTINFO listViewHitTest(HWND list, POINT point) {
     return info;
 }
 
-HTREEITEM treeRoot(HWND tree) {
-    return reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0));
-}
+HTREEITEM treeRoot(HWND tree) { return reinterpret_cast<HTREEITEM>(SendMessageA(tree, TVM_GETNEXTITEM, TVGN_ROOT, 0)); }
 
 RECT treeItemTextRect(HWND tree, HTREEITEM item) {
     union {

@@ -3,8 +3,8 @@
 
 #include <windows.h>
 
-#include <string>
 #include <commctrl.h>
+#include <string>
 
 #include <vector>
 

@@ -36,7 +36,8 @@ std::string Describe(HWND window) {
     GetClassNameA(window, className, sizeof className);
     GetWindowTextA(window, title, sizeof title);
     char text[200];
-    std::snprintf(text, sizeof text, "%s '%s' (pid %lu)", className, title, static_cast<unsigned long>(ProcessOf(window)));
+    std::snprintf(text, sizeof text, "%s '%s' (pid %lu)", className, title,
+                  static_cast<unsigned long>(ProcessOf(window)));
     return text;
 }
 
@@ -51,9 +52,9 @@ bool Running(DWORD processId) {
 }  // namespace
 
 const std::vector<std::wstring> kWineDesktopPrograms = {
-    L"explorer.exe", L"winefile.exe",    L"regedit.exe",  L"taskmgr.exe",  L"winecfg.exe",
-    L"control.exe",  L"notepad.exe",     L"oleview.exe",  L"uninstaller.exe", L"winemine.exe",
-    L"clock.exe",    L"progman.exe",     L"winhlp32.exe", L"msinfo32.exe",
+    L"explorer.exe", L"winefile.exe", L"regedit.exe",  L"taskmgr.exe",     L"winecfg.exe",
+    L"control.exe",  L"notepad.exe",  L"oleview.exe",  L"uninstaller.exe", L"winemine.exe",
+    L"clock.exe",    L"progman.exe",  L"winhlp32.exe", L"msinfo32.exe",
 };
 
 DesktopPrograms::DesktopPrograms(const std::vector<std::wstring>& programs, DWORD timeoutMs) {

@@ -28,8 +28,8 @@ bool DialogOpen(DWORD threadId) { return FindDialog(threadId) != nullptr; }
 std::wstring TextOf(HWND window) {
     wchar_t text[1024] = L"";
     DWORD_PTR copied = 0;
-    SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_NORMAL,
-                        e2e::kDefaultTimeoutMs, &copied);
+    SendMessageTimeoutW(window, WM_GETTEXT, 1024, reinterpret_cast<LPARAM>(text), SMTO_NORMAL, e2e::kDefaultTimeoutMs,
+                        &copied);
     return std::wstring(text, copied);
 }
 

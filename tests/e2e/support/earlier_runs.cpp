@@ -14,7 +14,8 @@ void RemoveEarlierRunFolders(const std::wstring& prefix) {
         HANDLE files = FindFirstFileW((path + L"\\*").c_str(), &file);
         if (files != INVALID_HANDLE_VALUE) {
             do {
-                if (!(file.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) DeleteFileW((path + L"\\" + file.cFileName).c_str());
+                if (!(file.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+                    DeleteFileW((path + L"\\" + file.cFileName).c_str());
             } while (FindNextFileW(files, &file));
             FindClose(files);
         }

@@ -7,9 +7,9 @@
 #include "gallery_session.h"
 
 struct EnginePaths {
-    std::string gallery;  // gallery.exe
-    std::string driver;   // zarvo_driver.exe
-    std::string engine;   // the folder of ZARVO.dll
+    std::string gallery;          // gallery.exe
+    std::string driver;           // zarvo_driver.exe
+    std::string engine;           // the folder of ZARVO.dll
     std::string cachingControls;  // caching_controls.exe
     std::string unseenControls;   // unseen_controls.exe
 };

@@ -30,10 +30,12 @@ BOOL CALLBACK matchClass(HWND window, LPARAM searchAddress) {
 
 HWND waitForTopWindow(DWORD threadId, const char* windowClass, DWORD timeoutMs) {
     Search search{windowClass, false, nullptr};
-    waitUntil([&] {
-        EnumThreadWindows(threadId, matchClass, reinterpret_cast<LPARAM>(&search));
-        return search.found != nullptr;
-    }, timeoutMs);
+    waitUntil(
+        [&] {
+            EnumThreadWindows(threadId, matchClass, reinterpret_cast<LPARAM>(&search));
+            return search.found != nullptr;
+        },
+        timeoutMs);
     return search.found;
 }
 

@@ -43,9 +43,9 @@ struct MenuKey {
     wchar_t key;
 };
 const MenuKey kMenuKeys[] = {
-    {IDM_SETTINGS, L's'},          {IDM_ABOUT, L'a'},  {IDM_EXCLUDED_PROGRAMS, L'e'},
-    {IDM_PROGRAM_RULES, L'f'},     {IDM_STATUS, L'i'}, {IDM_PAUSE, L'p'},
-    {IDM_START_WITH_WINDOWS, L'w'}, {IDM_RESTART_AS_ADMIN, L'r'}, {IDM_EXIT, L'x'},
+    {IDM_SETTINGS, L's'}, {IDM_ABOUT, L'a'}, {IDM_EXCLUDED_PROGRAMS, L'e'},  {IDM_PROGRAM_RULES, L'f'},
+    {IDM_STATUS, L'i'},   {IDM_PAUSE, L'p'}, {IDM_START_WITH_WINDOWS, L'w'}, {IDM_RESTART_AS_ADMIN, L'r'},
+    {IDM_EXIT, L'x'},
 };
 
 }  // namespace
@@ -124,7 +124,8 @@ bool TolvaniRun::checked(ControlId box) const {
 
 bool TolvaniRun::trayEvent(UINT mouseMessage) {
     DWORD_PTR result = 0;
-    return SendMessageTimeoutW(window_, kTrayCallbackMessage, 1, mouseMessage, SMTO_NORMAL, kTrayHandlerMs, &result) != 0;
+    return SendMessageTimeoutW(window_, kTrayCallbackMessage, 1, mouseMessage, SMTO_NORMAL, kTrayHandlerMs, &result) !=
+           0;
 }
 
 void TolvaniRun::postTrayEvent(UINT mouseMessage) { PostMessageW(window_, kTrayCallbackMessage, 1, mouseMessage); }

@@ -17,13 +17,13 @@
 constexpr char kSettingsWindowClass[] = "TolvaniSettingsWindow";
 
 enum class Engine {
-    Recording,          // the recording double
-    Missing,            // no ZARVO.dll at all
-    WithoutSetHook,     // the double lacking one export
+    Recording,       // the recording double
+    Missing,         // no ZARVO.dll at all
+    WithoutSetHook,  // the double lacking one export
     WithoutSetData,
     WithoutUnsetHook,
     WithoutSetExcludedPrograms,
-    Real,               // the real engine
+    Real,  // the real engine
 };
 
 class TolvaniRun {

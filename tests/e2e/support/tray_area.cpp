@@ -84,8 +84,9 @@ void RemoveTrayIcon(HWND owner, UINT id) {
     Shell_NotifyIconA(NIM_DELETE, &icon);
 }
 
-TrayAnchor::TrayAnchor() : owner_(CreateWindowExW(0, L"STATIC", L"tray anchor", 0, 0, 0, 0, 0, nullptr, nullptr,
-                                                  GetModuleHandleW(nullptr), nullptr)) {
+TrayAnchor::TrayAnchor()
+    : owner_(CreateWindowExW(0, L"STATIC", L"tray anchor", 0, 0, 0, 0, 0, nullptr, nullptr, GetModuleHandleW(nullptr),
+                             nullptr)) {
     NOTIFYICONDATAA icon{};
     icon.cbSize = NOTIFYICONDATAA_V1_SIZE;
     icon.hWnd = owner_;

@@ -16,8 +16,8 @@ UnmanagedWindows::UnmanagedWindows(std::vector<std::wstring> programs) {
             continue;  // someone's own settings for it: left alone
         }
         HKEY driver = nullptr;
-        if (RegCreateKeyExW(HKEY_CURRENT_USER, (KeyOf(program) + L"\\X11 Driver").c_str(), 0, nullptr, 0,
-                            KEY_WRITE, nullptr, &driver, nullptr) != ERROR_SUCCESS)
+        if (RegCreateKeyExW(HKEY_CURRENT_USER, (KeyOf(program) + L"\\X11 Driver").c_str(), 0, nullptr, 0, KEY_WRITE,
+                            nullptr, &driver, nullptr) != ERROR_SUCCESS)
             continue;
         RegSetValueExW(driver, L"Managed", 0, REG_SZ, reinterpret_cast<const BYTE*>(L"N"), 2 * sizeof(wchar_t));
         RegCloseKey(driver);

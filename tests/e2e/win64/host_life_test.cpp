@@ -50,10 +50,12 @@ TEST(Host, ASecondTolvaniStartsNoSecondHost) {
     e2e::ChildProcess second;
     ASSERT_TRUE(run.launchCopy(second));
     size_t mostHosts = 0;
-    e2e::waitUntil([&] {
-        mostHosts = std::max(mostHosts, Hosts(run).size());
-        return !second.running();
-    }, 10000);
+    e2e::waitUntil(
+        [&] {
+            mostHosts = std::max(mostHosts, Hosts(run).size());
+            return !second.running();
+        },
+        10000);
     EXPECT_NE(second.waitExit(0), -1) << "the second copy still runs";
     EXPECT_EQ(mostHosts, 1u) << "a second host ran";
 

@@ -30,8 +30,9 @@ const Win64SuitePaths& SuitePaths() { return suitePaths; }
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
     if (argc != 7) {
-        std::fprintf(stderr, "usage: win64_e2e TOLVANI_EXE ENGINE_FOLDER ENGINE64_FOLDER GALLERY32_EXE GALLERY64_EXE "
-                             "UNANSWERING_HOST_EXE\n");
+        std::fprintf(stderr,
+                     "usage: win64_e2e TOLVANI_EXE ENGINE_FOLDER ENGINE64_FOLDER GALLERY32_EXE GALLERY64_EXE "
+                     "UNANSWERING_HOST_EXE\n");
         return 2;
     }
     tolvaniPaths.tolvani = WindowsPath(argv[1]);

@@ -99,7 +99,8 @@ TEST_F(Reach, ApplyFromTheWindowReachesEveryBitness) {
         DWORD wanted;               // of kGridAndFullRow
         const char* when;
     } applies[] = {
-        {{{IDC_LIST_VIEW_ON, true}, {IDC_LV_GRID_LINES, true}, {IDC_LV_FULL_ROW_SELECT, true}}, kGridAndFullRow,
+        {{{IDC_LIST_VIEW_ON, true}, {IDC_LV_GRID_LINES, true}, {IDC_LV_FULL_ROW_SELECT, true}},
+         kGridAndFullRow,
          "after 適用(&A)"},
         {{{IDC_LV_GRID_LINES, false}}, LVS_EX_FULLROWSELECT, "after 適用(&A) without grid lines"},
     };

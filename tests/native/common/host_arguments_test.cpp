@@ -29,9 +29,23 @@ TEST(HostArguments, TwoNumbersAreTakenWithBlanksAroundThem) {
 
 TEST(HostArguments, AnythingElseIsNoStartByTolvani) {
     const wchar_t* const cases[] = {
-        L"",      L"   ",      L"12",         L"12 ",         L"12 34 56",    L"0 34",
-        L"12 0",  L"1234",     L"12,34",      L"12x 34",      L"12 34x",      L"-12 34",
-        L"+12 34", L"0x10 5",  L"4294967296 1", L"1 4294967296", L"99999999999999999999 1",
+        L"",
+        L"   ",
+        L"12",
+        L"12 ",
+        L"12 34 56",
+        L"0 34",
+        L"12 0",
+        L"1234",
+        L"12,34",
+        L"12x 34",
+        L"12 34x",
+        L"-12 34",
+        L"+12 34",
+        L"0x10 5",
+        L"4294967296 1",
+        L"1 4294967296",
+        L"99999999999999999999 1",
         L"18446744073709551617 1",
     };
     for (const wchar_t* text : cases) {

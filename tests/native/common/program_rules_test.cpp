@@ -21,14 +21,14 @@ TEST(ProgramRules, AnEntryIsAPatternTheMarkAndKnownNamesElseItIsMalformed) {
         {L"a.exe>tv, lv ,Click", true, L"a.exe", kFeatureTreeView | kFeatureListView | kFeatureSingleClick},
         {L"C:\\Games\\*>TV,LV,TB,TC,HD,PB,TR,CLICK,MENU,WIDTH", true, L"C:\\Games\\*", kAllFeatures},
         {L"a.exe>LV,LV", true, L"a.exe", kFeatureListView},
-        {L"a.exe", false, nullptr, 0},                  // no mark
-        {L">LV", false, nullptr, 0},                    // no pattern
+        {L"a.exe", false, nullptr, 0},  // no mark
+        {L">LV", false, nullptr, 0},    // no pattern
         {L" \t>LV", false, nullptr, 0},
-        {L"a.exe>LISTVIEW", false, nullptr, 0},         // an unknown name
-        {L"a.exe>LV,", false, nullptr, 0},              // an empty name
+        {L"a.exe>LISTVIEW", false, nullptr, 0},  // an unknown name
+        {L"a.exe>LV,", false, nullptr, 0},       // an empty name
         {L"a.exe>,LV", false, nullptr, 0},
         {L"a.exe>LV,,TB", false, nullptr, 0},
-        {L"a.exe>LV>TB", false, nullptr, 0},            // the mark once
+        {L"a.exe>LV>TB", false, nullptr, 0},  // the mark once
         {L"a.exe>L", false, nullptr, 0},
         {L"a.exe>LVX", false, nullptr, 0},
         {L"", false, nullptr, 0},
@@ -36,7 +36,8 @@ TEST(ProgramRules, AnEntryIsAPatternTheMarkAndKnownNamesElseItIsMalformed) {
     for (const auto& c : cases) {
         const std::wstring entry = c.entry;
         RuleEntry rule{};
-        SCOPED_TRACE(testing::Message() << "entry of " << entry.size() << " characters: " << std::string(entry.begin(), entry.end()));
+        SCOPED_TRACE(testing::Message() << "entry of " << entry.size()
+                                        << " characters: " << std::string(entry.begin(), entry.end()));
         ASSERT_EQ(ParseRuleEntry(entry.data(), entry.size(), rule), c.valid);
         if (!c.valid) continue;
         EXPECT_EQ(std::wstring(rule.pattern, rule.patternLength), c.pattern);

@@ -18,6 +18,7 @@ struct WordsCase {
     StyleWords expected;  // with the switch on; off, the control stays as made
 };
 
+// clang-format off
 const WordsCase kCases[] = {
     {"tree, track select", kTreeView, &StyleSettings::boTVFlag, &StyleSettings::dwTVExStyle, 0x0200, {0x0007, 0},
      {0x0207, 0}},
@@ -58,6 +59,7 @@ const WordsCase kCases[] = {
     {"track bar, tool tips", kTrackBar, &StyleSettings::boTRFlag, &StyleSettings::dwTRExStyle, 0x0100, {0x0001, 0},
      {0x0101, 0}},
 };
+// clang-format on
 
 TEST(StyleWordsAfterMerges, EachChoiceAloneGivesTheDesignsBitsAndTheSwitchOffNone) {
     for (const WordsCase& c : kCases) {
@@ -81,10 +83,10 @@ TEST(StyleWordsAfterMerges, WhatChangesOnlyAtCreation) {
         ControlKind kind;
         uint32_t made;
         bool onlyAtCreation;
-    } cases[] = {{kProgressBar, 0, true},    {kTrackBar, 0, true},   {kTabControl, 0, true},
-                 {kTabControl, 0x0100, false}, {kTreeView, 0, false}, {kToolbar, 0, false},
-                 {kHeader, 0, false},         {kListView, 0, false}};
-    for (const auto& c : cases) EXPECT_EQ(ActsOnlyAtCreation(c.kind, c.made), c.onlyAtCreation) << c.kind << " " << c.made;
+    } cases[] = {{kProgressBar, 0, true}, {kTrackBar, 0, true}, {kTabControl, 0, true}, {kTabControl, 0x0100, false},
+                 {kTreeView, 0, false},   {kToolbar, 0, false}, {kHeader, 0, false},    {kListView, 0, false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(ActsOnlyAtCreation(c.kind, c.made), c.onlyAtCreation) << c.kind << " " << c.made;
 }
 
 }  // namespace

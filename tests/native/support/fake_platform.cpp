@@ -79,8 +79,7 @@ void HitTest(const FakeWindow& model, PointRecord point, intptr_t& item, uint32_
 intptr_t ListViewMessage(WindowState& state, uint32_t message, uintptr_t wParam, intptr_t lParam) {
     FakeWindow& model = state.model;
     switch (message) {
-        case kLvmGetExtendedListViewStyle:
-            return static_cast<intptr_t>(model.extendedStyle);
+        case kLvmGetExtendedListViewStyle: return static_cast<intptr_t>(model.extendedStyle);
         case kLvmSetExtendedListViewStyle: {
             const uint32_t old = model.extendedStyle;
             const uint32_t mask = wParam == 0 ? 0xFFFFFFFF : static_cast<uint32_t>(wParam);
@@ -101,8 +100,7 @@ intptr_t ListViewMessage(WindowState& state, uint32_t message, uintptr_t wParam,
             info->iItem = static_cast<int32_t>(item);
             return item;
         }
-        default:
-            return 0;
+        default: return 0;
     }
 }
 
@@ -130,9 +128,7 @@ intptr_t TabControlMessage(WindowState& state, uint32_t message, intptr_t lParam
     return static_cast<intptr_t>(old);
 }
 
-WindowHandle HandleAt(size_t index) {
-    return reinterpret_cast<WindowHandle>(kFirstHandle + index * kHandleStep);
-}
+WindowHandle HandleAt(size_t index) { return reinterpret_cast<WindowHandle>(kFirstHandle + index * kHandleStep); }
 
 // Depth first, each window before its children, as EnumChildWindows walks; false
 // once a visit ended the walk.
@@ -393,8 +389,8 @@ void PlatformSendToAllTopLevel(uint32_t message, uintptr_t wParam, intptr_t lPar
 }
 
 HookHandle PlatformSetHook(int32_t hookType, HookProcedure procedure, ModuleHandle module) {
-    g_fake.calls.push_back({FakeCall::kSetHook, nullptr, static_cast<uint32_t>(hookType), 0,
-                            reinterpret_cast<intptr_t>(module)});
+    g_fake.calls.push_back(
+        {FakeCall::kSetHook, nullptr, static_cast<uint32_t>(hookType), 0, reinterpret_cast<intptr_t>(module)});
     g_fake.hooks[hookType] = procedure;
     return reinterpret_cast<HookHandle>(static_cast<uintptr_t>(0x7700 + hookType));
 }

@@ -1,8 +1,8 @@
 // A recording stand-in for the window system: windows with a class, visibility
 // through their ancestors, a parent and a thread, a style word, an extended style
-// word, columns, a tree's state image list and the engine's mark on it, hit-test answers (per rectangle of points, or one for every point)
-// and the time a bounded send to them takes, the system's drag rectangle, and the
-// program's path. Every platform call is logged.
+// word, columns, a tree's state image list and the engine's mark on it, hit-test answers (per rectangle of points, or
+// one for every point) and the time a bounded send to them takes, the system's drag rectangle, and the program's path.
+// Every platform call is logged.
 #pragma once
 
 #include <cstdint>

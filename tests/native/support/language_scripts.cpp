@@ -71,7 +71,8 @@ Reading Read() {
             if (!line.empty() && line.back() == '\r') line.pop_back();
             std::smatch match;
             if (std::regex_match(line, match, language)) {
-                script.language = static_cast<LanguageId>(kLanguageNames.at(match[1]) | kLanguageNames.at(match[2]) << 10);
+                script.language =
+                    static_cast<LanguageId>(kLanguageNames.at(match[1]) | kLanguageNames.at(match[2]) << 10);
             } else if (line == "BEGIN") {
                 inTable = true;
             } else if (line == "END") {

@@ -24,7 +24,9 @@ HTREEITEM AddTreeItem(HWND tree, const char* text) {
 LRESULT TreeStateList(HWND tree) { return SendMessageA(tree, TVM_GETIMAGELIST, TVSIL_STATE, 0); }
 
 UINT TreeStateIndex(HWND tree, HTREEITEM item) {
-    return static_cast<UINT>(SendMessageA(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), TVIS_STATEIMAGEMASK)) >> 12;
+    return static_cast<UINT>(
+               SendMessageA(tree, TVM_GETITEMSTATE, reinterpret_cast<WPARAM>(item), TVIS_STATEIMAGEMASK)) >>
+           12;
 }
 
 void Paint(HWND window) { RedrawWindow(window, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW); }

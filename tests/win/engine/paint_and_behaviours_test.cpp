@@ -41,8 +41,8 @@ TEST_F(HookedEngineTest, ListViewTakesTheExtendedStyleWhenItPaints) {
 class QueryCounter {
 public:
     explicit QueryCounter(HWND listView) : listView_(listView) {
-        original_ = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrA(listView, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Count)));
+        original_ =
+            reinterpret_cast<WNDPROC>(SetWindowLongPtrA(listView, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&Count)));
     }
     ~QueryCounter() { SetWindowLongPtrA(listView_, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(original_)); }
 
@@ -87,13 +87,15 @@ TEST_F(HookedEngineTest, ASettledListViewPaintsWithoutAQueryUntilItsProgramChang
         void (*happen)(HWND listView, const StyleSettings& settings);
         int queries;
     } rows[] = {
-        {"the program's own style", [](HWND list, const StyleSettings&) {
+        {"the program's own style",
+         [](HWND list, const StyleSettings&) {
              SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, 0, LVS_EX_CHECKBOXES);
-         }, 1},
+         },
+         1},
         {"nothing", [](HWND, const StyleSettings&) {}, 0},
-        {"the program's change of one bit", [](HWND list, const StyleSettings&) {
-             SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_GRIDLINES, 0);
-         }, 1},
+        {"the program's change of one bit",
+         [](HWND list, const StyleSettings&) { SendMessageA(list, LVM_SETEXTENDEDLISTVIEWSTYLE, LVS_EX_GRIDLINES, 0); },
+         1},
         {"the same record again", [](HWND, const StyleSettings& record) { SetData(record); }, 1},
     };
     for (const auto& row : rows) {

@@ -7,9 +7,9 @@
 
 #include <string>
 
+#include "common/host_channel.h"
 #include "deep_folder.h"
 #include "engine_presence.h"
-#include "common/host_channel.h"
 
 namespace {
 
@@ -33,11 +33,13 @@ TEST(EnginePresence, AModuleIsFoundByItsWholePathOnly) {
         uintptr_t answer;
     } cases[] = {
         {"its whole path", deep.file(), kEngineLoaded},
-        {"in another letter case", [&deep] {
+        {"in another letter case",
+         [&deep] {
              std::wstring upper = deep.file();
              CharUpperW(&upper[0]);
              return upper;
-         }(), kEngineLoaded},
+         }(),
+         kEngineLoaded},
         {"the same first 259 characters", deep.file().substr(0, 259), kEngineNotLoaded},
         {"another folder past them", sameStart, kEngineNotLoaded},
         {"one character longer", deep.file() + L"x", kEngineNotLoaded},

@@ -32,20 +32,20 @@ inline StartedProgram StartAtWholePath(const std::wstring& path, const std::wstr
         HANDLE clientThread;
         BYTE image[256];  // the image's description, unread
     };
-    using MakeParameters = LONG(NTAPI*)(void** parameters, CountedString* image, CountedString* dllPath,
-                                        CountedString* folder, CountedString* commandLine, void* environment,
-                                        CountedString* title, CountedString* desktop, CountedString* shell,
-                                        CountedString* runtime, ULONG flags);
-    using CreateProcess = LONG(NTAPI*)(CountedString* ntPath, ULONG attributes, void* parameters, void* processSecurity,
-                                       void* threadSecurity, HANDLE parent, BOOLEAN inherit, HANDLE debugPort,
-                                       HANDLE token, ProcessInformation* information);
+    using MakeParameters =
+        LONG(NTAPI*)(void** parameters, CountedString* image, CountedString* dllPath, CountedString* folder,
+                     CountedString* commandLine, void* environment, CountedString* title, CountedString* desktop,
+                     CountedString* shell, CountedString* runtime, ULONG flags);
+    using CreateProcess = LONG(NTAPI*)(CountedString * ntPath, ULONG attributes, void* parameters,
+                                       void* processSecurity, void* threadSecurity, HANDLE parent, BOOLEAN inherit,
+                                       HANDLE debugPort, HANDLE token, ProcessInformation* information);
     HMODULE ntdll = GetModuleHandleW(L"ntdll.dll");
     const auto makeParameters = reinterpret_cast<MakeParameters>(
         reinterpret_cast<void (*)()>(GetProcAddress(ntdll, "RtlCreateProcessParametersEx")));
-    const auto createProcess = reinterpret_cast<CreateProcess>(
-        reinterpret_cast<void (*)()>(GetProcAddress(ntdll, "RtlCreateUserProcess")));
-    const auto destroyParameters =
-        reinterpret_cast<LONG(NTAPI*)(void*)>(reinterpret_cast<void (*)()>(GetProcAddress(ntdll, "RtlDestroyProcessParameters")));
+    const auto createProcess =
+        reinterpret_cast<CreateProcess>(reinterpret_cast<void (*)()>(GetProcAddress(ntdll, "RtlCreateUserProcess")));
+    const auto destroyParameters = reinterpret_cast<LONG(NTAPI*)(void*)>(
+        reinterpret_cast<void (*)()>(GetProcAddress(ntdll, "RtlDestroyProcessParameters")));
     if (!makeParameters || !createProcess || !destroyParameters) return {};
     const auto counted = [](std::wstring& text) {
         const USHORT bytes = static_cast<USHORT>(text.size() * sizeof(wchar_t));
@@ -114,7 +114,8 @@ public:
     }
     ~DeepFolder() {
         for (const std::wstring& copy : copies_) DeleteFileW(Long(copy).c_str());
-        for (auto folder = folders_.rbegin(); folder != folders_.rend(); ++folder) RemoveDirectoryW(Long(*folder).c_str());
+        for (auto folder = folders_.rbegin(); folder != folders_.rend(); ++folder)
+            RemoveDirectoryW(Long(*folder).c_str());
     }
     DeepFolder(const DeepFolder&) = delete;
     DeepFolder& operator=(const DeepFolder&) = delete;

@@ -14,12 +14,18 @@ FormAtCreation g_atCreation{};
 
 bool IsCommand(int id) {
     switch (id) {
-        case IDC_OK_BUTTON: case IDC_CANCEL_BUTTON: case IDC_APPLY_BUTTON: case IDC_HELP_BUTTON:
-        case IDM_SETTINGS: case IDM_UPDATE: case IDM_ABOUT: case IDM_EXCLUDED_PROGRAMS: case IDM_EXIT:
-        case IDC_HOME_PAGE_LINK: case IDC_MAIL_LINK:
-            return true;
-        default:
-            return false;
+        case IDC_OK_BUTTON:
+        case IDC_CANCEL_BUTTON:
+        case IDC_APPLY_BUTTON:
+        case IDC_HELP_BUTTON:
+        case IDM_SETTINGS:
+        case IDM_UPDATE:
+        case IDM_ABOUT:
+        case IDM_EXCLUDED_PROGRAMS:
+        case IDM_EXIT:
+        case IDC_HOME_PAGE_LINK:
+        case IDC_MAIL_LINK: return true;
+        default: return false;
     }
 }
 
@@ -44,15 +50,18 @@ HWND Form() {
         const bool hadFile = GetFileAttributesW(GetIniPath().c_str()) != INVALID_FILE_ATTRIBUTES;
         SaveLanguageKey(L"ja");
         HWND window = controller::Start(GetModuleHandleW(nullptr), false);
-        if (hadFile) SaveLanguageKey(L"");
-        else DeleteFileW(GetIniPath().c_str());
+        if (hadFile)
+            SaveLanguageKey(L"");
+        else
+            DeleteFileW(GetIniPath().c_str());
         g_atCreation.visible = IsWindowVisible(window) != 0;
-        g_atCreation.selectedTab = static_cast<int>(SendMessageW(settings_window::Control(IDC_PAGE_TABS), TCM_GETCURSEL, 0, 0));
+        g_atCreation.selectedTab =
+            static_cast<int>(SendMessageW(settings_window::Control(IDC_PAGE_TABS), TCM_GETCURSEL, 0, 0));
         for (int i = 0; i < kPageCount; ++i) {
             if (HasStyle(settings_window::Control(PageId(i)), WS_VISIBLE)) g_atCreation.visiblePages |= 1u << i;
         }
-        g_formProc = reinterpret_cast<WNDPROC>(
-            SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Recorder)));
+        g_formProc =
+            reinterpret_cast<WNDPROC>(SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(Recorder)));
         ShowWindow(window, SW_SHOWNORMAL);
         SetForegroundWindow(window);
         Pump(200);

@@ -52,8 +52,8 @@ void HookedEngineTest::SetUpTestSuite() {
     const std::string folder = OwnFolder();
     driver_ = new e2e::ChildProcess;
     ASSERT_TRUE(driver_->start("\"" + folder + "\\zarvo_driver.exe\" \"" + folder + "\"", true));
-    parent_ = CreateWindowExA(0, "STATIC", "engine test", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640, 480,
-                              nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    parent_ = CreateWindowExA(0, "STATIC", "engine test", WS_OVERLAPPEDWINDOW | WS_VISIBLE, 0, 0, 640, 480, nullptr,
+                              nullptr, GetModuleHandleA(nullptr), nullptr);
     ASSERT_NE(parent_, nullptr);
 }
 

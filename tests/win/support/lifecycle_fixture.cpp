@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "app/controller.h"
+#include "app/message_dispatch.h"
 #include "engine_link/engine_thread.h"
 #include "ground/ansi_text.h"
 #include "ground/language_choice.h"
@@ -13,7 +14,6 @@
 #include "settings/language_key.h"
 #include "settings/logon_name.h"
 #include "settings/settings_file.h"
-#include "app/message_dispatch.h"
 #include "window/settings_window.h"
 #include "zarvo_double_hook.h"
 
@@ -30,11 +30,11 @@ BOOL WINAPI RecordNotify(DWORD message, PNOTIFYICONDATAW data) {
     return done;
 }
 
-HINSTANCE WINAPI RecordExecute(HWND owner, LPCWSTR operation, LPCWSTR file, LPCWSTR parameters,
-                               LPCWSTR directory, INT show) {
-    Recorded().execute.push_back(
-        {owner, operation ? operation : L"(null)", file ? file : L"(null)", parameters == nullptr,
-         directory ? directory : L"(null)", show, parameters ? parameters : L""});
+HINSTANCE WINAPI RecordExecute(HWND owner, LPCWSTR operation, LPCWSTR file, LPCWSTR parameters, LPCWSTR directory,
+                               INT show) {
+    Recorded().execute.push_back({owner, operation ? operation : L"(null)", file ? file : L"(null)",
+                                  parameters == nullptr, directory ? directory : L"(null)", show,
+                                  parameters ? parameters : L""});
     std::vector<INT_PTR>& results = Recorded().executeResults;
     INT_PTR result = 42;
     if (!results.empty()) {
@@ -77,8 +77,7 @@ void RunDuringCall(void* call) { std::exchange(g_duringCall[static_cast<const ch
 
 void DrainQuitMessage() {
     MSG msg;
-    while (PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {
-    }
+    while (PeekMessageW(&msg, nullptr, WM_QUIT, WM_QUIT, PM_REMOVE)) {}
 }
 
 PopupSeen g_popups;
@@ -148,8 +147,9 @@ LiveForm::LiveForm(const StyleSettings* fileRecord, const wchar_t* excludedValue
     Recorded().tokenElevation = std::exchange(g_nextToken, kOrdinaryToken);
     Recorded().uiLanguage = std::exchange(g_nextUiLanguage, kJapanese);
     g_nextLanguage = L"ja";
-    Shell() = ShellCalls{RecordNotify, RecordExecute, RecordAbout, RecordMessageBox, RecordAllowForeground,
-                         RecordedTokenElevation, RecordAllowLowerMessage, RecordedUiLanguage};
+    Shell() = ShellCalls{
+        RecordNotify,           RecordExecute,           RecordAbout,       RecordMessageBox, RecordAllowForeground,
+        RecordedTokenElevation, RecordAllowLowerMessage, RecordedUiLanguage};
     g_uiThread = GetCurrentThreadId();
     window_ = controller::Start(GetModuleHandleW(nullptr), startPaused);
 }

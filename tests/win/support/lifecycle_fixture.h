@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "window/control_ids.h"
 #include "common/zarvo.h"
+#include "window/control_ids.h"
 #include "zarvo_log.h"
 
 struct NotifyCall {
     DWORD message;
-    NOTIFYICONDATAW record;   // the first cbSize bytes as handed over, the rest zero
+    NOTIFYICONDATAW record;    // the first cbSize bytes as handed over, the rest zero
     size_t engineCallsBefore;  // lines in the engine log at the time of the call
 };
 struct ExecuteCall {

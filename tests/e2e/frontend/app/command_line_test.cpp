@@ -167,9 +167,15 @@ TEST(CommandLine, WithNoCopyRunningSettingsAndPauseStartOne) {
         Names engineCalls;
         const char* calls;  // why these calls
     } starts[] = {
-        {L"/settings", L"command-settings", true,
-         {"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetHook"}, "a start installs the hooks"},
-        {L"/pause", L"command-paused", false, {"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules"},
+        {L"/settings",
+         L"command-settings",
+         true,
+         {"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetHook"},
+         "a start installs the hooks"},
+        {L"/pause",
+         L"command-paused",
+         false,
+         {"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules"},
          "a paused start installs no hooks"},
     };
     for (const auto& c : starts) {
@@ -204,8 +210,8 @@ public:
     bool made() const { return made_; }
     // Every cell of the screen buffer, row after row.
     std::wstring text() const {
-        HANDLE out = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE,
-                                 nullptr, OPEN_EXISTING, 0, nullptr);
+        HANDLE out = CreateFileW(L"CONOUT$", GENERIC_READ | GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
+                                 OPEN_EXISTING, 0, nullptr);
         CONSOLE_SCREEN_BUFFER_INFO info{};
         std::wstring cells;
         if (out != INVALID_HANDLE_VALUE && GetConsoleScreenBufferInfo(out, &info)) {
@@ -257,10 +263,8 @@ void UsageInTheConsole(const TolvaniRun& run, const UsageCase& c, std::wstring& 
 
 TEST(CommandLine, QuestionMarkShowsTheUsageAnUnknownArgumentTooWithExitCodeTwoInABoxOrTheConsole) {
     const UsageCase cases[] = {
-        {L"/?", 0, SaidIn::Box, L"usage-asked"},
-        {L"/bogus", 2, SaidIn::Box, L"usage-bogus"},
-        {L"/pause /exit", 2, SaidIn::Box, L"usage-two"},
-        {L"/?", 0, SaidIn::Console, L"console-asked"},
+        {L"/?", 0, SaidIn::Box, L"usage-asked"},           {L"/bogus", 2, SaidIn::Box, L"usage-bogus"},
+        {L"/pause /exit", 2, SaidIn::Box, L"usage-two"},   {L"/?", 0, SaidIn::Console, L"console-asked"},
         {L"/bogus", 2, SaidIn::Console, L"console-bogus"},
     };
     for (const UsageCase& c : cases) {

@@ -62,8 +62,8 @@ TEST(Exit, EveryWayOutClearsOnlyForAStoredFlagThatIsOnAndUnhooksLast) {
             Leave(run, way.way);
             std::vector<ZarvoCall> log = run.log();
             ASSERT_FALSE(log.empty());
-            EXPECT_EQ(log.back().name, "ZARVOUnsetHook") << "not unhooked when the last message returned"
-                                                         << Describe(log);
+            EXPECT_EQ(log.back().name, "ZARVOUnsetHook")
+                << "not unhooked when the last message returned" << Describe(log);
             EXPECT_NE(run.waitExit(), -1) << "still running";
 
             log = run.log();

@@ -49,8 +49,8 @@ TEST(OwnFiles, InAFolderTheCodePageCannotName) {
     const std::vector<HWND> before = Notepads();
     PostMessageW(run.control(IDC_HELP_BUTTON), BM_CLICK, 0, 0);
     HWND notepad = nullptr;
-    EXPECT_TRUE(e2e::waitUntil([&] { return (notepad = NewNotepad(before)) != nullptr || DialogOpen(run.threadId()); },
-                               10000))
+    EXPECT_TRUE(
+        e2e::waitUntil([&] { return (notepad = NewNotepad(before)) != nullptr || DialogOpen(run.threadId()); }, 10000))
         << "nothing opened";
     if (HWND warning = WaitForDialog(run.threadId(), 0)) {
         ADD_FAILURE() << "warned that the document is missing: " << testing::PrintToString(MessageBoxText(warning));

@@ -1,13 +1,12 @@
 // Start-up: the first start, a start with a settings file, and a second copy.
 #include <gtest/gtest.h>
 
-
 #include "find_window.h"
+#include "ground/language_choice.h"
 #include "tolvani_run.h"
+#include "tray/tray_notify.h"
 #include "tray_area.h"
 #include "wait_until.h"
-#include "ground/language_choice.h"
-#include "tray/tray_notify.h"
 
 namespace {
 

@@ -27,7 +27,7 @@ const Fields kEveryFeature = {1, 1, 1, 1, 1, 1, 1, 0x1300, 0x19FD, -1, 0x0800, 0
 const Fields kNoFeature(kStyleSettingsFieldCount, 0);
 
 // The classes the engine has rules for.
-const char* const kEngineClasses[] = {WC_LISTVIEWA, WC_TREEVIEWA, WC_TABCONTROLA, TOOLBARCLASSNAMEA,
+const char* const kEngineClasses[] = {WC_LISTVIEWA, WC_TREEVIEWA,    WC_TABCONTROLA, TOOLBARCLASSNAMEA,
                                       WC_HEADERA,   PROGRESS_CLASSA, TRACKBAR_CLASSA};
 
 // What the engine could change of one control, as text for the failure's message:
@@ -80,8 +80,7 @@ BOOL CALLBACK RepaintWindow(HWND window, LPARAM) {
 // TOLVANI started with `fields`, its settings window, status window and two editors
 // open and painted with the engine in (the gallery shows it is), and each of their
 // common controls described by window, class and ID.
-std::map<std::string, std::string> OwnControls(const Fields& fields, DWORD galleryShows,
-                                               e2e::GallerySession& gallery) {
+std::map<std::string, std::string> OwnControls(const Fields& fields, DWORD galleryShows, e2e::GallerySession& gallery) {
     std::map<std::string, std::string> controls;
     RemoveEarlierRunFolders(L"tolvani-own-windows-");
     TolvaniRun run(L"own-windows", Engine::Real);
@@ -94,8 +93,8 @@ std::map<std::string, std::string> OwnControls(const Fields& fields, DWORD galle
     // The pages after the first are made once the icon is there.
     EXPECT_TRUE(e2e::waitUntil([&] { return e2e::controlOf(run.window(), IDC_TR_TOOL_TIPS) != nullptr; }));
     const std::pair<ControlId, const char*> windows[] = {{IDM_STATUS, "TolvaniStatusWindow"},
-                                                        {IDM_EXCLUDED_PROGRAMS, "TolvaniExcludedPrograms"},
-                                                        {IDM_PROGRAM_RULES, "TolvaniProgramRules"}};
+                                                         {IDM_EXCLUDED_PROGRAMS, "TolvaniExcludedPrograms"},
+                                                         {IDM_PROGRAM_RULES, "TolvaniProgramRules"}};
     for (const auto& window : windows) {
         run.command(window.first);
         EXPECT_NE(e2e::waitForTopWindow(run.threadId(), window.second, kReachMs), nullptr) << window.second;

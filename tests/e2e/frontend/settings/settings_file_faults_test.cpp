@@ -31,7 +31,8 @@ Fields Cleared(Fields fields) {
 }
 
 std::string Ansi(const std::wstring& text) {
-    std::string ansi(static_cast<size_t>(WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr)), '\0');
+    std::string ansi(
+        static_cast<size_t>(WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, nullptr, 0, nullptr, nullptr)), '\0');
     WideCharToMultiByte(CP_ACP, 0, text.c_str(), -1, &ansi[0], static_cast<int>(ansi.size()), nullptr, nullptr);
     ansi.pop_back();
     return ansi;
@@ -75,8 +76,10 @@ std::string FaultFile(Fault fault, const Fields& mine) {
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines(1);
     for (char c : text) {
-        if (c == '\n') lines.emplace_back();
-        else if (c != '\r') lines.back() += c;
+        if (c == '\n')
+            lines.emplace_back();
+        else if (c != '\r')
+            lines.back() += c;
     }
     if (lines.back().empty()) lines.pop_back();
     return lines;
@@ -104,8 +107,10 @@ TEST(SettingsFileFaults, StartApplyAndExitReturnTheEngineGetsTheRecordAndOtherLi
         const std::wstring path = run.settingsPath();
         const std::string before = FaultFile(c.fault, kStored);
         HANDLE held = INVALID_HANDLE_VALUE;
-        if (c.fault == Fault::FolderAtThePath) ASSERT_TRUE(CreateDirectoryW(path.c_str(), nullptr));
-        else WriteFileBytes(path, before);
+        if (c.fault == Fault::FolderAtThePath)
+            ASSERT_TRUE(CreateDirectoryW(path.c_str(), nullptr));
+        else
+            WriteFileBytes(path, before);
         if (c.fault == Fault::HeldWithoutSharing || c.fault == Fault::HeldForReading) {
             const DWORD sharing = c.fault == Fault::HeldForReading ? FILE_SHARE_READ : 0;
             held = CreateFileW(path.c_str(), GENERIC_READ, sharing, nullptr, OPEN_EXISTING, 0, nullptr);
@@ -113,7 +118,8 @@ TEST(SettingsFileFaults, StartApplyAndExitReturnTheEngineGetsTheRecordAndOtherLi
         }
         if (c.fault == Fault::ReadOnlyAttribute) {
             ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
-            HANDLE probe = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+            HANDLE probe =
+                CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
             c.writable = probe != INVALID_HANDLE_VALUE;  // it is, for a Wine run as root
             if (probe != INVALID_HANDLE_VALUE) CloseHandle(probe);
         }

@@ -2,7 +2,6 @@
 // shortcut in the prefix's Startup folder, and the mark the menu draws for it.
 #include <gtest/gtest.h>
 
-
 #include "control_probe.h"
 #include "menu_probe.h"
 #include "shell_link_file.h"

@@ -2,7 +2,6 @@
 // and the mouse message over the icon in lParam, sent the way the shell sends it.
 #include <gtest/gtest.h>
 
-
 #include "control_probe.h"
 #include "find_window.h"
 #include "menu_probe.h"
@@ -168,8 +167,8 @@ TEST(Tray, TheMenuShowsTheSettingsItemBoldAndItsAccessKeyShowsTheWindow) {
     ASSERT_GE(trayInk.size(), 3u);
     EXPECT_NE(trayInk[0], pageInk[0]) << "the first item is drawn as without a default";
     for (size_t i = 1; i < trayInk.size(); ++i)
-        EXPECT_EQ(trayInk[i], pageInk[i]) << "item " << i << testing::PrintToString(trayInk)
-                                          << testing::PrintToString(pageInk);
+        EXPECT_EQ(trayInk[i], pageInk[i])
+            << "item " << i << testing::PrintToString(trayInk) << testing::PrintToString(pageInk);
 }
 
 TEST(Tray, TheIconComesBackWhenTheTaskbarIsCreatedAgain) {

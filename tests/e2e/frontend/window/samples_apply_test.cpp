@@ -23,8 +23,8 @@ struct Compared {
     int page;
     int sample;
     int galleryControl;
-    DWORD styleMask;   // the bits the engine manages in the style word
-    UINT getMessage;   // reads the extended style, or 0
+    DWORD styleMask;  // the bits the engine manages in the style word
+    UINT getMessage;  // reads the extended style, or 0
     DWORD extendedMask;
 };
 
@@ -39,11 +39,11 @@ const Compared kCompared[] = {
     {"track bar, made after the record", 7, 7, gallery::kLateTrackBar, 0x0100, 0, 0},
 };
 
-const ControlId kTicked[] = {IDC_TREE_VIEW_ON,   IDC_LIST_VIEW_ON,   IDC_TOOL_BAR_ON,       IDC_TAB_ON,
-                             IDC_HEADER_ON,      IDC_PROGRESS_BAR_ON, IDC_TRACK_BAR_ON,     IDC_TV_CHECK_BOXES,
-                             IDC_TV_FULL_ROW_SELECT, IDC_LV_GRID_LINES, IDC_LV_FULL_ROW_SELECT, IDC_TB_FLAT,
-                             IDC_TC_HOT_TRACK,   IDC_TC_FLAT_BUTTONS, IDC_TC_FLAT_SEPARATORS, IDC_HD_HOT_TRACK,
-                             IDC_PB_SMOOTH,      IDC_TR_TOOL_TIPS};
+const ControlId kTicked[] = {IDC_TREE_VIEW_ON,       IDC_LIST_VIEW_ON,    IDC_TOOL_BAR_ON,        IDC_TAB_ON,
+                             IDC_HEADER_ON,          IDC_PROGRESS_BAR_ON, IDC_TRACK_BAR_ON,       IDC_TV_CHECK_BOXES,
+                             IDC_TV_FULL_ROW_SELECT, IDC_LV_GRID_LINES,   IDC_LV_FULL_ROW_SELECT, IDC_TB_FLAT,
+                             IDC_TC_HOT_TRACK,       IDC_TC_FLAT_BUTTONS, IDC_TC_FLAT_SEPARATORS, IDC_HD_HOT_TRACK,
+                             IDC_PB_SMOOTH,          IDC_TR_TOOL_TIPS};
 
 DWORD Extended(HWND control, UINT getMessage) {
     if (getMessage == 0) return 0;
@@ -62,7 +62,8 @@ TEST(Samples, WhatASampleShowsTheGallerysControlCarriesAfterApply) {
     for (ControlId box : kTicked) run.click(box);
     HWND place = run.control(IDC_TC_PLACE);
     SendMessageW(place, CB_SETCURSEL, 1, 0);  // 下
-    SendMessageW(GetParent(place), WM_COMMAND, MAKEWPARAM(IDC_TC_PLACE, CBN_SELCHANGE), reinterpret_cast<LPARAM>(place));
+    SendMessageW(GetParent(place), WM_COMMAND, MAKEWPARAM(IDC_TC_PLACE, CBN_SELCHANGE),
+                 reinterpret_cast<LPARAM>(place));
 
     DWORD shownStyle[kSampleCount] = {}, shownExtended[kSampleCount] = {};
     for (const Compared& c : kCompared) {
@@ -77,16 +78,22 @@ TEST(Samples, WhatASampleShowsTheGallerysControlCarriesAfterApply) {
 
     run.click(IDC_APPLY_BUTTON);
     ASSERT_TRUE(e2e::waitUntil(
-        [&] { return Extended(gallery.control(gallery::kReportList), LVM_GETEXTENDEDLISTVIEWSTYLE) == shownExtended[1]; }, kReachMs));
+        [&] {
+            return Extended(gallery.control(gallery::kReportList), LVM_GETEXTENDEDLISTVIEWSTYLE) == shownExtended[1];
+        },
+        kReachMs));
     ASSERT_EQ(gallery.send(gallery::kCreateLate), 1);
     for (const Compared& c : kCompared) {
         HWND control = gallery.control(c.galleryControl);
-        EXPECT_TRUE(e2e::waitUntil([&] {
-            return (e2e::styleOf(control) & c.styleMask) == shownStyle[c.sample] &&
-                   (Extended(control, c.getMessage) & c.extendedMask) == shownExtended[c.sample];
-        }, kReachMs)) << c.what << ": the gallery's " << std::hex << e2e::styleOf(control) << " "
-                      << Extended(control, c.getMessage) << ", the sample's " << shownStyle[c.sample] << " "
-                      << shownExtended[c.sample];
+        EXPECT_TRUE(e2e::waitUntil(
+            [&] {
+                return (e2e::styleOf(control) & c.styleMask) == shownStyle[c.sample] &&
+                       (Extended(control, c.getMessage) & c.extendedMask) == shownExtended[c.sample];
+            },
+            kReachMs))
+            << c.what << ": the gallery's " << std::hex << e2e::styleOf(control) << " "
+            << Extended(control, c.getMessage) << ", the sample's " << shownStyle[c.sample] << " "
+            << shownExtended[c.sample];
     }
 }
 

@@ -3,10 +3,10 @@
 #include <random>
 #include <vector>
 
+#include "common/zarvo.h"
 #include "engine_test.h"
 #include "hooks/hook_procedures.h"
 #include "platform/window_messages.h"
-#include "common/zarvo.h"
 
 namespace {
 
@@ -41,8 +41,7 @@ void ExpectRefresh(size_t first) {
 }
 
 TEST_F(EngineTest, SetDataCopiesTheRecordKeepsTheHandlesAndRepaints) {
-    const HookHandle handles[] = {reinterpret_cast<HookHandle>(0x11), nullptr,
-                                  reinterpret_cast<HookHandle>(0x33)};
+    const HookHandle handles[] = {reinterpret_cast<HookHandle>(0x11), nullptr, reinterpret_cast<HookHandle>(0x33)};
     g_sharedBlock.hooks.hCbtHook = handles[0];
     g_sharedBlock.hooks.hCallWndProcHook = handles[1];
     g_sharedBlock.hooks.hGetMessageHook = handles[2];

@@ -21,8 +21,7 @@ const ExportCall kExportCalls[] = {
     {"ZARVOSetHook", [](StyleSettings& record, WindowHandle) { ZARVOSetHook(&record); }, true},
     {"ZARVOSetData", [](StyleSettings& record, WindowHandle) { ZARVOSetData(&record); }, true},
     {"ZARVOUnsetHook", [](StyleSettings&, WindowHandle) { ZARVOUnsetHook(); }, true},
-    {"ZARVOSetExcludedPrograms", [](StyleSettings&, WindowHandle) { ZARVOSetExcludedPrograms(L"other.exe"); },
-     true},
+    {"ZARVOSetExcludedPrograms", [](StyleSettings&, WindowHandle) { ZARVOSetExcludedPrograms(L"other.exe"); }, true},
     {"ZARVOSetProgramRules", [](StyleSettings&, WindowHandle) { ZARVOSetProgramRules(L"other.exe>TV"); }, true},
     {"ZARVOSetHeaderWidth", [](StyleSettings&, WindowHandle list) { ZARVOSetHeaderWidth(list, -1); }, false},
 };

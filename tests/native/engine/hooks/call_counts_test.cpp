@@ -15,11 +15,22 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         // Everything on, so no count is low for want of a setting.
-        Store(g_sharedBlock.settings,
-              {{&S::boTVFlag, 1}, {&S::boLVFlag, 1}, {&S::boTBFlag, 1}, {&S::boTCFlag, 1}, {&S::boHDFlag, 1},
-               {&S::boPBFlag, 1}, {&S::boTRFlag, 1}, {&S::dwTVExStyle, 0x1000}, {&S::dwLVExStyle, 0x21},
-               {&S::iLVAutoWidth, -1}, {&S::dwTBExStyle, 0x800}, {&S::dwTCExStyle, 0x48},
-               {&S::dwTCExStyle2, 1}, {&S::dwHDExStyle, 0x4}, {&S::boSingleClk, 1}, {&S::boMenuHotTrack, 1}});
+        Store(g_sharedBlock.settings, {{&S::boTVFlag, 1},
+                                       {&S::boLVFlag, 1},
+                                       {&S::boTBFlag, 1},
+                                       {&S::boTCFlag, 1},
+                                       {&S::boHDFlag, 1},
+                                       {&S::boPBFlag, 1},
+                                       {&S::boTRFlag, 1},
+                                       {&S::dwTVExStyle, 0x1000},
+                                       {&S::dwLVExStyle, 0x21},
+                                       {&S::iLVAutoWidth, -1},
+                                       {&S::dwTBExStyle, 0x800},
+                                       {&S::dwTCExStyle, 0x48},
+                                       {&S::dwTCExStyle2, 1},
+                                       {&S::dwHDExStyle, 0x4},
+                                       {&S::boSingleClk, 1},
+                                       {&S::boMenuHotTrack, 1}});
     }
 
     // Platform calls of one message through the queue hook, not counting the pass-on.
@@ -117,8 +128,8 @@ struct MatchingControl {
     const char* className;
     uint32_t style;
     uint32_t extendedStyle;
-    int compares;   // the class's place in the lookup
-    int reads;      // style reads and get messages
+    int compares;  // the class's place in the lookup
+    int reads;     // style reads and get messages
 };
 
 TEST_F(CallCountsTest, MatchingControlCostsOneReadAndNoWrite) {
@@ -177,8 +188,7 @@ TEST_F(CallCountsTest, AListCostsOneDecisionPerGenerationAndNothingPerMessage) {
     const int firstPaint = CostOf(listView, kWmPaint);
     const int paint = CostOf(listView, kWmPaint);
     const int ignored = CostOf(listView, 0x0200);
-    StoreExcludedPrograms(g_programLists,
-                          L"a.exe|b.exe|c.exe|d.exe|e.exe|f*.exe|g?.exe|C:\\Games\\*|i.exe|j.exe");
+    StoreExcludedPrograms(g_programLists, L"a.exe|b.exe|c.exe|d.exe|e.exe|f*.exe|g?.exe|C:\\Games\\*|i.exe|j.exe");
     size_t from = FakeCalls().size();
     EXPECT_EQ(CostOf(listView, kWmPaint), firstPaint + 4) << "decided, and asked again after the decision";
     EXPECT_EQ(Count(FakeCall::kGetProgramPath, from), 1);

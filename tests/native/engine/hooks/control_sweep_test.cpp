@@ -67,10 +67,8 @@ bool Touched(WindowHandle window) {
             case FakeCall::kSetStyle:
             case FakeCall::kSend:
             case FakeCall::kPost:
-            case FakeCall::kSendBounded:
-                return true;
-            default:
-                break;
+            case FakeCall::kSendBounded: return true;
+            default: break;
         }
     }
     return false;
@@ -137,8 +135,8 @@ TEST_F(ControlSweepTest, OwnControlsUnderTheWindowAreSweptWhateverTheirVisibilit
         const WindowHandle page = AddChild(window, "Page", 0, c.pageVisible);
         const ManagedControls controls(page, c.controlsVisible);
         std::vector<WindowHandle> others;
-        for (const char* className : {"Button", "syslistview32", "SysTreeView32Ex", "msctls_progress32",
-                                      "msctls_trackbar32"}) {
+        for (const char* className :
+             {"Button", "syslistview32", "SysTreeView32Ex", "msctls_progress32", "msctls_trackbar32"}) {
             others.push_back(AddChild(page, className, bits, c.controlsVisible));
         }
         const WindowHandle plainTabs = AddChild(page, "SysTabControl32", 0x00CA, c.controlsVisible);
@@ -205,11 +203,10 @@ TEST_F(ControlSweepTest, TheClearingRecordIsSentToEveryTopLevelWindowAndEachChil
     AddChild(hidden, "SysHeader32", 0x0004, false);
 
     ZARVOSetData(&settings);
-    EXPECT_EQ((std::set<WindowHandle>{shown, hidden, foreign, threadRoot, foreignRoot}),
-              [] {
-                  const std::vector<WindowHandle> sent = BoundedSendsTo();
-                  return std::set<WindowHandle>(sent.begin(), sent.end());
-              }());
+    EXPECT_EQ((std::set<WindowHandle>{shown, hidden, foreign, threadRoot, foreignRoot}), [] {
+        const std::vector<WindowHandle> sent = BoundedSendsTo();
+        return std::set<WindowHandle>(sent.begin(), sent.end());
+    }());
     EXPECT_EQ(BoundedSendsTo().size(), 5u) << "each once";
 }
 
@@ -222,8 +219,14 @@ TEST_F(ControlSweepTest, OnlyTheClearingRecordSweeps) {
         bool sweeps;
     } cases[] = {
         {"the clearing record", {}, true},
-        {"all zeros", {{&S::boTVFlag, 0}, {&S::boLVFlag, 0}, {&S::boTBFlag, 0}, {&S::boTCFlag, 0},
-                       {&S::boHDFlag, 0}, {&S::boExitFlag, 0}}, true},
+        {"all zeros",
+         {{&S::boTVFlag, 0},
+          {&S::boLVFlag, 0},
+          {&S::boTBFlag, 0},
+          {&S::boTCFlag, 0},
+          {&S::boHDFlag, 0},
+          {&S::boExitFlag, 0}},
+         true},
         {"menu hot-tracking on", {{&S::boMenuHotTrack, 1}}, true},
         {"one style bit wanted", {{&S::dwHDExStyle, 0x4}}, false},
         {"column auto-width on", {{&S::iLVAutoWidth, -1}}, false},

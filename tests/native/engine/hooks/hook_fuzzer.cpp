@@ -15,9 +15,9 @@
 
 namespace {
 
-const char* const kClassNames[] = {"SysListView32", "SysTreeView32",   "ToolbarWindow32",
-                                   "SysTabControl32", "SysHeader32",   "msctls_progress32",
-                                   "msctls_trackbar32", "syslistview32", "Button", ""};
+const char* const kClassNames[] = {
+    "SysListView32",     "SysTreeView32",     "ToolbarWindow32", "SysTabControl32", "SysHeader32",
+    "msctls_progress32", "msctls_trackbar32", "syslistview32",   "Button",          ""};
 const uint32_t kMessages[] = {0x0007, 0x000F, 0x00A0, 0x0201, 0x0202, 0x0001, 0x0203, 0x1012, kFakeSweepMessage,
                               0x0082, 0x1036};
 
@@ -98,8 +98,8 @@ void CallOneHook(FuzzedDataProvider& in, const std::vector<WindowHandle>& window
         }
         default: {
             // Peeked (PM_NOREMOVE), taken (PM_REMOVE) or anything else.
-            const uintptr_t removal = in.ConsumeBool() ? in.ConsumeIntegralInRange<uintptr_t>(0, 1)
-                                                       : in.ConsumeIntegral<uintptr_t>();
+            const uintptr_t removal =
+                in.ConsumeBool() ? in.ConsumeIntegralInRange<uintptr_t>(0, 1) : in.ConsumeIntegral<uintptr_t>();
             QueueMessageRecord record = {window, message, wParam, messageLParam, 0, {0, 0}};
             const intptr_t lParam = withRecord ? reinterpret_cast<intptr_t>(&record) : 0;
             ExpectPassedOn(hooks.hGetMessageHook, code, removal, lParam, GetMessageHookProc(code, removal, lParam));

@@ -1,5 +1,5 @@
-#include "engine_test.h"
 #include "hooks/hook_procedures.h"
+#include "engine_test.h"
 #include "platform/hook_records.h"
 #include "platform/window_messages.h"
 
@@ -47,7 +47,7 @@ struct MessageHookCase {
 };
 
 const MessageHookCase kMessageHookCases[] = {
-    {0, true, true, true},     {1, true, true, true},     {-1, true, true, false},
+    {0, true, true, true},          {1, true, true, true},   {-1, true, true, false},
     {INT32_MIN, true, true, false}, {0, false, true, false}, {0, true, false, false},
 };
 
@@ -92,8 +92,8 @@ TEST_F(HookProceduresTest, GetMessageActsOnlyOnAMessageBeingTaken) {
     const struct {
         uint32_t message;
         uintptr_t wParam;
-    } messages[] = {{kWmPaint, 0}, {kWmSetFocus, 0}, {kWmNcMouseMove, kHtMenu}, {kWmLButtonDown, kMkLButton},
-                    {kWmLButtonUp, 0}};
+    } messages[] = {
+        {kWmPaint, 0}, {kWmSetFocus, 0}, {kWmNcMouseMove, kHtMenu}, {kWmLButtonDown, kMkLButton}, {kWmLButtonUp, 0}};
     for (const uintptr_t removal : {uintptr_t(0), kPmRemove}) {  // PM_NOREMOVE, then PM_REMOVE
         for (const auto& m : messages) {
             const size_t from = FakeCalls().size();

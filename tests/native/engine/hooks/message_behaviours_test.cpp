@@ -66,12 +66,13 @@ TEST_F(EngineTest, PaintReachesPaintRulesWithoutConditions) {
 }
 
 TEST_F(EngineTest, OtherMessagesAskNothing) {
-    Store(settings, {{&S::boTVFlag, 1}, {&S::boLVFlag, 1}, {&S::iLVAutoWidth, -2}, {&S::boSingleClk, 1},
-           {&S::boMenuHotTrack, 1}});
+    Store(
+        settings,
+        {{&S::boTVFlag, 1}, {&S::boLVFlag, 1}, {&S::iLVAutoWidth, -2}, {&S::boSingleClk, 1}, {&S::boMenuHotTrack, 1}});
     const WindowHandle listView = AddWindow("SysListView32", kLvsReport);
     // The button's messages too: clicks are taken from the queue only (click_activation.h).
-    for (uint32_t message : {0x0000u, 0x0001u, 0x0008u, 0x0014u, 0x0085u, 0x00A1u, 0x0200u, 0x0201u,
-                             0x0202u, 0x0203u, 0x1037u, 0x0400u, 0xC000u, 0xFFFFFFFFu}) {
+    for (uint32_t message : {0x0000u, 0x0001u, 0x0008u, 0x0014u, 0x0085u, 0x00A1u, 0x0200u, 0x0201u, 0x0202u, 0x0203u,
+                             0x1037u, 0x0400u, 0xC000u, 0xFFFFFFFFu}) {
         DispatchHookMessage(settings, listView, message, kHtMenu, 0);
     }
     EXPECT_TRUE(FakeCalls().empty());
@@ -80,8 +81,11 @@ TEST_F(EngineTest, OtherMessagesAskNothing) {
 // The hook procedures hand over the shared block's record; the dispatcher reads only
 // the record it is given, so a block full of settings changes nothing here.
 TEST_F(EngineTest, DispatcherReadsTheRecordItIsGivenAlone) {
-    Store(g_sharedBlock.settings, {{&S::boHDFlag, 1}, {&S::dwHDExStyle, 0x4}, {&S::iLVAutoWidth, -1},
-                                   {&S::boSingleClk, 1}, {&S::boMenuHotTrack, 1}});
+    Store(g_sharedBlock.settings, {{&S::boHDFlag, 1},
+                                   {&S::dwHDExStyle, 0x4},
+                                   {&S::iLVAutoWidth, -1},
+                                   {&S::boSingleClk, 1},
+                                   {&S::boMenuHotTrack, 1}});
     FakeWindow model;
     model.className = "SysListView32";
     model.style = kLvsReport;

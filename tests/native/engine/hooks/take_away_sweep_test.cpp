@@ -22,9 +22,12 @@ protected:
     void SetUp() override {
         EngineTest::SetUp();
         FakeSetProgramPath(kPath);
-        Store(settings, {{&S::boTVFlag, 1}, {&S::dwTVExStyle, static_cast<int32_t>(kTvsTrackSelect | kTvsCheckBoxes)},
-                         {&S::boLVFlag, 1}, {&S::dwLVExStyle, static_cast<int32_t>(kListViewWanted)},
-                         {&S::boTBFlag, 1}, {&S::dwTBExStyle, static_cast<int32_t>(kTbstyleFlat)}});
+        Store(settings, {{&S::boTVFlag, 1},
+                         {&S::dwTVExStyle, static_cast<int32_t>(kTvsTrackSelect | kTvsCheckBoxes)},
+                         {&S::boLVFlag, 1},
+                         {&S::dwLVExStyle, static_cast<int32_t>(kListViewWanted)},
+                         {&S::boTBFlag, 1},
+                         {&S::dwTBExStyle, static_cast<int32_t>(kTbstyleFlat)}});
         CalledFromTolvani([&] { ZARVOSetHook(&settings); });
         frame_ = AddWindow("Frame");
         tree_ = AddChild("SysTreeView32");
@@ -150,9 +153,13 @@ struct LateCase {
 
 const LateCase kLateCases[] = {
     {"two rule changes", {{Change::Rules, L"viewer.exe>LV,TB"}, {Change::Rules, L"viewer.exe>TB"}}, false, false},
-    {"a list change after a rule change", {{Change::Rules, L"viewer.exe>LV,TB"}, {Change::List, L"other.exe"}}, true,
+    {"a list change after a rule change",
+     {{Change::Rules, L"viewer.exe>LV,TB"}, {Change::List, L"other.exe"}},
+     true,
      false},
-    {"a rule change, the sweep given up", {{Change::Rules, L"viewer.exe>LV,TB"}, {Change::List, L"other.exe"}}, true,
+    {"a rule change, the sweep given up",
+     {{Change::Rules, L"viewer.exe>LV,TB"}, {Change::List, L"other.exe"}},
+     true,
      true},
 };
 

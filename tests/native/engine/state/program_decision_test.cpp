@@ -341,9 +341,13 @@ TEST_F(ProgramDecisionTest, AQuestionWhileDecidingIsAnsweredExcludedWithoutDecid
 // With every feature on, each message a behaviour acts on: in an excluded program
 // the hooks only pass it on, and nothing about the window is asked or changed.
 TEST_F(ProgramDecisionTest, InAProgramExcludedTheHooksOnlyPassEachCallOn) {
-    Store(g_sharedBlock.settings,
-          {{&S::boLVFlag, 1}, {&S::dwLVExStyle, 0x21}, {&S::boPBFlag, 1}, {&S::dwPBExStyle, 1},
-           {&S::iLVAutoWidth, -1}, {&S::boSingleClk, 1}, {&S::boMenuHotTrack, 1}});
+    Store(g_sharedBlock.settings, {{&S::boLVFlag, 1},
+                                   {&S::dwLVExStyle, 0x21},
+                                   {&S::boPBFlag, 1},
+                                   {&S::dwPBExStyle, 1},
+                                   {&S::iLVAutoWidth, -1},
+                                   {&S::boSingleClk, 1},
+                                   {&S::boMenuHotTrack, 1}});
     FakeWindow model;
     model.className = "SysListView32";
     model.style = kLvsReport;

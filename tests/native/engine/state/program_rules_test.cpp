@@ -220,10 +220,10 @@ TEST_F(ProgramRulesTest, ThePathIsMatchedInItsLongFormExpandedOnlyOnLocalDrives)
     ASSERT_EQ(deep.size(), kProgramPathCapacity - 1u);
     struct Case {
         const char* what;
-        std::wstring path;        // as the system gives it
-        std::wstring longPath;    // what the long-path call gives, empty: it fails
-        std::wstring network;     // network drive letters
-        std::wstring matched;     // what a rule must name to apply: the whole path, or the file's name
+        std::wstring path;      // as the system gives it
+        std::wstring longPath;  // what the long-path call gives, empty: it fails
+        std::wstring network;   // network drive letters
+        std::wstring matched;   // what a rule must name to apply: the whole path, or the file's name
         int longPathCalls;
     };
     const Case cases[] = {

@@ -16,9 +16,9 @@ const ClassCase kClassCases[] = {
     {"SysHeader32", kHeader},
     {"msctls_progress32", kProgressBar},
     {"msctls_trackbar32", kTrackBar},
-    {"syslistview32", kNone},        // letter case counts
+    {"syslistview32", kNone},  // letter case counts
     {"MSCTLS_PROGRESS32", kNone},
-    {"SysListView32Ex", kNone},      // derived under a name of its own
+    {"SysListView32Ex", kNone},  // derived under a name of its own
     {"SysListView3", kNone},
     {"Button", kNone},
     {"", kNone},

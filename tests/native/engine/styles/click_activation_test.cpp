@@ -54,6 +54,7 @@ struct ClickCase {
 
 constexpr uint32_t kDown = kWmLButtonDown, kUp = kWmLButtonUp, kDbl = kWmLButtonDblClk, kMove = kWmMouseMove;
 
+// clang-format off
 const ClickCase kCases[] = {
     {"click on the label", {{kDown, 1, 40, 20}, {kUp, 0, 40, 20}}, 1},
     {"release 4 pixels off both ways", {{kDown, 1, 40, 20}, {kUp, 0, 44, 24}}, 1},
@@ -106,6 +107,7 @@ const ClickCase kCases[] = {
     {"the system's double click on another window after an opening",
      {{kDown, 1, 40, 20}, {kUp, 0, 40, 20}, {kDbl, 1, 40, 20}, {kDbl, 1, 40, 20, kPmRemove, true}}, 1},
 };
+// clang-format on
 
 class ClickActivationTest : public EngineTest {
 protected:

@@ -1,6 +1,6 @@
+#include "styles/item_at_point.h"
 #include "engine_test.h"
 #include "platform/window_messages.h"
-#include "styles/item_at_point.h"
 
 namespace {
 
@@ -18,8 +18,7 @@ TEST_F(EngineTest, OnlyAnItemsIconOrLabelIsOnTheItem) {
         {"SysListView32", 1, 0x08, false},   // state icon (check box)
         {"SysListView32", 0, 0x01, false},   // nowhere
         {"SysListView32", -1, 0x06, false},  // no item
-        {"SysTreeView32", 0x5000, 0x02, true},
-        {"SysTreeView32", 0x5000, 0x04, true},
+        {"SysTreeView32", 0x5000, 0x02, true},  {"SysTreeView32", 0x5000, 0x04, true},
         {"SysTreeView32", 0x5000, 0x40, false},  // state icon (check box)
         {"SysTreeView32", 0x5000, 0x10, false},  // expand button
         {"SysTreeView32", 0x5000, 0x08, false},  // indent

@@ -90,43 +90,53 @@ struct Between {
 TEST_F(SettledWindowsTest, APaintAsksNothingOnceSettledAndAgainAfterAnythingTheEngineMayNotHaveSeen) {
     const Between rows[] = {
         {"nothing", [](WindowHandle, WindowHandle) {}, {0, 0}},
-        {"ordinary messages", [](WindowHandle listView, WindowHandle) {
+        {"ordinary messages",
+         [](WindowHandle listView, WindowHandle) {
              Sent(listView, kWmSetFocus);
              Sent(listView, kLvmGetExtendedListViewStyle);
              Taken(listView, kWmPaint, 0, 0);
-         }, {0, 0}},
+         },
+         {0, 0}},
         {"another window's end", [](WindowHandle, WindowHandle other) { Sent(other, kWmNcDestroy); }, {0, 0}},
         {"the program's change of one bit, sent",
-         [](WindowHandle listView, WindowHandle) { ProgramSets(listView, kCheckBoxes, kCheckBoxes); }, {1, 1}},
+         [](WindowHandle listView, WindowHandle) { ProgramSets(listView, kCheckBoxes, kCheckBoxes); },
+         {1, 1}},
         {"the program's change of one bit, posted and taken",
-         [](WindowHandle listView, WindowHandle) { ProgramSets(listView, kCheckBoxes, kCheckBoxes, true); }, {1, 1}},
+         [](WindowHandle listView, WindowHandle) { ProgramSets(listView, kCheckBoxes, kCheckBoxes, true); },
+         {1, 1}},
         {"the program setting the style it already has",
-         [](WindowHandle listView, WindowHandle) { ProgramSets(listView, 0, kWanted); }, {1, 0}},
+         [](WindowHandle listView, WindowHandle) { ProgramSets(listView, 0, kWanted); },
+         {1, 0}},
         {"a record wanting another style",
          [](WindowHandle, WindowHandle) {
              StyleSettings record = g_sharedBlock.settings;
              record.dwLVExStyle = kCheckBoxes;
              CalledFromTolvani([&] { ZARVOSetData(&record); });
-         }, {1, 1}},
+         },
+         {1, 1}},
         {"another style written over the shared record, no new record",
-         [](WindowHandle, WindowHandle) { g_sharedBlock.settings.dwLVExStyle = kCheckBoxes; }, {1, 1}},
+         [](WindowHandle, WindowHandle) { g_sharedBlock.settings.dwLVExStyle = kCheckBoxes; },
+         {1, 1}},
         {"the same record again",
          [](WindowHandle, WindowHandle) {
              const StyleSettings record = g_sharedBlock.settings;
              CalledFromTolvani([&] { ZARVOSetData(&record); });
-         }, {1, 0}},
+         },
+         {1, 0}},
         {"a change while the hooks were out, then the same record",
          [](WindowHandle listView, WindowHandle) {
              FakeWindowAt(listView).extendedStyle = kCheckBoxes;
              const StyleSettings record = g_sharedBlock.settings;
              CalledFromTolvani([&] { ZARVOSetData(&record); });
-         }, {1, 1}},
+         },
+         {1, 1}},
         {"a new list that leaves the program in", [](WindowHandle, WindowHandle) { StoreList(L"other.exe"); }, {1, 0}},
         {"new rules that leave the program its list views",
          [](WindowHandle, WindowHandle) {
              PassDecisionInterval();
              StoreProgramRules(g_programLists, L"viewer.exe>LV");
-         }, {1, 0}},
+         },
+         {1, 0}},
         {"a change while the program was left out, then a list without it",
          [](WindowHandle listView, WindowHandle) {
              StoreList(L"viewer.exe");
@@ -134,18 +144,21 @@ TEST_F(SettledWindowsTest, APaintAsksNothingOnceSettledAndAgainAfterAnythingTheE
              FakeWindowAt(listView).extendedStyle = kCheckBoxes;
              Sent(listView, kLvmSetExtendedListViewStyle, 0, kCheckBoxes);
              StoreList(L"other.exe");
-         }, {1, 1}},
+         },
+         {1, 1}},
         {"its end, and a new list view at its handle",
          [](WindowHandle listView, WindowHandle) {
              Sent(listView, kWmNcDestroy);
              FakeWindowAt(listView).extendedStyle = kCheckBoxes;
-         }, {1, 1}},
+         },
+         {1, 1}},
         {"the program's change while another thread was at the table",
          [](WindowHandle listView, WindowHandle) {
              g_settledWindows.busy = 1;
              ProgramSets(listView, kCheckBoxes, kCheckBoxes);
              g_settledWindows.busy = 0;
-         }, {1, 1}},
+         },
+         {1, 1}},
     };
     for (const Between& row : rows) {
         SetUp();

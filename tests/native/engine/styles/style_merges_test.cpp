@@ -44,6 +44,7 @@ struct CreationCase {
     bool styleWordToo;
 };
 
+// clang-format off
 const CreationCase kCreationCases[] = {
     {"TreeViewLosesItsThreeBits", "SysTreeView32", {{&S::boTVFlag, 1}}, 0x1301, 0x0001, false},
     {"TreeViewGetsWanted", "SysTreeView32", {{&S::boTVFlag, 1}, {&S::dwTVExStyle, 0x1200}}, 0x0100,
@@ -88,6 +89,7 @@ const CreationCase kCreationCases[] = {
     {"ClassNameCaseCounts", "systreeview32", {{&S::boTVFlag, 1}}, 0x0100, 0x0100, false},
     {"OtherClass", "Button", {{&S::boTVFlag, 1}, {&S::boTBFlag, 1}}, 0x0B00, 0x0B00, false},
 };
+// clang-format on
 
 void PrintTo(const CreationCase& c, std::ostream* os) { *os << c.name; }
 
@@ -159,6 +161,7 @@ struct PaintCase {
     int expectedWrites;  // style writes plus set messages
 };
 
+// clang-format off
 const PaintCase kPaintCases[] = {
     {"ListViewTakesWholeExtendedStyle", "SysListView32", {{&S::boLVFlag, 1}, {&S::dwLVExStyle, 0x21}},
      0x1, 0x10004, 0x1, 0x21, 1},
@@ -198,6 +201,7 @@ const PaintCase kPaintCases[] = {
      0x0, 0, 0},
     {"TrailingSpaceIsNone", "SysHeader32 ", {{&S::boHDFlag, 1}, {&S::dwHDExStyle, 0x4}}, 0x2, 0, 0x2, 0, 0},
 };
+// clang-format on
 
 void PrintTo(const PaintCase& c, std::ostream* os) { *os << c.name; }
 

@@ -18,8 +18,7 @@ const VersionCase kVersions[] = {
     {1, 100, 10000, L"Version 1.100.10000", L"TOLVANIのバージョン情報#TOLVANI v1.100"},
     {0, 0, 0, L"Version 0.00.0000", L"TOLVANIのバージョン情報#TOLVANI v0.00"},
     {12, 10, 1000, L"Version 12.10.1000", L"TOLVANIのバージョン情報#TOLVANI v12.10"},
-    {65535, 65535, 65535, L"Version 65535.65535.65535",
-     L"TOLVANIのバージョン情報#TOLVANI v65535.65535"},
+    {65535, 65535, 65535, L"Version 65535.65535.65535", L"TOLVANIのバージョン情報#TOLVANI v65535.65535"},
 };
 
 TEST(AboutText, VersionLabelAndAboutBoxTextFollowTheVersionNumbers) {

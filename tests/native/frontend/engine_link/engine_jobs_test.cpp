@@ -35,14 +35,14 @@ TEST(EngineJobs, ARecordRightBehindARecordTakesItsPlaceAndNothingElseDoes) {
         const char* steps;
         const char* ran;
     } cases[] = {
-        {"RaRbRc", "c"},          // three Applies while one runs: the last alone
-        {"RaCbRc", "abc"},        // a command between: both records, in order
-        {"CaCbCc", "abc"},        // commands are never merged
-        {"RaTRbRc", "ac"},        // the running record is not replaced
-        {"CaRbRcCdRe", "acde"},   // only the records right behind each other
-        {"RaCbRcDCd", "bd"},      // the exit drops every waiting record, not the commands
-        {"RaTRbD", "a"},          // the running one has run; the waiting one is dropped
-        {"DRa", "a"},             // a record after the drop is kept
+        {"RaRbRc", "c"},         // three Applies while one runs: the last alone
+        {"RaCbRc", "abc"},       // a command between: both records, in order
+        {"CaCbCc", "abc"},       // commands are never merged
+        {"RaTRbRc", "ac"},       // the running record is not replaced
+        {"CaRbRcCdRe", "acde"},  // only the records right behind each other
+        {"RaCbRcDCd", "bd"},     // the exit drops every waiting record, not the commands
+        {"RaTRbD", "a"},         // the running one has run; the waiting one is dropped
+        {"DRa", "a"},            // a record after the drop is kept
     };
     for (const auto& c : cases) EXPECT_EQ(Ran(c.steps), c.ran) << c.steps;
 }

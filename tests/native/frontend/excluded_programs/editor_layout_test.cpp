@@ -12,7 +12,8 @@ TEST(EditorLayout, TheControlsInKeyboardOrderWithTheirCaptionsInsideTheWindow) {
         EditorControlKind kind;
         const wchar_t* caption;
     } expected[] = {
-        {kEditorLabel, EditorControlKind::Label, L"次のプログラムでは何も変えません\n(1 行に 1 つ。* と ? が使えます):"},
+        {kEditorLabel, EditorControlKind::Label,
+         L"次のプログラムでは何も変えません\n(1 行に 1 つ。* と ? が使えます):"},
         {kEditorList, EditorControlKind::ListEdit, L""},
         {kEditorAdd, EditorControlKind::Button, L"実行中のプログラムから追加(&R)..."},
         {kEditorOk, EditorControlKind::DefaultButton, L"OK"},
@@ -35,8 +36,8 @@ TEST(EditorLayout, TheControlsInKeyboardOrderWithTheirCaptionsInsideTheWindow) {
         for (size_t j = 0; j < i; ++j) {
             const TwipsRect& a = kEditorLayout[j].rect;
             const TwipsRect& b = row.rect;
-            const bool apart = a.left + a.width <= b.left || b.left + b.width <= a.left ||
-                               a.top + a.height <= b.top || b.top + b.height <= a.top;
+            const bool apart = a.left + a.width <= b.left || b.left + b.width <= a.left || a.top + a.height <= b.top ||
+                               b.top + b.height <= a.top;
             EXPECT_TRUE(apart) << "overlaps row " << j;
         }
     }

@@ -13,10 +13,9 @@ TEST(ChosenLanguage, TheKeyFirstThenTheUiLanguage) {
         LanguageId chosen;
     };
     const Case cases[] = {
-        {L"ja", 0x0409, kJapanese}, {L"en", 0x0411, kEnglish},
-        {L"", 0x0411, kJapanese},   {L"", 0x0409, kEnglish},
-        {L"", 0x0809, kEnglish},    {L"", 0x0804, kEnglish},  // British English, Chinese
-        {L"", 0x0011, kJapanese},   // Japanese of no country
+        {L"ja", 0x0409, kJapanese}, {L"en", 0x0411, kEnglish}, {L"", 0x0411, kJapanese},
+        {L"", 0x0409, kEnglish},    {L"", 0x0809, kEnglish},   {L"", 0x0804, kEnglish},  // British English, Chinese
+        {L"", 0x0011, kJapanese},                                                        // Japanese of no country
         {L"fr", 0x0411, kJapanese}, {L"JA", 0x0409, kEnglish}, {L"english", 0x0411, kJapanese},
     };
     for (const Case& c : cases)

@@ -35,7 +35,9 @@ TEST(ExcludedList, OnlyTheWholeEntriesInTheFirst4096CharactersOfTheFileValueCoun
         std::wstring value;
         Entries entries;
     } cases[] = {
-        {"character 4096 ends an entry", std::wstring(4090, L'a') + L"|b.exe|c.exe", {std::wstring(4090, L'a'), L"b.exe"}},
+        {"character 4096 ends an entry",
+         std::wstring(4090, L'a') + L"|b.exe|c.exe",
+         {std::wstring(4090, L'a'), L"b.exe"}},
         {"a star crossing the limit", filler + L"|*tool.exe|calc.exe", {filler}},
         {"one entry of 100,000 characters", std::wstring(100000, L'x'), {}},
         {"separators only", std::wstring(100000, L'|'), {}},

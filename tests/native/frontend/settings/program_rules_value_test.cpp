@@ -4,9 +4,9 @@
 #include <gtest/gtest.h>
 
 #include "common/program_rules.h"
-#include "settings/program_check.h"
-#include "program_rules/rule_texts.h"
 #include "ground/language_choice.h"
+#include "program_rules/rule_texts.h"
+#include "settings/program_check.h"
 
 namespace {
 
@@ -111,7 +111,9 @@ TEST(RuleRowText, PatternTabFeaturesOrTheRawTextMarkedInvalid) {
         {L"notepad.exe > click , lv", L"notepad.exe\tリストビュー、シングルクリック"},
         {L"*>", L"*\tなし"},
         {L"winefile.exe>TV,LV,TB,TC,HD,PB,TR,MENU,WIDTH",
-         L"winefile.exe\tツリービュー、リストビュー、ツールバー、タブ、ヘッダ、プログレスバー、トラックバー、メニュー、列幅自動調整"},
+         L"winefile."
+         L"exe\tツリービュー、リストビュー、ツールバー、タブ、ヘッダ、プログレスバー、トラックバー、メニュー、列幅自動"
+         L"調整"},
         {L"notepad.exe", L"notepad.exe\t(無効)"},
         {L"a.exe>LV,FOO", L"a.exe>LV,FOO\t(無効)"},
         {L">LV", L">LV\t(無効)"},
@@ -136,8 +138,10 @@ TEST(ProgramCheck, TheExcludedListFirstThenTheLastMatchingRuleByItsNumber) {
         {"none matches", L"calc.exe>lv", L"", L"c:\\windows\\notepad.exe", L"notepad.exe: 規則なし (すべての機能)"},
         {"the last match", L"*>|notepad.exe>lv,click", L"", L"c:\\windows\\notepad.exe",
          L"notepad.exe: 規則 2 (リストビュー、シングルクリック)"},
-        {"a later one elsewhere", L"*>tv|calc.exe>lv", L"", L"c:\\windows\\notepad.exe", L"notepad.exe: 規則 1 (ツリービュー)"},
-        {"a malformed one counts", L"broken|notepad.exe>", L"", L"c:\\windows\\notepad.exe", L"notepad.exe: 規則 2 (なし)"},
+        {"a later one elsewhere", L"*>tv|calc.exe>lv", L"", L"c:\\windows\\notepad.exe",
+         L"notepad.exe: 規則 1 (ツリービュー)"},
+        {"a malformed one counts", L"broken|notepad.exe>", L"", L"c:\\windows\\notepad.exe",
+         L"notepad.exe: 規則 2 (なし)"},
         {"blank ones do not count, as in the editor's list", L"a.exe>tv| |\t||notepad.exe>", L"",
          L"c:\\windows\\notepad.exe", L"notepad.exe: 規則 2 (なし)"},
         {"by folder", L"c:\\windows\\*>menu", L"", L"c:\\windows\\notepad.exe", L"notepad.exe: 規則 1 (メニュー)"},

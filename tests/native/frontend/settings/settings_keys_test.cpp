@@ -8,9 +8,9 @@ namespace {
 
 TEST(SettingsKeys, FieldNamesInRecordOrder) {
     const char* const expected[kStyleSettingsFieldCount] = {
-        "boTVFlag", "boLVFlag", "boTBFlag", "boTCFlag", "boHDFlag", "boPBFlag", "boTRFlag",
-        "dwTVExStyle", "dwLVExStyle", "iLVAutoWidth", "dwTBExStyle", "dwTCExStyle", "dwTCExStyle2",
-        "dwHDExStyle", "dwPBExStyle", "dwTRExStyle", "boSingleClk", "boMenuHotTrack", "boExitFlag",
+        "boTVFlag",    "boLVFlag",    "boTBFlag",     "boTCFlag",       "boHDFlag",    "boPBFlag",     "boTRFlag",
+        "dwTVExStyle", "dwLVExStyle", "iLVAutoWidth", "dwTBExStyle",    "dwTCExStyle", "dwTCExStyle2", "dwHDExStyle",
+        "dwPBExStyle", "dwTRExStyle", "boSingleClk",  "boMenuHotTrack", "boExitFlag",
     };
     StyleSettings probe{};
     for (int i = 0; i < kStyleSettingsFieldCount; ++i) {

@@ -38,8 +38,8 @@ TEST(SameFilePath, CaseOfLettersDoesNotCountAnythingElseDoes) {
         {L"", L"C:\\TOLVANI.exe", false},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(SameFilePath(c.a, c.b), c.same) << testing::PrintToString(std::wstring(c.a)) << " / "
-                                                  << testing::PrintToString(std::wstring(c.b));
+        EXPECT_EQ(SameFilePath(c.a, c.b), c.same)
+            << testing::PrintToString(std::wstring(c.a)) << " / " << testing::PrintToString(std::wstring(c.b));
         EXPECT_EQ(SameFilePath(c.b, c.a), c.same) << "the other way round";
     }
 }

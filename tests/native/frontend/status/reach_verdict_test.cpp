@@ -3,8 +3,8 @@
 #include <gtest/gtest.h>
 
 #include "common/program_rules.h"
-#include "status/reach_verdict.h"
 #include "ground/language_choice.h"
+#include "status/reach_verdict.h"
 
 namespace {
 
@@ -30,30 +30,74 @@ TEST(ReachVerdict, TheUsersChoicesComeFirstThenWhatKeepsTheEngineOut) {
     };
     const Case cases[] = {
         {"reached", [](ReachFacts&) {}, Reach::Reached,
-         L"適用中: ツリービュー、リストビュー、ツールバー、タブ、ヘッダ、プログレスバー、トラックバー、シングルクリック、"
+         L"適用中: "
+         L"ツリービュー、リストビュー、ツールバー、タブ、ヘッダ、プログレスバー、トラックバー、シングルクリック、"
          L"メニュー、列幅自動調整"},
-        {"a rule's set", [](ReachFacts& f) { f.ruleFeatures = kFeatureListView | kFeatureSingleClick | kFeatureMenu; f.decidingRule = 2; f.switchedOn = kAllFeatures & ~kFeatureMenu; },
+        {"a rule's set",
+         [](ReachFacts& f) {
+             f.ruleFeatures = kFeatureListView | kFeatureSingleClick | kFeatureMenu;
+             f.decidingRule = 2;
+             f.switchedOn = kAllFeatures & ~kFeatureMenu;
+         },
          Reach::Reached, L"適用中: リストビュー、シングルクリック"},
         {"no switch on, no rule", [](ReachFacts& f) { f.switchedOn = 0; }, Reach::ReachedNoFeature,
          L"適用中 (機能なし)"},
-        {"a rule's set the switches turn off", [](ReachFacts& f) { f.ruleFeatures = kFeatureTab; f.decidingRule = 1; f.switchedOn = kFeatureListView; },
+        {"a rule's set the switches turn off",
+         [](ReachFacts& f) {
+             f.ruleFeatures = kFeatureTab;
+             f.decidingRule = 1;
+             f.switchedOn = kFeatureListView;
+         },
          Reach::ReachedNoFeature, L"適用中 (機能なし)"},
-        {"paused, even when excluded", [](ReachFacts& f) { f.paused = true; f.excluded = true; }, Reach::Paused,
-         L"一時停止中"},
-        {"excluded, even unreached", [](ReachFacts& f) { f.excluded = true; f.higherIntegrity = true; },
+        {"paused, even when excluded",
+         [](ReachFacts& f) {
+             f.paused = true;
+             f.excluded = true;
+         },
+         Reach::Paused, L"一時停止中"},
+        {"excluded, even unreached",
+         [](ReachFacts& f) {
+             f.excluded = true;
+             f.higherIntegrity = true;
+         },
          Reach::Excluded, L"除外"},
-        {"a rule with no feature", [](ReachFacts& f) { f.ruleFeatures = 0; f.decidingRule = 3; }, Reach::ExcludedByRule,
-         L"除外 (規則 3)"},
-        {"64-bit, no host", [](ReachFacts& f) { f.otherBitness = true; f.engineLoaded = false; }, Reach::OtherBitness,
-         L"未到達 (64ビットのプログラム、TOLVANI64.exe が動いていません)"},
-        {"64-bit with the host", [](ReachFacts& f) { f.otherBitness = true; f.hostRunning = true; f.modulesRead = false; },
+        {"a rule with no feature",
+         [](ReachFacts& f) {
+             f.ruleFeatures = 0;
+             f.decidingRule = 3;
+         },
+         Reach::ExcludedByRule, L"除外 (規則 3)"},
+        {"64-bit, no host",
+         [](ReachFacts& f) {
+             f.otherBitness = true;
+             f.engineLoaded = false;
+         },
+         Reach::OtherBitness, L"未到達 (64ビットのプログラム、TOLVANI64.exe が動いていません)"},
+        {"64-bit with the host",
+         [](ReachFacts& f) {
+             f.otherBitness = true;
+             f.hostRunning = true;
+             f.modulesRead = false;
+         },
          Reach::Unchecked, L"確認できません (TOLVANI64.exe が答えません)"},
-        {"64-bit, the host finds the engine", [](ReachFacts& f) { f.otherBitness = true; f.hostRunning = true; },
+        {"64-bit, the host finds the engine",
+         [](ReachFacts& f) {
+             f.otherBitness = true;
+             f.hostRunning = true;
+         },
          Reach::Reached, nullptr},
-        {"elevated", [](ReachFacts& f) { f.higherIntegrity = true; f.engineLoaded = false; }, Reach::HigherIntegrity,
-         L"未到達 (管理者として実行中)"},
-        {"cannot be opened", [](ReachFacts& f) { f.opened = false; f.engineLoaded = false; }, Reach::CannotOpen,
-         L"確認できません (プロセスを開けません)"},
+        {"elevated",
+         [](ReachFacts& f) {
+             f.higherIntegrity = true;
+             f.engineLoaded = false;
+         },
+         Reach::HigherIntegrity, L"未到達 (管理者として実行中)"},
+        {"cannot be opened",
+         [](ReachFacts& f) {
+             f.opened = false;
+             f.engineLoaded = false;
+         },
+         Reach::CannotOpen, L"確認できません (プロセスを開けません)"},
         {"not yet woken", [](ReachFacts& f) { f.engineLoaded = false; }, Reach::NotYetMet,
          L"未到達 (起動後まだメッセージを処理していません)"},
     };

@@ -33,11 +33,8 @@ TEST(TrayTip, TitleThenOneNulThenBlanksToTheEnd) {
 TEST(TrayNotification, LowWordOfLParamIsTheMouseMessage) {
     UseLanguage(kJapanese);
     const uint32_t cases[][2] = {
-        {0x00000203, 0x203},
-        {0x00000204, 0x204},
-        {0x12340204, 0x204},  // the high word never leaks into the message
-        {0xFFFF0200, 0x200},
-        {0x0000FFFF, 0xFFFF},
+        {0x00000203, 0x203}, {0x00000204, 0x204},  {0x12340204, 0x204},  // the high word never leaks into the message
+        {0xFFFF0200, 0x200}, {0x0000FFFF, 0xFFFF},
     };
     for (const auto& c : cases) EXPECT_EQ(TrayMessageFromLParam(c[0]), c[1]) << std::hex << c[0];
 }

@@ -91,9 +91,9 @@ TEST(SettingsMapping, AllBoxesTickedGiveExactlyTheBitsTheWindowCanSet) {
     EXPECT_EQ(s.dwHDExStyle, 0x0004);
     EXPECT_EQ(s.dwPBExStyle, 0x0001);
     EXPECT_EQ(s.dwTRExStyle, 0x0100);
-    for (int32_t StyleSettings::*flag : {&StyleSettings::boTVFlag, &StyleSettings::boTRFlag,
-                                         &StyleSettings::boSingleClk, &StyleSettings::boMenuHotTrack,
-                                         &StyleSettings::boExitFlag}) {
+    for (int32_t StyleSettings::*flag :
+         {&StyleSettings::boTVFlag, &StyleSettings::boTRFlag, &StyleSettings::boSingleClk,
+          &StyleSettings::boMenuHotTrack, &StyleSettings::boExitFlag}) {
         EXPECT_EQ(s.*flag, 1);
     }
 }
@@ -122,7 +122,7 @@ TEST(SettingsMapping, AutoWidthChoice) {
         const char* what;
         int32_t value;
         int32_t autoSizeBefore, useHeaderBefore;  // option states before the show
-        int32_t box, autoSize, useHeader;          // after the show
+        int32_t box, autoSize, useHeader;         // after the show
         int32_t readBack;
     };
     const Case cases[] = {
@@ -200,11 +200,16 @@ TEST(SettingsMapping, AnyNonZeroFlagIsTickedAndWrittenAsOne) {
         int32_t StyleSettings::*field;
         ControlId control;
     } flags[] = {
-        {&StyleSettings::boTVFlag, IDC_TREE_VIEW_ON},       {&StyleSettings::boLVFlag, IDC_LIST_VIEW_ON},
-        {&StyleSettings::boTBFlag, IDC_TOOL_BAR_ON},       {&StyleSettings::boTCFlag, IDC_TAB_ON},
-        {&StyleSettings::boHDFlag, IDC_HEADER_ON},       {&StyleSettings::boPBFlag, IDC_PROGRESS_BAR_ON},
-        {&StyleSettings::boTRFlag, IDC_TRACK_BAR_ON},       {&StyleSettings::boSingleClk, IDC_SINGLE_CLICK},
-        {&StyleSettings::boMenuHotTrack, IDC_MENU_HOT_TRACK}, {&StyleSettings::boExitFlag, IDC_CLEAR_AT_EXIT},
+        {&StyleSettings::boTVFlag, IDC_TREE_VIEW_ON},
+        {&StyleSettings::boLVFlag, IDC_LIST_VIEW_ON},
+        {&StyleSettings::boTBFlag, IDC_TOOL_BAR_ON},
+        {&StyleSettings::boTCFlag, IDC_TAB_ON},
+        {&StyleSettings::boHDFlag, IDC_HEADER_ON},
+        {&StyleSettings::boPBFlag, IDC_PROGRESS_BAR_ON},
+        {&StyleSettings::boTRFlag, IDC_TRACK_BAR_ON},
+        {&StyleSettings::boSingleClk, IDC_SINGLE_CLICK},
+        {&StyleSettings::boMenuHotTrack, IDC_MENU_HOT_TRACK},
+        {&StyleSettings::boExitFlag, IDC_CLEAR_AT_EXIT},
     };
     const ControlValues none = Shown(StyleSettings{});
     for (const auto& flag : flags) {
@@ -261,10 +266,9 @@ TEST(SettingsMapping, ProducibleRecordsRoundTrip) {
     for (int round = 0; round < 2000; ++round) {
         StyleSettings s{};
         for (int32_t StyleSettings::*flag :
-             {&StyleSettings::boTVFlag, &StyleSettings::boLVFlag, &StyleSettings::boTBFlag,
-              &StyleSettings::boTCFlag, &StyleSettings::boHDFlag, &StyleSettings::boPBFlag,
-              &StyleSettings::boTRFlag, &StyleSettings::boSingleClk, &StyleSettings::boMenuHotTrack,
-              &StyleSettings::boExitFlag}) {
+             {&StyleSettings::boTVFlag, &StyleSettings::boLVFlag, &StyleSettings::boTBFlag, &StyleSettings::boTCFlag,
+              &StyleSettings::boHDFlag, &StyleSettings::boPBFlag, &StyleSettings::boTRFlag, &StyleSettings::boSingleClk,
+              &StyleSettings::boMenuHotTrack, &StyleSettings::boExitFlag}) {
             s.*flag = coin(1);
         }
         s.dwTVExStyle = pick(tvBits, 3);

@@ -23,11 +23,10 @@ TEST(TwipsToPixels, ScalesWithTheScreen) {
         int pixels;
     };
     const Case cases[] = {
-        {6495, 96, 433}, {5550, 96, 370}, {15, 96, 1}, {255, 96, 17}, {0, 96, 0},
-        {255, 120, 21},   // 21.25
-        {1212, 120, 101},  // 101.0
-        {6, 120, 1},       // 0.5 rounds up
-        {255, 144, 26},    // 25.5
+        {6495, 96, 433},  {5550, 96, 370}, {15, 96, 1}, {255, 96, 17}, {0, 96, 0}, {255, 120, 21},  // 21.25
+        {1212, 120, 101},                                                                           // 101.0
+        {6, 120, 1},                                                                                // 0.5 rounds up
+        {255, 144, 26},                                                                             // 25.5
         {-15, 96, -1},
     };
     for (const Case& c : cases) EXPECT_EQ(TwipsToPixels(c.twips, c.dpi), c.pixels) << c.twips << "@" << c.dpi;
@@ -71,6 +70,7 @@ struct ExpectedRow {
     const wchar_t* tip;
 };
 
+// clang-format off
 const ExpectedRow kExpectedRows[] = {
     {IDC_PAGE_TABS, "IDC_PAGE_TABS", Tab, nullptr, IDC_SETTINGS_WINDOW, {120, 120, 6255, 4815}, kNoFlags, nullptr},
 
@@ -146,6 +146,7 @@ const ExpectedRow kExpectedRows[] = {
     {IDC_APPLY_BUTTON, "IDC_APPLY_BUTTON", Cmd, L"適用(&A)", IDC_SETTINGS_WINDOW, {3840, 5040, 1215, 375}, kNoFlags, nullptr},
     {IDC_HELP_BUTTON, "IDC_HELP_BUTTON", Cmd, L"ヘルプ(&H)", IDC_SETTINGS_WINDOW, {5160, 5040, 1215, 375}, kNoFlags, nullptr},
 };
+// clang-format on
 
 // Text compared unit by unit, so a look-alike character or a missing caption shows.
 std::wstring Shown(const wchar_t* text) { return text == nullptr ? L"(none)" : text; }
@@ -220,19 +221,19 @@ wchar_t AccessKey(TextId id) {
 
 TEST(FormLayout, AccessKeysAreUniqueOnEveryPageInEveryLanguage) {
     for (const LanguageId language : kLanguages) {
-    UseLanguage(language);
-    for (int page = 0; page < kPageCount; ++page) {
-        std::map<wchar_t, const char*> owners;
-        for (const ControlRow& row : FormLayout()) {
-            const int on = PageOf(row);
-            if ((on != page && on != -1) || (row.flags & kHidden) != 0 || row.kind == LayoutKind::Page) continue;
-            const wchar_t key = AccessKey(row.caption);
-            if (key == 0) continue;
-            const auto placed = owners.emplace(key, row.name);
-            EXPECT_TRUE(placed.second) << row.name << " and " << placed.first->second << " on page " << page
-                                       << " in language " << language;
+        UseLanguage(language);
+        for (int page = 0; page < kPageCount; ++page) {
+            std::map<wchar_t, const char*> owners;
+            for (const ControlRow& row : FormLayout()) {
+                const int on = PageOf(row);
+                if ((on != page && on != -1) || (row.flags & kHidden) != 0 || row.kind == LayoutKind::Page) continue;
+                const wchar_t key = AccessKey(row.caption);
+                if (key == 0) continue;
+                const auto placed = owners.emplace(key, row.name);
+                EXPECT_TRUE(placed.second) << row.name << " and " << placed.first->second << " on page " << page
+                                           << " in language " << language;
+            }
         }
-    }
     }
 }
 
@@ -292,15 +293,15 @@ TEST(PopupMenu, ItemsInOrderWithTheUpdateItemKeptOut) {
 
 TEST(PopupMenu, AccessKeysOfTheShownItemsAreUniqueInEveryLanguage) {
     for (const LanguageId language : kLanguages) {
-    UseLanguage(language);
-    std::map<wchar_t, const char*> owners;
-    for (const MenuRow& item : kPopupMenu) {
-        if ((item.flags & (kMenuHidden | kMenuSeparator)) != 0) continue;
-        const wchar_t key = AccessKey(item.caption);
-        EXPECT_NE(key, 0) << item.name << " has no access key";
-        const auto placed = owners.emplace(key, item.name);
-        EXPECT_TRUE(placed.second) << item.name << " and " << placed.first->second;
-    }
+        UseLanguage(language);
+        std::map<wchar_t, const char*> owners;
+        for (const MenuRow& item : kPopupMenu) {
+            if ((item.flags & (kMenuHidden | kMenuSeparator)) != 0) continue;
+            const wchar_t key = AccessKey(item.caption);
+            EXPECT_NE(key, 0) << item.name << " has no access key";
+            const auto placed = owners.emplace(key, item.name);
+            EXPECT_TRUE(placed.second) << item.name << " and " << placed.first->second;
+        }
     }
 }
 

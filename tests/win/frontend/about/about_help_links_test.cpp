@@ -128,7 +128,8 @@ TEST_F(HelpDocument, WhenTheShellCannotOpenItTheWarningNamesFileAndReasonAndOffe
         const wchar_t* reason;
         int answer;
     } cases[] = {
-        {"no program for .txt, Notepad chosen", SE_ERR_NOASSOC, L"この種類のファイルを開くプログラムが関連付けられていません。", IDYES},
+        {"no program for .txt, Notepad chosen", SE_ERR_NOASSOC,
+         L"この種類のファイルを開くプログラムが関連付けられていません。", IDYES},
         {"access denied, Notepad refused", SE_ERR_ACCESSDENIED, L"アクセスが拒否されました。", IDNO},
         {"an unlisted answer", 17, L"エラー 17 が返されました。", IDNO},
     };
@@ -195,8 +196,10 @@ TEST(Links, ALinkTheShellCannotOpenIsSaidWithItsAddress) {
         INT_PTR shellResult;
         const wchar_t* reason;
     } cases[] = {
-        {IDC_HOME_PAGE_LINK, L"http://tolvani.example.org/", SE_ERR_NOASSOC, L"この種類のファイルを開くプログラムが関連付けられていません。"},
-        {IDC_MAIL_LINK, L"mailto:tolvani@example.org", SE_ERR_NOASSOC, L"この種類のファイルを開くプログラムが関連付けられていません。"},
+        {IDC_HOME_PAGE_LINK, L"http://tolvani.example.org/", SE_ERR_NOASSOC,
+         L"この種類のファイルを開くプログラムが関連付けられていません。"},
+        {IDC_MAIL_LINK, L"mailto:tolvani@example.org", SE_ERR_NOASSOC,
+         L"この種類のファイルを開くプログラムが関連付けられていません。"},
         {IDC_MAIL_LINK, L"mailto:tolvani@example.org", 0, L"メモリまたはリソースが足りません。"},
     };
     for (const auto& c : cases) {
@@ -209,7 +212,8 @@ TEST(Links, ALinkTheShellCannotOpenIsSaidWithItsAddress) {
         ASSERT_EQ(Recorded().messageBox.size(), 1u);
         const MessageBoxCall& box = Recorded().messageBox[0];
         EXPECT_EQ(box.owner, form.window());
-        EXPECT_EQ(box.text.rfind(L"リンク先を開けませんでした。\n" + std::wstring(c.address) + L"\n", 0), 0u) << box.text;
+        EXPECT_EQ(box.text.rfind(L"リンク先を開けませんでした。\n" + std::wstring(c.address) + L"\n", 0), 0u)
+            << box.text;
         EXPECT_NE(box.text.find(c.reason), std::wstring::npos) << box.text;
         EXPECT_EQ(box.type, static_cast<UINT>(MB_OK | MB_ICONWARNING));
     }

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "app/command_channel.h"
-#include "lifecycle_fixture.h"
 #include "common/message_waits.h"
+#include "lifecycle_fixture.h"
 #include "settings/cleared_styles.h"
 #include "tray/tray_notify.h"
 #include "window/settings_window.h"
@@ -27,7 +27,8 @@ Names CallNames() {
 }
 
 bool PauseIsChecked() {
-    SendMessageW(settings_window::Window(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(settings_window::PopupMenu()), 0);
+    SendMessageW(settings_window::Window(), WM_INITMENUPOPUP, reinterpret_cast<WPARAM>(settings_window::PopupMenu()),
+                 0);
     return (GetMenuState(settings_window::PopupMenu(), IDM_PAUSE, MF_BYCOMMAND) & MF_CHECKED) != 0;
 }
 
@@ -43,7 +44,9 @@ LRESULT SendRequest(HWND window, ChannelCommand command, uint32_t ticket = 0) {
 class HeldSetData {
 public:
     static constexpr DWORD kHoldMs = 3000;
-    HeldSetData() : release_(CreateEventW(nullptr, TRUE, FALSE, nullptr)), returned_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
+    HeldSetData()
+        : release_(CreateEventW(nullptr, TRUE, FALSE, nullptr)),
+          returned_(CreateEventW(nullptr, TRUE, FALSE, nullptr)) {
         DuringNextSetData([this] {
             SetEvent(entered_);
             WaitTakingSentMessages(release_, kHoldMs);
@@ -203,8 +206,8 @@ TEST(EngineWork, AChannelCommandIsDoneOnlyOnceTheEngineCallsBeforeItAndItsOwnHav
     for (const LRESULT ticket : {pause, show, LRESULT{0}})
         EXPECT_EQ(SendRequest(window, ChannelCommand::Query, static_cast<uint32_t>(ticket)), 0) << ticket;
     held.release();
-    EXPECT_TRUE(PumpUntil([&] { return SendRequest(window, ChannelCommand::Query, static_cast<uint32_t>(show)) == 1; },
-                          5000));
+    EXPECT_TRUE(
+        PumpUntil([&] { return SendRequest(window, ChannelCommand::Query, static_cast<uint32_t>(show)) == 1; }, 5000));
     EXPECT_EQ(SendRequest(window, ChannelCommand::Query, static_cast<uint32_t>(pause)), 1);
     EXPECT_EQ(SendRequest(window, ChannelCommand::Query, 0), 1);
     EXPECT_EQ(CallNames(), (Names{"ZARVOSetExcludedPrograms", "ZARVOSetProgramRules", "ZARVOSetHook", "ZARVOSetData",

@@ -52,8 +52,8 @@ TEST(engine_calls, BindsTheEngineBesideTheProgramByFullPath) {
 }
 
 TEST(engine_calls, AMissingFunctionIsNamedAndNothingStaysLoaded) {
-    const wchar_t* const missing[] = {L"ZARVOSetHook", L"ZARVOSetData", L"ZARVOUnsetHook",
-                                      L"ZARVOSetExcludedPrograms", L"ZARVOSetProgramRules"};
+    const wchar_t* const missing[] = {L"ZARVOSetHook", L"ZARVOSetData", L"ZARVOUnsetHook", L"ZARVOSetExcludedPrograms",
+                                      L"ZARVOSetProgramRules"};
     for (const wchar_t* name : missing) {
         SCOPED_TRACE(name);
         const std::wstring path = Double((std::wstring(L"without_") + name).c_str());

@@ -52,8 +52,8 @@ PROCESS_INFORMATION StartProbe(const TestFolder& folder) {
     STARTUPINFOW startup{};
     startup.cb = sizeof startup;
     PROCESS_INFORMATION process{};
-    CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.path().c_str(),
-                   &startup, &process);
+    CreateProcessW(exe.c_str(), &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, folder.path().c_str(), &startup,
+                   &process);
     return process;
 }
 
@@ -94,8 +94,8 @@ std::unique_ptr<TestFolder> ProbeFolder(const std::wstring& name, const wchar_t*
     auto folder = std::make_unique<TestFolder>(name.c_str());
     CopyFileW((ProgramFolder() + L"bind_probe.exe").c_str(), (*folder / L"bind_probe.exe").c_str(), FALSE);
     if (variant)
-        CopyFileW((ProgramFolder() + L"doubles\\" + variant + L"\\ZARVO.dll").c_str(),
-                  (*folder / L"ZARVO.dll").c_str(), FALSE);
+        CopyFileW((ProgramFolder() + L"doubles\\" + variant + L"\\ZARVO.dll").c_str(), (*folder / L"ZARVO.dll").c_str(),
+                  FALSE);
     return folder;
 }
 

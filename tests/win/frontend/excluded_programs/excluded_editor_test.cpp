@@ -10,10 +10,10 @@
 
 #include "beside_notepad.h"
 #include "excluded_programs/editor_layout.h"
-#include "running_programs/program_menu.h"
-#include "running_programs/running_programs.h"
 #include "ground/ansi_text.h"
 #include "lifecycle_fixture.h"
+#include "running_programs/program_menu.h"
+#include "running_programs/running_programs.h"
 #include "settings/excluded_programs_value.h"
 #include "settings/logon_name.h"
 #include "unwritable_settings_file.h"
@@ -122,8 +122,8 @@ TEST(ExcludedEditor, OkWritesTheKeyThenHandsTheListToTheEngineAtOnce) {
         const wchar_t* stored;  // the key afterwards
         const wchar_t* engine;
     } cases[] = {
-        {"trimmed, blank lines dropped", L"  a.exe \r\n\r\n\tC:\\Games\\*\r\nMy Tool.exe\r\n", L"a.exe|C:\\Games\\*|My Tool.exe",
-         L"a.exe|C:\\Games\\*|My Tool.exe"},
+        {"trimmed, blank lines dropped", L"  a.exe \r\n\r\n\tC:\\Games\\*\r\nMy Tool.exe\r\n",
+         L"a.exe|C:\\Games\\*|My Tool.exe", L"a.exe|C:\\Games\\*|My Tool.exe"},
         {"case as typed", L"NotePad.EXE", L"NotePad.EXE", L"NotePad.EXE"},
         {"paths in quotes, as copied", L"\"C:\\Tools\\a.exe\"\r\n\"C:\\b.exe\"", L"C:\\Tools\\a.exe|C:\\b.exe",
          L"C:\\Tools\\a.exe|C:\\b.exe"},
@@ -320,7 +320,8 @@ TEST(ExcludedEditor, AnOkThatRefusesOrCannotWriteKeepsTheEditorOpenAndHandsTheEn
         EXPECT_EQ(ListText(), c.typed);
         if (c.selected != nullptr) {
             DWORD start = 0, end = 0;
-            SendMessageW(Item(kEditorList), EM_GETSEL, reinterpret_cast<WPARAM>(&start), reinterpret_cast<LPARAM>(&end));
+            SendMessageW(Item(kEditorList), EM_GETSEL, reinterpret_cast<WPARAM>(&start),
+                         reinterpret_cast<LPARAM>(&end));
             EXPECT_EQ(ListText().substr(start, end - start), c.selected);
         }
         EXPECT_EQ(GetFocus(), Item(kEditorList));

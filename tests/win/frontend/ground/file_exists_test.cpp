@@ -49,7 +49,7 @@ TEST(FileExists, OrdinaryFilesOnly) {
             {folder / L"*", false},
             {folder / L"TOLVANI.IN?", false},
             {folder / L"re*", false},
-            {folder / L"????.txt", false},  // Файл.txt
+            {folder / L"????.txt", false},               // Файл.txt
             {L"  " + (folder / L"TOLVANI.INI"), false},  // taken untrimmed
         };
         for (const Case& c : cases) EXPECT_EQ(FileExists(c.path), c.exists) << ToAnsi(c.path);

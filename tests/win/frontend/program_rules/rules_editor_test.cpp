@@ -116,8 +116,8 @@ TEST(RulesEditor, OpensFromTheMenuAfterTheExcludedProgramsWithTheFilesRulesAndOn
     EXPECT_TRUE(IsWindowVisible(editor));
     EXPECT_EQ(TextOf(editor), L"プログラムごとの機能");
     EXPECT_EQ(GetWindow(editor, GW_OWNER), form.window());
-    const std::vector<std::wstring> rows = {L"*\tなし", L"notepad.exe\tリストビュー、シングルクリック", L"broken\t(無効)",
-                                            L"a.exe>LV,FOO\t(無効)", L"winefile.exe\tなし"};
+    const std::vector<std::wstring> rows = {L"*\tなし", L"notepad.exe\tリストビュー、シングルクリック",
+                                            L"broken\t(無効)", L"a.exe>LV,FOO\t(無効)", L"winefile.exe\tなし"};
     EXPECT_EQ(Rows(), rows);
     EXPECT_EQ(GetFocus(), Item(kRulesList));
 
@@ -206,10 +206,12 @@ TEST(RulesEditor, AddEditDeleteAndMovesChangeTheOrderAndOkWritesExactlyThat) {
              EXPECT_EQ(CheckedBoxes(), 0u);
              FillRule(L"\"C:\\Tools\\d.exe\"", kFeatureSingleClick | kFeatureListView);
          },
-         {L"a.exe\tツリービュー", L"b.exe\tリストビュー", L"c.exe\tなし", L"C:\\Tools\\d.exe\tリストビュー、シングルクリック"}},
+         {L"a.exe\tツリービュー", L"b.exe\tリストビュー", L"c.exe\tなし",
+          L"C:\\Tools\\d.exe\tリストビュー、シングルクリック"}},
         {"up from the last",
          [] { ClickItem(kRulesUp); },
-         {L"a.exe\tツリービュー", L"b.exe\tリストビュー", L"C:\\Tools\\d.exe\tリストビュー、シングルクリック", L"c.exe\tなし"}},
+         {L"a.exe\tツリービュー", L"b.exe\tリストビュー", L"C:\\Tools\\d.exe\tリストビュー、シングルクリック",
+          L"c.exe\tなし"}},
         {"edit the first",
          [] {
              Select(0);
@@ -219,16 +221,16 @@ TEST(RulesEditor, AddEditDeleteAndMovesChangeTheOrderAndOkWritesExactlyThat) {
              EXPECT_EQ(CheckedBoxes(), static_cast<uint32_t>(kFeatureTreeView));
              FillRule(L"a*.exe", kFeatureMenu | kFeatureAutoWidth);
          },
-         {L"a*.exe\tメニュー、列幅自動調整", L"b.exe\tリストビュー", L"C:\\Tools\\d.exe\tリストビュー、シングルクリック",
-          L"c.exe\tなし"}},
+         {L"a*.exe\tメニュー、列幅自動調整", L"b.exe\tリストビュー",
+          L"C:\\Tools\\d.exe\tリストビュー、シングルクリック", L"c.exe\tなし"}},
         {"up from the top stays",
          [] { ClickItem(kRulesUp); },
-         {L"a*.exe\tメニュー、列幅自動調整", L"b.exe\tリストビュー", L"C:\\Tools\\d.exe\tリストビュー、シングルクリック",
-          L"c.exe\tなし"}},
+         {L"a*.exe\tメニュー、列幅自動調整", L"b.exe\tリストビュー",
+          L"C:\\Tools\\d.exe\tリストビュー、シングルクリック", L"c.exe\tなし"}},
         {"down",
          [] { ClickItem(kRulesDown); },
-         {L"b.exe\tリストビュー", L"a*.exe\tメニュー、列幅自動調整", L"C:\\Tools\\d.exe\tリストビュー、シングルクリック",
-          L"c.exe\tなし"}},
+         {L"b.exe\tリストビュー", L"a*.exe\tメニュー、列幅自動調整",
+          L"C:\\Tools\\d.exe\tリストビュー、シングルクリック", L"c.exe\tなし"}},
         {"delete the second",
          [] { ClickItem(kRulesDelete); },
          {L"b.exe\tリストビュー", L"C:\\Tools\\d.exe\tリストビュー、シングルクリック", L"c.exe\tなし"}},
@@ -241,7 +243,9 @@ TEST(RulesEditor, AddEditDeleteAndMovesChangeTheOrderAndOkWritesExactlyThat) {
              FillRule(L"c.exe", kAllFeatures);
          },
          {L"b.exe\tリストビュー", L"C:\\Tools\\d.exe\tリストビュー、シングルクリック",
-          L"c.exe\tツリービュー、リストビュー、ツールバー、タブ、ヘッダ、プログレスバー、トラックバー、シングルクリック、メニュー、列幅自動調整"}},
+          L"c."
+          L"exe\tツリービュー、リストビュー、ツールバー、タブ、ヘッダ、プログレスバー、トラックバー、シングルクリック、"
+          L"メニュー、列幅自動調整"}},
     };
     for (const auto& step : steps) {
         SCOPED_TRACE(step.step);

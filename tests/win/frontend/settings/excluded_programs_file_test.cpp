@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "scratch_folder.h"
-#include "settings/excluded_programs_value.h"
 #include "settings/excluded_programs_file.h"
+#include "settings/excluded_programs_value.h"
 #include "settings/settings_file.h"
 
 namespace {
@@ -103,12 +103,9 @@ TEST(ExcludedProgramsFile, ANameFitsWhenTheCodePageHoldsItAsItIs) {
         bool at1252;
         bool at932;
     } cases[] = {
-        {L"notepad.exe", true, true},
-        {L"My Tool*.exe", true, true},
-        {L"メモ帳.exe", false, true},
-        {L"ｴﾃﾞｨﾀ.exe", false, true},
-        {L"café.exe", true, false},
-        {L"\u0100bc.exe", false, false},  // best-fit "A" in both
+        {L"notepad.exe", true, true},        {L"My Tool*.exe", true, true},
+        {L"メモ帳.exe", false, true},        {L"ｴﾃﾞｨﾀ.exe", false, true},
+        {L"café.exe", true, false},          {L"\u0100bc.exe", false, false},  // best-fit "A" in both
         {L"\u4E00\u0100.exe", false, false},
     };
     for (const auto& c : cases) {

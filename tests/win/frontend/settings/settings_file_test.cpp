@@ -92,12 +92,14 @@ TEST(SettingsFile, FirstSaveWritesOneSectionWithTheKeysInRecordOrder) {
             const std::wstring path = folder / (L"USER" + std::to_wstring(++n) + L".INI");
             SCOPED_TRACE(path);
             SaveSettingsTo(path, section, s);
+            // clang-format off
             const std::vector<std::string> want = {
                 "[" + section + "]", "boTVFlag=0", "boLVFlag=1", "boTBFlag=0", "boTCFlag=0", "boHDFlag=0",
                 "boPBFlag=0", "boTRFlag=0", "dwTVExStyle=0", "dwLVExStyle=33", "iLVAutoWidth=-1", "dwTBExStyle=0",
                 "dwTCExStyle=-2147483648", "dwTCExStyle2=0", "dwHDExStyle=0", "dwPBExStyle=0", "dwTRExStyle=0",
                 "boSingleClk=0", "boMenuHotTrack=0", "boExitFlag=0",
             };
+            // clang-format on
             EXPECT_EQ(Lines(ReadTextFile(path)), want);
             EXPECT_TRUE(SameRecord(Load(path, section), s));
         }
@@ -146,12 +148,14 @@ TEST(SettingsFile, HandEditedValues) {
         const char* text;
         int32_t value;
     };
+    // clang-format off
     const Case cases[] = {
         {"", 0},      {"abc", 0},   {"-1", -1},  {"-2", -2},   {" 5", 5},   {"5 ", 5},
         {"2", 2},     {"0x10", 16},  {"12abc", 12}, {"+7", 7},  {"--3", 0},  {"4096", 4096},
         {"2147483647", INT32_MAX}, {"-2147483648", INT32_MIN}, {"99999999999", 1215752191},
         {"4294967295", -1}, {"2147483648", INT32_MIN}, {"0x", 0}, {"010", 10}, {"1e3", 1}, {"0X1F", 0},
     };
+    // clang-format on
     ScratchFolder folder;
     int n = 0;
     for (const Case& c : cases) {
@@ -159,8 +163,7 @@ TEST(SettingsFile, HandEditedValues) {
         WriteTextFile(path, std::string("[me]\r\ndwLVExStyle=") + c.text + "\r\n");
         StyleSettings want{};
         want.dwLVExStyle = c.value;
-        EXPECT_TRUE(SameRecord(Load(path, "me"), want)) << '"' << c.text << "\" reads "
-                                                        << Load(path, "me").dwLVExStyle;
+        EXPECT_TRUE(SameRecord(Load(path, "me"), want)) << '"' << c.text << "\" reads " << Load(path, "me").dwLVExStyle;
     }
 }
 
@@ -194,15 +197,18 @@ TEST(SettingsFile, FaultsNeverCostOtherUsersSectionsOrForeignLines) {
         const std::wstring path = folder / L"TOLVANI.INI";
         const std::string before = text(stored);
         HANDLE held = INVALID_HANDLE_VALUE;
-        if (c.fault == Fault::FolderAtThePath) ASSERT_TRUE(CreateDirectoryW(path.c_str(), nullptr));
-        else WriteTextFile(path, before);
+        if (c.fault == Fault::FolderAtThePath)
+            ASSERT_TRUE(CreateDirectoryW(path.c_str(), nullptr));
+        else
+            WriteTextFile(path, before);
         if (c.fault == Fault::HeldWithoutSharing) {
             held = CreateFileW(path.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, 0, nullptr);
             ASSERT_NE(held, INVALID_HANDLE_VALUE);
         }
         if (c.fault == Fault::ReadOnlyAttribute) {
             ASSERT_TRUE(SetFileAttributesW(path.c_str(), FILE_ATTRIBUTE_READONLY));
-            HANDLE probe = CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+            HANDLE probe =
+                CreateFileW(path.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
             c.writable = probe != INVALID_HANDLE_VALUE;
             if (probe != INVALID_HANDLE_VALUE) CloseHandle(probe);
         }

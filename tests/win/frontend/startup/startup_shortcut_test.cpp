@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "tray/tray_notify.h"
 #include "lifecycle_fixture.h"
 #include "shell_link_file.h"
 #include "startup_folder.h"
+#include "tray/tray_notify.h"
 #include "window/settings_window.h"
 #include "window/window_showing.h"
 
@@ -30,12 +30,15 @@ std::wstring UpperCase(std::wstring text) {
     return text;
 }
 
-bool Marked() { return (GetMenuState(settings_window::PopupMenu(), IDM_START_WITH_WINDOWS, MF_BYCOMMAND) & MF_CHECKED) != 0; }
+bool Marked() {
+    return (GetMenuState(settings_window::PopupMenu(), IDM_START_WITH_WINDOWS, MF_BYCOMMAND) & MF_CHECKED) != 0;
+}
 
 // Opens the menu from the tray icon, the window hidden, and answers it. The mark is
 // first set the other way round, so only what the opening computes can pass.
 bool MarkWhenOpened(HWND window, PopupAnswer answer, bool expected) {
-    CheckMenuItem(settings_window::PopupMenu(), IDM_START_WITH_WINDOWS, MF_BYCOMMAND | (expected ? MF_UNCHECKED : MF_CHECKED));
+    CheckMenuItem(settings_window::PopupMenu(), IDM_START_WITH_WINDOWS,
+                  MF_BYCOMMAND | (expected ? MF_UNCHECKED : MF_CHECKED));
     const PopupSeen& popups = WatchPopups(answer);
     SendMessageW(window, kTrayCallbackMessage, 1, WM_RBUTTONDOWN);
     Pump();
@@ -107,9 +110,7 @@ TEST(StartupShortcut, WhatLiesThereDecidesTheMarkAndTheChoice) {
         // Laid out while the program runs, as another program or the user would.
         const std::wstring path = e2e::StartupShortcut();
         switch (c.found) {
-            case Elsewhere:
-                ASSERT_TRUE(e2e::WriteShortcut(path, L"C:\\windows\\notepad.exe", L"C:\\windows"));
-                break;
+            case Elsewhere: ASSERT_TRUE(e2e::WriteShortcut(path, L"C:\\windows\\notepad.exe", L"C:\\windows")); break;
             case OursInOtherCase:
                 ASSERT_TRUE(e2e::WriteShortcut(path, UpperCase(OwnPath()), OwnFolder()));
                 ASSERT_NE(e2e::ReadShortcut(path).target, OwnPath()) << "the case was not kept";

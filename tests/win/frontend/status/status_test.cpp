@@ -13,8 +13,8 @@
 #include "deep_folder.h"
 #include "ground/ansi_text.h"
 #include "ground/process_files.h"
-#include "status/cell_tips.h"
 #include "lifecycle_fixture.h"
+#include "status/cell_tips.h"
 #include "status/program_status.h"
 #include "status/status_window.h"
 #include "window/settings_window.h"
@@ -125,8 +125,7 @@ TEST(StatusOfADeepProgram, ItsWholePathMeetsTheListsAndTheModulesAsTheEngineRead
         const wchar_t* text;
     } cases[] = {
         {"the engine found at its whole path", L"", L"", deep.file(), Reach::Reached, L"適用中: リストビュー"},
-        {"not at a path that differs past the snapshot's end", L"", L"", deep.file() + L"x", Reach::NotYetMet,
-         nullptr},
+        {"not at a path that differs past the snapshot's end", L"", L"", deep.file() + L"x", Reach::NotYetMet, nullptr},
         {"a rule naming its file", L"deep_status_probe.exe>", L"", deep.file(), Reach::ExcludedByRule,
          L"除外 (規則 1)"},
         {"its folder excluded", L"", folder + L"\\*", deep.file(), Reach::Excluded, L"除外"},
@@ -265,7 +264,8 @@ protected:
                                                                         reinterpret_cast<LPARAM>(text.c_str()))));
             }
             // The room a report list leaves round a cell's text.
-            EXPECT_GE(SendMessageW(list, LVM_GETCOLUMNWIDTH, column, 0), widest + 12) << testing::PrintToString(caption);
+            EXPECT_GE(SendMessageW(list, LVM_GETCOLUMNWIDTH, column, 0), widest + 12)
+                << testing::PrintToString(caption);
         }
     }
     // The buttons side by side at the bottom right, the summary above them, the list

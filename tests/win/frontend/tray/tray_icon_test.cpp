@@ -19,12 +19,18 @@ TEST(TrayIcon, HiddenWindowShowsOnLeftDoubleClickShownOneComesToTheFrontOnAClick
         LPARAM message;
         Effect whenHidden, whenShown;
     } cases[] = {
-        {WM_MOUSEMOVE, Nothing, Nothing},       {WM_LBUTTONDOWN, Nothing, Nothing},
-        {WM_LBUTTONUP, Nothing, Shows},         {WM_LBUTTONDBLCLK, Shows, Shows},
-        {WM_RBUTTONDOWN, Menu, Menu},           {WM_RBUTTONUP, Nothing, Nothing},
-        {WM_RBUTTONDBLCLK, Nothing, Nothing},   {WM_MBUTTONDOWN, Nothing, Nothing},
-        {WM_MBUTTONDBLCLK, Nothing, Nothing},   {WM_CONTEXTMENU, Nothing, Nothing},
-        {0, Nothing, Nothing},                  {0x10203, Shows, Shows},
+        {WM_MOUSEMOVE, Nothing, Nothing},
+        {WM_LBUTTONDOWN, Nothing, Nothing},
+        {WM_LBUTTONUP, Nothing, Shows},
+        {WM_LBUTTONDBLCLK, Shows, Shows},
+        {WM_RBUTTONDOWN, Menu, Menu},
+        {WM_RBUTTONUP, Nothing, Nothing},
+        {WM_RBUTTONDBLCLK, Nothing, Nothing},
+        {WM_MBUTTONDOWN, Nothing, Nothing},
+        {WM_MBUTTONDBLCLK, Nothing, Nothing},
+        {WM_CONTEXTMENU, Nothing, Nothing},
+        {0, Nothing, Nothing},
+        {0x10203, Shows, Shows},
         {0x7FFF0204, Menu, Menu},
     };
     LiveForm form(nullptr);
@@ -33,8 +39,10 @@ TEST(TrayIcon, HiddenWindowShowsOnLeftDoubleClickShownOneComesToTheFrontOnAClick
     for (const Case& c : cases) {
         for (bool shown : {false, true}) {
             SCOPED_TRACE(testing::Message() << "message 0x" << std::hex << c.message << (shown ? " shown" : " hidden"));
-            if (shown) settings_window::ShowSettingsWindow();
-            else ShowWindow(form.window(), SW_MINIMIZE);
+            if (shown)
+                settings_window::ShowSettingsWindow();
+            else
+                ShowWindow(form.window(), SW_MINIMIZE);
             Pump();
             ASSERT_EQ(IsWindowVisible(form.window()) != 0, shown);
             // Shown, it is behind another window until the tray brings it to the front.

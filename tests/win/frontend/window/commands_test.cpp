@@ -50,8 +50,10 @@ TEST(Commands, ApplyAndOkWriteTheControlsThenHandThemToTheEngineCancelPutsTheFil
         const StyleSettings edited = EditedRecord();
         ASSERT_FALSE(SameRecord(fileShown, edited));
 
-        if (c.route == ButtonClick) Click(c.button);
-        else SendMessageW(form.window(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
+        if (c.route == ButtonClick)
+            Click(c.button);
+        else
+            SendMessageW(form.window(), WM_SYSCOMMAND, SC_MINIMIZE, 0);
         Pump();
 
         const std::vector<ZarvoCall> log = EngineLog();

@@ -3,8 +3,8 @@
 // and the file is left as it was.
 #include <gtest/gtest.h>
 
-#include "tray/tray_notify.h"
 #include "lifecycle_fixture.h"
+#include "tray/tray_notify.h"
 #include "window/settings_window.h"
 #include "window/window_mapping.h"
 
@@ -37,9 +37,9 @@ TEST(ExitSequence, ClearsOnlyForAnExitFlagThatIsOnThenDeletesTheIconAndUnhooksLa
         int32_t exitFlagInControls;  // changed, never applied
         Route route;
     } cases[] = {
-        {0, 1, Route::ExitMenuItem},    {1, 0, Route::ExitMenuItem}, {2, 1, Route::ExitMenuItem},
-        {-1, 1, Route::CloseButton},    {1, 1, Route::CloseButton},  {1, 0, Route::WindowMenuClose},
-        {0, 0, Route::SessionEnds},     {1, 1, Route::SessionEnds},
+        {0, 1, Route::ExitMenuItem}, {1, 0, Route::ExitMenuItem}, {2, 1, Route::ExitMenuItem},
+        {-1, 1, Route::CloseButton}, {1, 1, Route::CloseButton},  {1, 0, Route::WindowMenuClose},
+        {0, 0, Route::SessionEnds},  {1, 1, Route::SessionEnds},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "exit flag " << c.exitFlag << " route " << static_cast<int>(c.route));
@@ -90,8 +90,8 @@ enum class Intruder {
     TaskbarCreated,
 };
 const char* const kIntruderNames[] = {"tray double-click", "tray right press", "終了(&X) from the tray menu",
-                                      "終了(&X)", "適用(&A)", "設定(&S)...", "the session ends",
-                                      "a new taskbar"};
+                                      "終了(&X)",          "適用(&A)",         "設定(&S)...",
+                                      "the session ends",  "a new taskbar"};
 
 void Intrude(HWND window, Intruder intruder) {
     switch (intruder) {
@@ -151,8 +151,8 @@ TEST(ExitSequence, TrayEventsAndCommandsArrivingDuringTheExitDoNothingAndTheExit
         LiveForm form(&file);
         const std::string before = ReadBytes(IniPath());
         g_destroys = DestroysSeen{form.window(), 0};
-        PopupSeen& popups = WatchPopups(c.intruder == Intruder::TrayMenuExit ? PopupAnswer::AccessKeyX
-                                                                             : PopupAnswer::Cancel);
+        PopupSeen& popups =
+            WatchPopups(c.intruder == Intruder::TrayMenuExit ? PopupAnswer::AccessKeyX : PopupAnswer::Cancel);
         HWND window = form.window();
         bool delivered = false;
         bool shownAfter = false;

@@ -27,13 +27,15 @@ TEST(FormLoad, FillsTheCaptionAndTheAboutPageFromTheVersionResource) {
     EXPECT_EQ(TextOf(IDC_ABOUT_COPYRIGHT), L"Copyright (C) 2026 TOLVANI Project");
     EXPECT_EQ(TextOf(IDC_ABOUT_DESCRIPTION), L"コモンコントロールの表示形式を拡張変更します");
     ASSERT_NE(form.icon(), nullptr);
-    EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(settings_window::Control(IDC_ABOUT_ICON), STM_GETICON, 0, 0)), form.icon());
+    EXPECT_EQ(reinterpret_cast<HICON>(SendMessageW(settings_window::Control(IDC_ABOUT_ICON), STM_GETICON, 0, 0)),
+              form.icon());
 
     // Sized to the new text, which is wider than a blank label.
     RECT version;
     GetClientRect(settings_window::Control(IDC_ABOUT_VERSION), &version);
     HDC dc = GetDC(settings_window::Control(IDC_ABOUT_VERSION));
-    SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(settings_window::Control(IDC_ABOUT_VERSION), WM_GETFONT, 0, 0)));
+    SelectObject(dc,
+                 reinterpret_cast<HFONT>(SendMessageW(settings_window::Control(IDC_ABOUT_VERSION), WM_GETFONT, 0, 0)));
     SIZE extent;
     GetTextExtentPoint32W(dc, L"Version 0.90.0012", 17, &extent);
     ReleaseDC(settings_window::Control(IDC_ABOUT_VERSION), dc);
@@ -85,18 +87,20 @@ TEST(FormLoad, TheControlsShowTheFileRecord) {
     file.boPBFlag = 1;
     file.boSingleClk = 1;
     file.boMenuHotTrack = 1;
-    file.dwTVExStyle = 0x0200;   // track select
-    file.dwLVExStyle = 0x0925;   // grid lines, check boxes, full row, flat scroll bars, underline hot
-    file.iLVAutoWidth = -2;      // fit to items and header
-    file.dwTCExStyle = 0x00C8;   // flat buttons, hot track, on the left
-    file.dwTCExStyle2 = 1;       // flat separators
-    file.dwTRExStyle = 0x0100;   // tool tips
+    file.dwTVExStyle = 0x0200;  // track select
+    file.dwLVExStyle = 0x0925;  // grid lines, check boxes, full row, flat scroll bars, underline hot
+    file.iLVAutoWidth = -2;     // fit to items and header
+    file.dwTCExStyle = 0x00C8;  // flat buttons, hot track, on the left
+    file.dwTCExStyle2 = 1;      // flat separators
+    file.dwTRExStyle = 0x0100;  // tool tips
     LiveForm form(&file);
     const std::set<ControlId> ticked = {
-        IDC_TREE_VIEW_ON,         IDC_TAB_ON,      IDC_PROGRESS_BAR_ON,          IDC_SINGLE_CLICK,       IDC_MENU_HOT_TRACK,
-        IDC_TV_TRACK_SELECT,  IDC_LV_GRID_LINES, IDC_LV_CHECK_BOXES,    IDC_LV_FULL_ROW_SELECT, IDC_LV_FLAT_SCROLL_BARS,
-        IDC_LV_UNDERLINE_HOT, IDC_LV_AUTO_WIDTH, IDC_LV_WIDTH_FROM_HEADER, IDC_TC_FLAT_BUTTONS,   IDC_TC_HOT_TRACK,
-        IDC_TC_FLAT_SEPARATORS, IDC_TR_TOOL_TIPS,
+        IDC_TREE_VIEW_ON,         IDC_TAB_ON,           IDC_PROGRESS_BAR_ON,
+        IDC_SINGLE_CLICK,         IDC_MENU_HOT_TRACK,   IDC_TV_TRACK_SELECT,
+        IDC_LV_GRID_LINES,        IDC_LV_CHECK_BOXES,   IDC_LV_FULL_ROW_SELECT,
+        IDC_LV_FLAT_SCROLL_BARS,  IDC_LV_UNDERLINE_HOT, IDC_LV_AUTO_WIDTH,
+        IDC_LV_WIDTH_FROM_HEADER, IDC_TC_FLAT_BUTTONS,  IDC_TC_HOT_TRACK,
+        IDC_TC_FLAT_SEPARATORS,   IDC_TR_TOOL_TIPS,
     };
     for (const ControlRow& row : FormLayout()) {
         if (row.kind != LayoutKind::CheckBox && row.kind != LayoutKind::OptionButton) continue;

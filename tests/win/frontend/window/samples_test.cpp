@@ -46,17 +46,12 @@ const BoxCase kBoxCases[] = {
     {"list, grid lines", 2, 1, IDC_LV_GRID_LINES, IDC_LIST_VIEW_ON, 0, 0, LVM_GETEXTENDEDLISTVIEWSTYLE, 0x0001},
     {"list, track select", 2, 1, IDC_LV_TRACK_SELECT, IDC_LIST_VIEW_ON, 0, 0, LVM_GETEXTENDEDLISTVIEWSTYLE, 0x0008},
     {"list, check boxes", 2, 1, IDC_LV_CHECK_BOXES, IDC_LIST_VIEW_ON, 0, 0, LVM_GETEXTENDEDLISTVIEWSTYLE, 0x0004},
-    {"list, header drag", 2, 1, IDC_LV_HEADER_DRAG_DROP, IDC_LIST_VIEW_ON, 0, 0, LVM_GETEXTENDEDLISTVIEWSTYLE,
-     0x0010},
+    {"list, header drag", 2, 1, IDC_LV_HEADER_DRAG_DROP, IDC_LIST_VIEW_ON, 0, 0, LVM_GETEXTENDEDLISTVIEWSTYLE, 0x0010},
     {"list, full row", 2, 1, IDC_LV_FULL_ROW_SELECT, IDC_LIST_VIEW_ON, 0, 0, LVM_GETEXTENDEDLISTVIEWSTYLE, 0x0020},
-    {"list, one click", 2, 1, IDC_LV_ONE_CLICK_ACTIVATE, IDC_LIST_VIEW_ON, 0, 0, LVM_GETEXTENDEDLISTVIEWSTYLE,
-     0x0040},
-    {"list, two clicks", 2, 1, IDC_LV_TWO_CLICK_ACTIVATE, IDC_LIST_VIEW_ON, 0, 0, LVM_GETEXTENDEDLISTVIEWSTYLE,
-     0x0080},
-    {"list, underline hot", 2, 1, IDC_LV_UNDERLINE_HOT, IDC_LIST_VIEW_ON, 0, 0, LVM_GETEXTENDEDLISTVIEWSTYLE,
-     0x0800},
-    {"list, underline cold", 2, 1, IDC_LV_UNDERLINE_COLD, IDC_LIST_VIEW_ON, 0, 0, LVM_GETEXTENDEDLISTVIEWSTYLE,
-     0x1000},
+    {"list, one click", 2, 1, IDC_LV_ONE_CLICK_ACTIVATE, IDC_LIST_VIEW_ON, 0, 0, LVM_GETEXTENDEDLISTVIEWSTYLE, 0x0040},
+    {"list, two clicks", 2, 1, IDC_LV_TWO_CLICK_ACTIVATE, IDC_LIST_VIEW_ON, 0, 0, LVM_GETEXTENDEDLISTVIEWSTYLE, 0x0080},
+    {"list, underline hot", 2, 1, IDC_LV_UNDERLINE_HOT, IDC_LIST_VIEW_ON, 0, 0, LVM_GETEXTENDEDLISTVIEWSTYLE, 0x0800},
+    {"list, underline cold", 2, 1, IDC_LV_UNDERLINE_COLD, IDC_LIST_VIEW_ON, 0, 0, LVM_GETEXTENDEDLISTVIEWSTYLE, 0x1000},
     {"list, flat scroll bars", 2, 1, IDC_LV_FLAT_SCROLL_BARS, IDC_LIST_VIEW_ON, 0, 0, LVM_GETEXTENDEDLISTVIEWSTYLE,
      0x0100},
     {"tool bar, flat", 3, 2, IDC_TB_FLAT, IDC_TOOL_BAR_ON, 0x0800, 0x0800, 0, 0},
@@ -64,8 +59,7 @@ const BoxCase kBoxCases[] = {
     {"button tabs, hot track not for them", 4, 4, IDC_TC_HOT_TRACK, IDC_TAB_ON, 0x00CA, 0, TCM_GETEXTENDEDSTYLE, 0},
     {"button tabs, flat buttons", 4, 4, IDC_TC_FLAT_BUTTONS, IDC_TAB_ON, 0x00CA, 0x0008, TCM_GETEXTENDEDSTYLE, 0},
     {"plain tabs, flat buttons not for them", 4, 3, IDC_TC_FLAT_BUTTONS, IDC_TAB_ON, 0x00CA, 0, 0, 0},
-    {"button tabs, flat separators", 4, 4, IDC_TC_FLAT_SEPARATORS, IDC_TAB_ON, 0x00CA, 0, TCM_GETEXTENDEDSTYLE,
-     0x0001},
+    {"button tabs, flat separators", 4, 4, IDC_TC_FLAT_SEPARATORS, IDC_TAB_ON, 0x00CA, 0, TCM_GETEXTENDEDSTYLE, 0x0001},
     {"header, hot track", 5, 5, IDC_HD_HOT_TRACK, IDC_HEADER_ON, 0x0004, 0x0004, 0, 0},
     {"progress bar, smooth", 6, 6, IDC_PB_SMOOTH, IDC_PROGRESS_BAR_ON, 0x0001, 0x0001, 0, 0},
     {"track bar, tool tips", 7, 7, IDC_TR_TOOL_TIPS, IDC_TRACK_BAR_ON, 0x0100, 0x0100, 0, 0},
@@ -136,8 +130,7 @@ TEST_F(Samples, ThePlacementListMovesTheSamplesTabs) {
         bool (*where)(const RECT& tab, const RECT& client);
     } cases[] = {
         {0, 0, [](const RECT& tab, const RECT& client) { return tab.top < (client.bottom - client.top) / 2; }},
-        {1, TCS_BOTTOM,
-         [](const RECT& tab, const RECT& client) { return tab.top > (client.bottom - client.top) / 2; }},
+        {1, TCS_BOTTOM, [](const RECT& tab, const RECT& client) { return tab.top > (client.bottom - client.top) / 2; }},
         {2, TCS_VERTICAL,
          [](const RECT& tab, const RECT& client) { return tab.left < (client.right - client.left) / 2; }},
         {3, TCS_VERTICAL | TCS_RIGHT,
@@ -147,13 +140,15 @@ TEST_F(Samples, ThePlacementListMovesTheSamplesTabs) {
         SCOPED_TRACE(c.index);
         HWND list = Ctl(IDC_TC_PLACE);
         SendMessageW(list, CB_SETCURSEL, c.index, 0);
-        SendMessageW(GetParent(list), WM_COMMAND, MAKEWPARAM(IDC_TC_PLACE, CBN_SELCHANGE), reinterpret_cast<LPARAM>(list));
+        SendMessageW(GetParent(list), WM_COMMAND, MAKEWPARAM(IDC_TC_PLACE, CBN_SELCHANGE),
+                     reinterpret_cast<LPARAM>(list));
         HWND tabs = settings_window::SampleControl(3);
         EXPECT_EQ(StyleBits(tabs, TCS_BOTTOM | TCS_VERTICAL), c.style);
         RECT tab, client;
         SendMessageW(tabs, TCM_GETITEMRECT, 0, reinterpret_cast<LPARAM>(&tab));
         GetClientRect(tabs, &client);
-        EXPECT_TRUE(c.where(tab, client)) << tab.left << "," << tab.top << " in " << client.right << "x" << client.bottom;
+        EXPECT_TRUE(c.where(tab, client))
+            << tab.left << "," << tab.top << " in " << client.right << "x" << client.bottom;
     }
 }
 

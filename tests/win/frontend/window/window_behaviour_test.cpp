@@ -201,10 +201,13 @@ TEST_F(WindowBehaviour, TabKeyGoesStripPageButtonsStrip) {
         std::vector<int> cycle;
     };
     const Case cases[] = {
-        {0, {IDC_TREE_VIEW_ON, IDC_LIST_VIEW_ON, IDC_TOOL_BAR_ON, IDC_TAB_ON, IDC_HEADER_ON, IDC_PROGRESS_BAR_ON, IDC_TRACK_BAR_ON, IDC_SINGLE_CLICK,
-             IDC_CLEAR_AT_EXIT, IDC_LANGUAGE, IDC_OK_BUTTON, IDC_CANCEL_BUTTON, IDC_APPLY_BUTTON, IDC_HELP_BUTTON, IDC_PAGE_TABS}},
-        {4, {IDC_TC_HOT_TRACK, IDC_TC_PLACE, IDC_TC_FLAT_BUTTONS, IDC_TC_FLAT_SEPARATORS, IDC_OK_BUTTON, IDC_CANCEL_BUTTON, IDC_APPLY_BUTTON,
-             IDC_HELP_BUTTON, IDC_PAGE_TABS}},
+        {0,
+         {IDC_TREE_VIEW_ON, IDC_LIST_VIEW_ON, IDC_TOOL_BAR_ON, IDC_TAB_ON, IDC_HEADER_ON, IDC_PROGRESS_BAR_ON,
+          IDC_TRACK_BAR_ON, IDC_SINGLE_CLICK, IDC_CLEAR_AT_EXIT, IDC_LANGUAGE, IDC_OK_BUTTON, IDC_CANCEL_BUTTON,
+          IDC_APPLY_BUTTON, IDC_HELP_BUTTON, IDC_PAGE_TABS}},
+        {4,
+         {IDC_TC_HOT_TRACK, IDC_TC_PLACE, IDC_TC_FLAT_BUTTONS, IDC_TC_FLAT_SEPARATORS, IDC_OK_BUTTON, IDC_CANCEL_BUTTON,
+          IDC_APPLY_BUTTON, IDC_HELP_BUTTON, IDC_PAGE_TABS}},
         {9, {IDC_OK_BUTTON, IDC_CANCEL_BUTTON, IDC_APPLY_BUTTON, IDC_HELP_BUTTON, IDC_PAGE_TABS}},
     };
     for (const Case& c : cases) {
@@ -214,10 +217,12 @@ TEST_F(WindowBehaviour, TabKeyGoesStripPageButtonsStrip) {
     ShowPage(2);
     settings_window::SetControlValue(IDC_LV_AUTO_WIDTH, 1);
     const std::vector<int> listPage = TabCycleFrom(IDC_PAGE_TABS);
-    const std::vector<int> want = {IDC_LV_GRID_LINES, IDC_LV_TRACK_SELECT, IDC_LV_CHECK_BOXES, IDC_LV_HEADER_DRAG_DROP,
-                                   IDC_LV_FULL_ROW_SELECT, IDC_LV_ONE_CLICK_ACTIVATE, IDC_LV_TWO_CLICK_ACTIVATE,
-                                   IDC_LV_UNDERLINE_HOT, IDC_LV_UNDERLINE_COLD, IDC_LV_FLAT_SCROLL_BARS, IDC_LV_AUTO_WIDTH,
-                                   IDC_LV_WIDTH_FROM_ITEMS, IDC_OK_BUTTON, IDC_CANCEL_BUTTON, IDC_APPLY_BUTTON, IDC_HELP_BUTTON, IDC_PAGE_TABS};
+    const std::vector<int> want = {
+        IDC_LV_GRID_LINES,      IDC_LV_TRACK_SELECT,       IDC_LV_CHECK_BOXES,        IDC_LV_HEADER_DRAG_DROP,
+        IDC_LV_FULL_ROW_SELECT, IDC_LV_ONE_CLICK_ACTIVATE, IDC_LV_TWO_CLICK_ACTIVATE, IDC_LV_UNDERLINE_HOT,
+        IDC_LV_UNDERLINE_COLD,  IDC_LV_FLAT_SCROLL_BARS,   IDC_LV_AUTO_WIDTH,         IDC_LV_WIDTH_FROM_ITEMS,
+        IDC_OK_BUTTON,          IDC_CANCEL_BUTTON,         IDC_APPLY_BUTTON,          IDC_HELP_BUTTON,
+        IDC_PAGE_TABS};
     EXPECT_EQ(listPage, want);
     settings_window::SetControlValue(IDC_LV_AUTO_WIDTH, 0);
 }
@@ -256,9 +261,10 @@ TEST_F(WindowBehaviour, EnterPressesOkUnlessAnotherButtonHasTheFocusEscCancels) 
         int command;
     };
     const Case cases[] = {
-        {IDC_TREE_VIEW_ON, VK_RETURN, IDC_OK_BUTTON},     {IDC_PAGE_TABS, VK_RETURN, IDC_OK_BUTTON}, {IDC_OK_BUTTON, VK_RETURN, IDC_OK_BUTTON},
-        {IDC_APPLY_BUTTON, VK_RETURN, IDC_APPLY_BUTTON},   {IDC_HELP_BUTTON, VK_RETURN, IDC_HELP_BUTTON},    {IDC_CANCEL_BUTTON, VK_RETURN, IDC_CANCEL_BUTTON},
-        {IDC_TREE_VIEW_ON, VK_ESCAPE, IDC_CANCEL_BUTTON},   {IDC_APPLY_BUTTON, VK_ESCAPE, IDC_CANCEL_BUTTON},
+        {IDC_TREE_VIEW_ON, VK_RETURN, IDC_OK_BUTTON},     {IDC_PAGE_TABS, VK_RETURN, IDC_OK_BUTTON},
+        {IDC_OK_BUTTON, VK_RETURN, IDC_OK_BUTTON},        {IDC_APPLY_BUTTON, VK_RETURN, IDC_APPLY_BUTTON},
+        {IDC_HELP_BUTTON, VK_RETURN, IDC_HELP_BUTTON},    {IDC_CANCEL_BUTTON, VK_RETURN, IDC_CANCEL_BUTTON},
+        {IDC_TREE_VIEW_ON, VK_ESCAPE, IDC_CANCEL_BUTTON}, {IDC_APPLY_BUTTON, VK_ESCAPE, IDC_CANCEL_BUTTON},
     };
     for (const Case& c : cases) {
         SetFocus(Ctl(c.focus));
@@ -316,9 +322,11 @@ TEST_F(WindowBehaviour, RightPressOverAControlShowsNoMenu) {
         POINT offset;  // from the control's centre
     };
     const Case cases[] = {
-        {0, IDC_TREE_VIEW_ON, {0, 0}},      {2, IDC_LV_WIDTH_FROM_ITEMS, {0, 0}},  {4, IDC_TC_PLACE_LABEL, {0, 0}},
-        {4, IDC_TC_TAB_FRAME, {120, 30}},      {4, IDC_TC_PLACE, {0, 0}},      {9, IDC_ABOUT_ICON, {0, 0}},
-        {9, IDC_HOME_PAGE_CAPTION, {0, 0}},      {9, IDC_HOME_PAGE_LINK, {0, 0}},    {9, IDC_ABOUT_DESCRIPTION, {0, 0}},
+        {0, IDC_TREE_VIEW_ON, {0, 0}},      {2, IDC_LV_WIDTH_FROM_ITEMS, {0, 0}},
+        {4, IDC_TC_PLACE_LABEL, {0, 0}},    {4, IDC_TC_TAB_FRAME, {120, 30}},
+        {4, IDC_TC_PLACE, {0, 0}},          {9, IDC_ABOUT_ICON, {0, 0}},
+        {9, IDC_HOME_PAGE_CAPTION, {0, 0}}, {9, IDC_HOME_PAGE_LINK, {0, 0}},
+        {9, IDC_ABOUT_DESCRIPTION, {0, 0}},
     };
     settings_window::SetControlValue(IDC_LV_AUTO_WIDTH, 0);  // a disabled option is still a control
     for (const Case& c : cases) {
@@ -360,12 +368,13 @@ TEST_F(WindowBehaviour, LinkLabelsLookAndPointLikeLinks) {
     HCURSOR hand = LoadCursorW(GetModuleHandleW(nullptr), MAKEINTRESOURCEW(IDC_LINK_HAND));
     for (ControlId link : {IDC_HOME_PAGE_LINK, IDC_MAIL_LINK}) {
         SetCursor(nullptr);
-        EXPECT_TRUE(SendMessageW(page, WM_SETCURSOR, reinterpret_cast<WPARAM>(Ctl(link)),
-                                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
+        EXPECT_TRUE(
+            SendMessageW(page, WM_SETCURSOR, reinterpret_cast<WPARAM>(Ctl(link)), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE)));
         EXPECT_EQ(GetCursor(), hand) << link;
     }
     SetCursor(nullptr);
-    SendMessageW(page, WM_SETCURSOR, reinterpret_cast<WPARAM>(Ctl(IDC_HOME_PAGE_CAPTION)), MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
+    SendMessageW(page, WM_SETCURSOR, reinterpret_cast<WPARAM>(Ctl(IDC_HOME_PAGE_CAPTION)),
+                 MAKELPARAM(HTCLIENT, WM_MOUSEMOVE));
     EXPECT_NE(GetCursor(), hand);
 
     struct Case {
@@ -374,14 +383,16 @@ TEST_F(WindowBehaviour, LinkLabelsLookAndPointLikeLinks) {
     };
     HDC dc = CreateCompatibleDC(nullptr);
     const COLORREF unset = RGB(1, 2, 3);
-    const Case cases[] = {{IDC_HOME_PAGE_LINK, RGB(0, 0, 255)}, {IDC_MAIL_LINK, RGB(0, 0, 255)}, {IDC_HOME_PAGE_CAPTION, unset},
+    const Case cases[] = {{IDC_HOME_PAGE_LINK, RGB(0, 0, 255)},
+                          {IDC_MAIL_LINK, RGB(0, 0, 255)},
+                          {IDC_HOME_PAGE_CAPTION, unset},
                           {IDC_ABOUT_NAME, unset}};
     for (const Case& c : cases) {
         SetTextColor(dc, unset);
         SetBkMode(dc, OPAQUE);
-        EXPECT_NE(SendMessageW(page, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc),
-                               reinterpret_cast<LPARAM>(Ctl(c.id))),
-                  0);
+        EXPECT_NE(
+            SendMessageW(page, WM_CTLCOLORSTATIC, reinterpret_cast<WPARAM>(dc), reinterpret_cast<LPARAM>(Ctl(c.id))),
+            0);
         EXPECT_EQ(GetTextColor(dc), c.text) << c.id;
         EXPECT_EQ(GetBkMode(dc), TRANSPARENT) << c.id;
     }

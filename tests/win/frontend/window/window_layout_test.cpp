@@ -181,9 +181,10 @@ TEST_F(WindowLayout, TabCaptionsAndLocateItems) {
         std::vector<std::wstring> (*read)(HWND);
         std::vector<std::wstring> items;  // in order
     } controls[] = {
-        {IDC_PAGE_TABS, TabCaptions,
-         {L"全般", L"ツリービュー", L"リストビュー", L"ツールバー", L"タブ", L"ヘッダ", L"プログレスバー", L"トラックバー",
-          L"メニュー", L"バージョン情報"}},
+        {IDC_PAGE_TABS,
+         TabCaptions,
+         {L"全般", L"ツリービュー", L"リストビュー", L"ツールバー", L"タブ", L"ヘッダ", L"プログレスバー",
+          L"トラックバー", L"メニュー", L"バージョン情報"}},
         {IDC_TC_PLACE, DropDownItems, {L"上", L"下", L"左", L"右"}},
     };
     for (const auto& c : controls) EXPECT_EQ(c.read(Ctl(c.id)), c.items) << c.id;
@@ -196,11 +197,15 @@ TEST_F(WindowLayout, PopupMenuItemsWithoutTheUpdateItem) {
         UINT id;
         const wchar_t* caption;
     };
-    const Item items[] = {{IDM_SETTINGS, L"設定(&S)..."}, {IDM_ABOUT, L"バージョン情報(&A)..."}, {IDM_SEPARATOR_1, nullptr},
+    const Item items[] = {{IDM_SETTINGS, L"設定(&S)..."},
+                          {IDM_ABOUT, L"バージョン情報(&A)..."},
+                          {IDM_SEPARATOR_1, nullptr},
                           {IDM_EXCLUDED_PROGRAMS, L"除外するプログラム(&E)..."},
-                          {IDM_PROGRAM_RULES, L"プログラムごとの機能(&F)..."}, {IDM_STATUS, L"動作状況(&I)..."},
+                          {IDM_PROGRAM_RULES, L"プログラムごとの機能(&F)..."},
+                          {IDM_STATUS, L"動作状況(&I)..."},
                           {IDM_PAUSE, L"一時停止(&P)"},
-                          {IDM_START_WITH_WINDOWS, L"Windows の起動時に開始(&W)"}, {IDM_SEPARATOR_2, nullptr},
+                          {IDM_START_WITH_WINDOWS, L"Windows の起動時に開始(&W)"},
+                          {IDM_SEPARATOR_2, nullptr},
                           {IDM_EXIT, L"終了(&X)"}};
     const int count = static_cast<int>(sizeof items / sizeof items[0]);
     ASSERT_EQ(GetMenuItemCount(menu), count);
@@ -232,9 +237,11 @@ TEST_F(WindowLayout, Fonts) {
         bool italicUnderlined;
     };
     const Case cases[] = {
-        {IDC_TREE_VIEW_ON, FW_NORMAL, false}, {IDC_OK_BUTTON, FW_NORMAL, false},      {IDC_PAGE_TABS, FW_NORMAL, false},
-        {IDC_TC_PLACE_LABEL, FW_NORMAL, false}, {IDC_ABOUT_NAME, FW_BOLD, false}, {IDC_ABOUT_VERSION, FW_BOLD, false},
-        {IDC_HOME_PAGE_CAPTION, FW_NORMAL, false}, {IDC_HOME_PAGE_LINK, FW_NORMAL, true},   {IDC_MAIL_LINK, FW_NORMAL, true},
+        {IDC_TREE_VIEW_ON, FW_NORMAL, false},      {IDC_OK_BUTTON, FW_NORMAL, false},
+        {IDC_PAGE_TABS, FW_NORMAL, false},         {IDC_TC_PLACE_LABEL, FW_NORMAL, false},
+        {IDC_ABOUT_NAME, FW_BOLD, false},          {IDC_ABOUT_VERSION, FW_BOLD, false},
+        {IDC_HOME_PAGE_CAPTION, FW_NORMAL, false}, {IDC_HOME_PAGE_LINK, FW_NORMAL, true},
+        {IDC_MAIL_LINK, FW_NORMAL, true},
     };
     for (const Case& c : cases) {
         const LOGFONTW font = FontOf(c.id);
@@ -248,7 +255,8 @@ TEST_F(WindowLayout, Fonts) {
 }
 
 TEST_F(WindowLayout, LabelsSizedToTheirText) {
-    for (ControlId id : {IDC_TC_PLACE_LABEL, IDC_HOME_PAGE_CAPTION, IDC_HOME_PAGE_LINK, IDC_MAIL_CAPTION, IDC_MAIL_LINK}) {
+    for (ControlId id :
+         {IDC_TC_PLACE_LABEL, IDC_HOME_PAGE_CAPTION, IDC_HOME_PAGE_LINK, IDC_MAIL_CAPTION, IDC_MAIL_LINK}) {
         HWND label = Ctl(id);
         HDC dc = GetDC(label);
         HGDIOBJ old = SelectObject(dc, reinterpret_cast<HFONT>(SendMessageW(label, WM_GETFONT, 0, 0)));

@@ -48,7 +48,8 @@ TEST_F(WindowMapping, ListViewExample) {
     s.dwLVExStyle = 33;
     s.iLVAutoWidth = -1;
     settings_window::SettingsToControls(s);
-    ExpectTicked({IDC_LIST_VIEW_ON, IDC_LV_GRID_LINES, IDC_LV_FULL_ROW_SELECT, IDC_LV_AUTO_WIDTH, IDC_LV_WIDTH_FROM_ITEMS});
+    ExpectTicked(
+        {IDC_LIST_VIEW_ON, IDC_LV_GRID_LINES, IDC_LV_FULL_ROW_SELECT, IDC_LV_AUTO_WIDTH, IDC_LV_WIDTH_FROM_ITEMS});
     EXPECT_TRUE(IsWindowEnabled(Ctl(IDC_LV_WIDTH_FROM_ITEMS)));
     EXPECT_TRUE(IsWindowEnabled(Ctl(IDC_LV_WIDTH_FROM_HEADER)));
     EXPECT_TRUE(SameRecord(ReadBack(), s));

@@ -72,7 +72,8 @@ TEST(WindowParts, WhatHappensBeforeTheRestIsMadeLeavesTheWindowAsIfMadeWhole) {
              settings_window::GetControlValue(IDC_LV_GRID_LINES);
              settings_window::SettingsToControls(other);
          }},
-        {"the controls read", [] {
+        {"the controls read",
+         [] {
              StyleSettings read{};
              settings_window::ControlsToSettings(read);
          }},
