@@ -4,7 +4,7 @@ set -euo pipefail
 
 packages=(
     cmake make g++ googletest libgtest-dev
-    clang-14 libclang-rt-14-dev
+    clang-14 libclang-rt-14-dev clang-format-14
     g++-mingw-w64-i686 binutils-mingw-w64-i686 g++-mingw-w64-x86-64 binutils-mingw-w64-x86-64
     wine wine32:i386 wine64
     xvfb x11-utils xdotool imagemagick fonts-ipafont-gothic zip

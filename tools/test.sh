@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
-# Builds and runs every test: the host logic under sanitizers and a bounded fuzz run,
-# then the Windows programs in-process and end to end under Wine.
+# Holds the sources to .clang-format, then builds and runs every test: the host logic
+# under sanitizers and a bounded fuzz run, then the Windows programs in-process and end
+# to end under Wine.
 set -euo pipefail
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 cd "$root"
 
 tools/setup.sh
+tools/format-check.sh
 
 cmake -S . -B build/native -DCMAKE_BUILD_TYPE=Debug \
     -DCMAKE_C_COMPILER=clang-14 -DCMAKE_CXX_COMPILER=clang++-14 >/dev/null
