@@ -85,9 +85,10 @@ TEST(Elevation, ADeclinedPromptChangesNothingAnotherFailureSaysWhy) {
         EXPECT_TRUE(IsWindow(form.window()));
         EXPECT_EQ(EngineLog().size(), kStartCalls);
         ASSERT_EQ(Recorded().messageBox.size(), c.message ? 1u : 0u);
-        if (c.message)
+        if (c.message) {
             EXPECT_EQ(Recorded().messageBox[0].text,
                       L"管理者として再起動できませんでした。\nファイルが見つかりません。");
+        }
     }
 }
 

@@ -90,7 +90,9 @@ TEST_F(Status, EachStateOfNotepadFromItsProcessTheListsAndTheRules) {
         EXPECT_FALSE(row->title.empty());
         EXPECT_FALSE(row->is64Bit);
         EXPECT_EQ(row->verdict.reach, c.reach) << testing::PrintToString(row->verdict.text);
-        if (c.text != nullptr) EXPECT_EQ(row->verdict.text, c.text);
+        if (c.text != nullptr) {
+            EXPECT_EQ(row->verdict.text, c.text);
+        }
     }
 }
 
@@ -139,7 +141,9 @@ TEST(StatusOfADeepProgram, ItsWholePathMeetsTheListsAndTheModulesAsTheEngineRead
         ASSERT_EQ(row.processId, probe.processId) << "the probe is not listed";
         EXPECT_EQ(row.file, L"deep_status_probe.exe");
         EXPECT_EQ(row.verdict.reach, c.reach) << testing::PrintToString(row.verdict.text);
-        if (c.text != nullptr) EXPECT_EQ(row.verdict.text, c.text);
+        if (c.text != nullptr) {
+            EXPECT_EQ(row.verdict.text, c.text);
+        }
     }
     TerminateProcess(probe.process, 0);
     WaitForSingleObject(probe.process, 10000);
