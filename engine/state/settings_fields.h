@@ -1,5 +1,5 @@
-// One field of a settings record, named as the rule tables name it. The record the
-// rules are given is the shared block's, which another process may rewrite at any
+// One field of a settings record, named as the style merges name it. The record the
+// merges are given is the shared block's, which another process may rewrite at any
 // moment: they take it by reference and read each field when they need it.
 #pragma once
 

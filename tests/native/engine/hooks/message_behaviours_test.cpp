@@ -58,7 +58,7 @@ TEST_F(EngineTest, FocusWithAutoWidthOffAsksNothing) {
     EXPECT_TRUE(FakeCalls().empty());
 }
 
-TEST_F(EngineTest, PaintReachesPaintRulesWithoutConditions) {
+TEST_F(EngineTest, PaintReachesPaintMergesWithoutConditions) {
     Store(settings, {{&S::boHDFlag, 1}, {&S::dwHDExStyle, 0x4}});
     const WindowHandle header = AddWindow("SysHeader32");
     DispatchHookMessage(settings, header, kWmPaint, 0x1234, 0x5678);

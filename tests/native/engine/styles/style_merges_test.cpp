@@ -93,9 +93,9 @@ const CreationCase kCreationCases[] = {
 
 void PrintTo(const CreationCase& c, std::ostream* os) { *os << c.name; }
 
-class CreationRulesTest : public EngineTest, public ::testing::WithParamInterface<CreationCase> {};
+class CreationMergesTest : public EngineTest, public ::testing::WithParamInterface<CreationCase> {};
 
-TEST_P(CreationRulesTest, RewritesRequestAndStyleWordWhereNoPaintRuleFollows) {
+TEST_P(CreationMergesTest, RewritesRequestAndStyleWordWhereNoPaintMergeFollows) {
     const CreationCase& c = GetParam();
     Store(settings, c.settings);
     // The window system has already set the style word from the request.
@@ -109,7 +109,7 @@ TEST_P(CreationRulesTest, RewritesRequestAndStyleWordWhereNoPaintRuleFollows) {
     EXPECT_EQ(FakeCount(FakeCall::kSetStyle), expectedWord == c.requested ? 0 : 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, CreationRulesTest, ::testing::ValuesIn(kCreationCases),
+INSTANTIATE_TEST_SUITE_P(Rows, CreationMergesTest, ::testing::ValuesIn(kCreationCases),
                          [](const ::testing::TestParamInfo<CreationCase>& info) { return info.param.name; });
 
 TEST_F(EngineTest, CreationMergesIntoTheWindowsOwnStyleWord) {
@@ -205,7 +205,7 @@ const PaintCase kPaintCases[] = {
 
 void PrintTo(const PaintCase& c, std::ostream* os) { *os << c.name; }
 
-class PaintRulesTest : public EngineTest, public ::testing::WithParamInterface<PaintCase> {};
+class PaintMergesTest : public EngineTest, public ::testing::WithParamInterface<PaintCase> {};
 
 int Writes() {
     int writes = FakeCount(FakeCall::kSetStyle);
@@ -214,7 +214,7 @@ int Writes() {
     return writes;
 }
 
-TEST_P(PaintRulesTest, CorrectsVisibleControl) {
+TEST_P(PaintMergesTest, CorrectsVisibleControl) {
     const PaintCase& c = GetParam();
     Store(settings, c.settings);
     FakeWindow model;
@@ -230,10 +230,10 @@ TEST_P(PaintRulesTest, CorrectsVisibleControl) {
     EXPECT_EQ(Writes(), c.expectedWrites) << "a second paint must find the control in line";
 }
 
-INSTANTIATE_TEST_SUITE_P(Rows, PaintRulesTest, ::testing::ValuesIn(kPaintCases),
+INSTANTIATE_TEST_SUITE_P(Rows, PaintMergesTest, ::testing::ValuesIn(kPaintCases),
                          [](const ::testing::TestParamInfo<PaintCase>& info) { return info.param.name; });
 
-TEST_P(PaintRulesTest, LeavesHiddenControlAndControlInHiddenParentAlone) {
+TEST_P(PaintMergesTest, LeavesHiddenControlAndControlInHiddenParentAlone) {
     const PaintCase& c = GetParam();
     Store(settings, c.settings);
     const WindowHandle hiddenParent = AddWindow("#32770", 0, false);
