@@ -10,6 +10,7 @@
 
 #include "fake_platform.h"
 #include "hooks/take_away_clearing.h"
+#include "platform/window_messages.h"
 #include "state/program_decision.h"
 #include "state/program_lists.h"
 #include "state/record_generation.h"
@@ -17,6 +18,18 @@
 #include "state/taken_features.h"
 #include "styles/click_activation.h"
 #include "styles/settled_windows.h"
+
+// A report list view of two columns whose first item's label is under every point,
+// so every behaviour of a list view has something to act on.
+inline WindowHandle AddClickableListView() {
+    FakeWindow model;
+    model.className = "SysListView32";
+    model.style = kLvsReport;
+    model.columns = 2;
+    model.hitResult = 0;
+    model.hitFlags = kLvhtOnIconOrLabel;
+    return FakeAddWindow(model);
+}
 
 typedef int32_t StyleSettings::*SettingsField;
 typedef std::initializer_list<std::pair<SettingsField, int32_t>> SettingsValues;
@@ -37,7 +50,7 @@ protected:
         g_settledWindows = SettledWindows();
     }
 
-    // Tests of the rules and the dispatcher store into `settings` and hand it over;
+    // Tests of the style merges and the dispatcher store into `settings` and hand it over;
     // tests of the hook procedures store into the shared block, which the hooks read.
     static void Store(StyleSettings& record, SettingsValues values) {
         for (const auto& value : values) record.*value.first = value.second;

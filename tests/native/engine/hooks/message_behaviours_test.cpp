@@ -86,13 +86,7 @@ TEST_F(EngineTest, DispatcherReadsTheRecordItIsGivenAlone) {
                                    {&S::iLVAutoWidth, -1},
                                    {&S::boSingleClk, 1},
                                    {&S::boMenuHotTrack, 1}});
-    FakeWindow model;
-    model.className = "SysListView32";
-    model.style = kLvsReport;
-    model.columns = 2;
-    model.hitResult = 0;
-    model.hitFlags = kLvhtOnIconOrLabel;
-    const WindowHandle listView = FakeAddWindow(model);
+    const WindowHandle listView = AddClickableListView();
     const WindowHandle header = AddWindow("SysHeader32");
     DispatchHookMessage(settings, header, kWmPaint, 0, 0);
     DispatchHookMessage(settings, listView, kWmSetFocus, 0, 0);

@@ -348,13 +348,7 @@ TEST_F(ProgramDecisionTest, InAProgramExcludedTheHooksOnlyPassEachCallOn) {
                                    {&S::iLVAutoWidth, -1},
                                    {&S::boSingleClk, 1},
                                    {&S::boMenuHotTrack, 1}});
-    FakeWindow model;
-    model.className = "SysListView32";
-    model.style = kLvsReport;
-    model.columns = 2;
-    model.hitResult = 0;
-    model.hitFlags = kLvhtOnIconOrLabel;
-    const WindowHandle listView = FakeAddWindow(model);
+    const WindowHandle listView = AddClickableListView();
     const WindowHandle progress = AddWindow("msctls_progress32", 0, false);
     StoreList(L"*.com|notepad.EXE");
     ASSERT_TRUE(IsThisProgramExcluded());

@@ -59,16 +59,6 @@ void SwitchEverythingOn(StyleSettings& settings) {
     settings.boMenuHotTrack = 1;
 }
 
-WindowHandle AddListView() {
-    FakeWindow model;
-    model.className = "SysListView32";
-    model.style = kLvsReport;
-    model.columns = 2;
-    model.hitResult = 0;
-    model.hitFlags = kLvhtOnIconOrLabel;
-    return FakeAddWindow(model);
-}
-
 uint32_t CreatedStyle(const char* className) {
     FakeWindow model;
     model.className = className;
@@ -99,7 +89,7 @@ const FeatureCase kFeatureCases[] = {
     {"TV", [] { return PaintedStyle("SysTreeView32") == kTvsTrackSelect; }},
     {"LV",
      [] {
-         const WindowHandle listView = AddListView();
+         const WindowHandle listView = AddClickableListView();
          QueueMessageRecord paint = {listView, kWmPaint, 0, 0, 0, {0, 0}};
          GetMessageHookProc(0, kPmRemove, reinterpret_cast<intptr_t>(&paint));
          return FakeWindowAt(listView).extendedStyle == 0x21u;
@@ -111,7 +101,7 @@ const FeatureCase kFeatureCases[] = {
     {"TR", [] { return CreatedStyle("msctls_trackbar32") == kTbsToolTips; }},
     {"CLICK",
      [] {
-         const WindowHandle listView = AddListView();
+         const WindowHandle listView = AddClickableListView();
          const size_t before = FakeMessages(kWmLButtonDblClk).size();
          QueueMessageRecord press = {listView, kWmLButtonDown, kMkLButton, 0x00050005, 0, {5, 5}};
          GetMessageHookProc(0, kPmRemove, reinterpret_cast<intptr_t>(&press));
@@ -121,7 +111,7 @@ const FeatureCase kFeatureCases[] = {
      }},
     {"MENU",
      [] {
-         const WindowHandle window = AddListView();
+         const WindowHandle window = AddClickableListView();
          const size_t before = FakeMessages(kWmSysCommand).size();
          CallWndProcRecord move = {0, kHtMenu, kWmNcMouseMove, window};
          CallWndProcHookProc(0, 0, reinterpret_cast<intptr_t>(&move));
@@ -129,7 +119,7 @@ const FeatureCase kFeatureCases[] = {
      }},
     {"WIDTH",
      [] {
-         const WindowHandle listView = AddListView();
+         const WindowHandle listView = AddClickableListView();
          CallWndProcRecord focus = {0, 0, kWmSetFocus, listView};
          CallWndProcHookProc(0, 0, reinterpret_cast<intptr_t>(&focus));
          return FakeColumnWidths(listView) != std::vector<int32_t>{0, 0};
