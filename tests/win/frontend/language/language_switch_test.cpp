@@ -51,16 +51,6 @@ std::wstring SampleTabText(int tab) {
     return text;
 }
 
-std::wstring ListText(HWND list, int row, int column) {
-    wchar_t text[64] = {};
-    LVITEMW cell{};
-    cell.iSubItem = column;
-    cell.pszText = text;
-    cell.cchTextMax = 64;
-    SendMessageW(list, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(&cell));
-    return text;
-}
-
 std::wstring ColumnText(HWND list, int column) {
     wchar_t text[64] = {};
     LVCOLUMNW info{};
@@ -157,13 +147,13 @@ TEST(Language, ApplyRelabelsTheSamplesAndTheStatusWindow) {
     HWND tree = settings_window::SampleControl(SampleOfKind(kTreeView));
     HWND statusList = FindWindowExW(StatusWindow(), nullptr, WC_LISTVIEWW, nullptr);
     ASSERT_EQ(SampleTabText(0), L"一般");
-    ASSERT_EQ(ListText(list, 0, 0), L"報告書");
+    ASSERT_EQ(ListViewCellText(list, 0, 0), L"報告書");
     settings_window::SetControlValue(IDC_LANGUAGE, 2);
     Click(IDC_APPLY_BUTTON);
     EXPECT_EQ(TextOf(GetDlgItem(GetParent(list), kFirstSampleId + SampleOfKind(kListView) * kIdsPerSample)), L"Sample");
     EXPECT_EQ(SampleTabText(2), L"Details");
     EXPECT_EQ(ColumnText(list, 1), L"Type");
-    EXPECT_EQ(ListText(list, 1, 1), L"Picture");
+    EXPECT_EQ(ListViewCellText(list, 1, 1), L"Picture");
     EXPECT_EQ(TreeRootText(tree), L"Documents");
     EXPECT_EQ(TextOf(StatusWindow()), L"Status");
     EXPECT_EQ(TextOf(refresh), L"&Refresh");

@@ -18,6 +18,7 @@
 #include "status/program_status.h"
 #include "status/status_window.h"
 #include "window/settings_window.h"
+#include "window_texts.h"
 
 namespace {
 
@@ -200,19 +201,10 @@ protected:
         ReleaseDC(control, dc);
         return SIZE{extent.right, extent.bottom};
     }
-    static std::wstring Cell(HWND list, int row, int column) {
-        wchar_t text[1024] = {};
-        LVITEMW item{};
-        item.iSubItem = column;
-        item.pszText = text;
-        item.cchTextMax = 1024;
-        SendMessageW(list, LVM_GETITEMTEXTW, row, reinterpret_cast<LPARAM>(&item));
-        return text;
-    }
     static int NotepadIndex(HWND list) {
         const int rows = static_cast<int>(SendMessageW(list, LVM_GETITEMCOUNT, 0, 0));
         for (int i = 0; i < rows; ++i) {
-            if (lstrcmpiW(Cell(list, i, 0).c_str(), L"notepad.exe") == 0) return i;
+            if (lstrcmpiW(ListViewCellText(list, i, 0).c_str(), L"notepad.exe") == 0) return i;
         }
         return -1;
     }
@@ -263,7 +255,7 @@ protected:
             SendMessageW(header, HDM_GETITEMW, column, reinterpret_cast<LPARAM>(&item));
             int widest = TextExtent(header, caption, 0).cx;
             for (int row = 0; row < rows; ++row) {
-                const std::wstring text = Cell(list, row, column);
+                const std::wstring text = ListViewCellText(list, row, column);
                 widest = std::max(widest, static_cast<int>(SendMessageW(list, LVM_GETSTRINGWIDTHW, 0,
                                                                         reinterpret_cast<LPARAM>(text.c_str()))));
             }
@@ -347,7 +339,7 @@ TEST_F(StatusWindowLayout, ACellItsColumnCutsShowsItsWholeTextAsATip) {
     SendMessageW(list, LVM_ENSUREVISIBLE, notepad, FALSE);
     SendMessageW(list, LVM_SETCOLUMNWIDTH, 1, 30);
     PointAt(list, notepad, 1);
-    const std::wstring title = Cell(list, notepad, 1);
+    const std::wstring title = ListViewCellText(list, notepad, 1);
     EXPECT_TRUE(PumpUntil([&title] { return TipText() == title; }, 5000)) << testing::PrintToString(TipText());
     PointAt(list, notepad, 2);
     EXPECT_TRUE(PumpUntil([] { return TipText().empty(); }, 5000)) << "a process id shown whole has no tip";
@@ -355,7 +347,7 @@ TEST_F(StatusWindowLayout, ACellItsColumnCutsShowsItsWholeTextAsATip) {
     SendMessageW(list, LVM_SETCOLUMNWIDTH, 4, 40);
     PointAt(list, notepad, 3);
     PointAt(list, notepad, 4);
-    const std::wstring verdict = Cell(list, notepad, 4);
+    const std::wstring verdict = ListViewCellText(list, notepad, 4);
     EXPECT_TRUE(PumpUntil([&verdict] { return TipText() == verdict; }, 5000)) << testing::PrintToString(TipText());
     DestroyWindow(window);
 }
