@@ -28,6 +28,7 @@
 
 #include "child_process.h"
 #include "desktop_programs.h"
+#include "many_programs_check.h"
 #include "system_paths.h"
 #include "tolvani_run.h"
 #include "tray_area.h"
@@ -38,18 +39,11 @@ namespace {
 
 SystemPaths paths;
 
-constexpr DWORD kProgramsUpMs = 40000;
 constexpr DWORD kMoveAfterMs = 10000;
 constexpr DWORD kProbeAfterMs = 8000;
-constexpr DWORD kAnswerMs = 5000;
-constexpr DWORD kExitMs = 20000;
 constexpr DWORD kTraceWrittenMs = 5000;
-constexpr size_t kFewestPrograms = 12;
 
-// As the many-programs check: every style and behaviour but single click; the exit clears.
-const Fields kEveryFeature = {1, 1, 1, 1, 1, 1, 1, 0x1300, 0x0039, -1, 0x0800, 0x0048, 1, 4, 1, 0x0100, 0, 1, 1};
-
-// The trace's names, as TOLVANI reads them (engine_link/trace).
+// The trace's names, as TOLVANI reads them (common/thread_trace).
 const wchar_t kTraceVariable[] = L"TOLVANI_TRACE";
 const wchar_t kTraceDumpEvent[] = L"Local\\TOLVANI.TraceDump";
 
@@ -190,7 +184,7 @@ int main(int argc, char** argv) {
         bare = bare || std::string(argv[i]) == "bare";
         withTolvani = withTolvani && std::string(argv[i]) != "none";
     }
-    SetPaths({WindowsPath(argv[1]), L"", WindowsPath(argv[2]), L"", L""});
+    SetPaths({WindowsPath(argv[1]), L"", WindowsPath(argv[2]), L"", L"", L""});
     const std::wstring out = WindowsPath(argv[3]);
     const int starts = std::atoi(argv[4]);
     HANDLE dump = CreateEventW(nullptr, TRUE, FALSE, kTraceDumpEvent);

@@ -10,22 +10,14 @@
 
 #include "desktop_programs.h"
 #include "earlier_runs.h"
+#include "many_programs_check.h"
 #include "tolvani_run.h"
 
 namespace {
 
 constexpr int kStarts = 5;
-constexpr DWORD kProgramsUpMs = 40000;
-constexpr DWORD kAnswerMs = 5000;
-constexpr DWORD kExitMs = 20000;
 // Enough for the engine's repaints to reach every program and be answered.
 constexpr DWORD kSettleMs = 3000;
-// Wine builds differ in what they ship; a desktop with fewer would not show much.
-constexpr size_t kFewestPrograms = 12;
-
-// Every style and behaviour but single click, which would open what the probe's
-// neighbours click; auto width fits the contents, the exit clears.
-const Fields kEveryFeature = {1, 1, 1, 1, 1, 1, 1, 0x1300, 0x0039, -1, 0x0800, 0x0048, 1, 4, 1, 0x0100, 0, 1, 1};
 
 std::string Listed(const std::vector<std::string>& items) {
     std::string text;
