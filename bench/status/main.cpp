@@ -44,7 +44,8 @@ int wmain(int argc, wchar_t** argv) {
     const int repeats = std::max(1, _wtoi(argv[2]));
     std::vector<PROCESS_INFORMATION> started;
     for (int i = 0; i < kPrograms; ++i) {
-        STARTUPINFOW startup{sizeof startup};
+        STARTUPINFOW startup{};
+        startup.cb = sizeof startup;
         PROCESS_INFORMATION info{};
         std::wstring command = L"\"" + std::wstring(argv[1]) + L"\"";
         if (!CreateProcessW(nullptr, &command[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &startup, &info)) {

@@ -75,7 +75,7 @@ LRESULT CALLBACK ListProcedure(HWND list, UINT message, WPARAM wParam, LPARAM lP
     const WNDPROC original = g_tips.listProcedure;
     if (message >= WM_MOUSEFIRST && message <= WM_MOUSELAST) {
         if (message == WM_MOUSEMOVE) FollowPointer(POINT{GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)});
-        MSG relayed{list, message, wParam, lParam, GetMessageTime(), {}};
+        MSG relayed{list, message, wParam, lParam, static_cast<DWORD>(GetMessageTime()), {}};
         SendMessageW(g_tips.tip, TTM_RELAYEVENT, 0, reinterpret_cast<LPARAM>(&relayed));
     }
     if (message == WM_NCDESTROY) {
