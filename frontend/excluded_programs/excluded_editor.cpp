@@ -10,6 +10,7 @@
 #include "ground/text_ids.h"
 #include "ground/texts.h"
 #include "ground/window_font.h"
+#include "ground/window_text.h"
 #include "running_programs/program_menu.h"
 #include "settings/excluded_programs_file.h"
 #include "settings/excluded_programs_value.h"
@@ -33,12 +34,7 @@ EditorState g_editor;
 
 HWND Item(EditorId id) { return GetDlgItem(g_editor.dialog.window, id); }
 
-std::wstring ListText() {
-    HWND list = Item(kEditorList);
-    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(list)) + 1, L'\0');
-    text.resize(static_cast<size_t>(GetWindowTextW(list, &text[0], static_cast<int>(text.size()))));
-    return text;
-}
+std::wstring ListText() { return WindowText(Item(kEditorList)); }
 
 // Why the entries cannot be written, as the message that says so, and the entry at
 // fault; no text when they can.

@@ -4,6 +4,7 @@
 #include "ground/shell_calls.h"
 #include "ground/text_ids.h"
 #include "ground/texts.h"
+#include "ground/window_text.h"
 #include "program_rules/rules_layout.h"
 #include "program_rules/rules_window.h"
 #include "running_programs/program_menu.h"
@@ -25,12 +26,7 @@ DialogState g_dialog;
 
 HWND Item(int id) { return GetDlgItem(g_dialog.dialog.window, id); }
 
-std::wstring TypedPattern() {
-    HWND edit = Item(kRulePattern);
-    std::wstring text(static_cast<size_t>(GetWindowTextLengthW(edit)) + 1, L'\0');
-    text.resize(static_cast<size_t>(GetWindowTextW(edit, &text[0], static_cast<int>(text.size()))));
-    return text;
-}
+std::wstring TypedPattern() { return WindowText(Item(kRulePattern)); }
 
 uint32_t CheckedFeatures() {
     uint32_t features = 0;
